@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the executable (a contract: tests and tools use it).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    std::string level;        // --level FILE (empty: the default level)
+    std::string save;         // --save FILE (empty: the default save)
+    bool reset = false;       // --reset
+    std::uint64_t seed = 1;   // --seed N
+    double speed = 1.0;       // --speed X: wall-clock multiplier of the game speed
+    bool headless = false;    // --headless
+    double seconds = 60.0;    // --seconds N (headless run length, game seconds)
+    bool autoplay = false;    // --autoplay
+    std::string input;        // --input FILE
+    std::string report;       // --report FILE|-
+    std::string dump;         // --dump FILE|-
+    bool schema = false;      // --schema
+    std::string log;          // --log FILE
+    std::string screenshot;   // --screenshot FILE
+    double at = 0.0;          // --at SECONDS
+    int width = 540;          // --width W
+    int height = 960;         // --height H
+    bool dev = false;         // --dev
+    bool help = false;        // --help
+
+    /// Parses argv; on a bad argument returns nullopt and sets *error to one line.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);
+    static const char* Usage();
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Runs the game for one invocation of the executable: opens the save, builds the engine,
+// loads the level, then loops headless (fixed frame time) or in a window, and writes the
+// report and dump at the end. Run() returns the process exit status.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "CommandLine.h"
+#include "Platform/Engine.h"
+
+class GameApp {
+public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitBadArguments = 2;
+    static constexpr int kExitBadLevel = 3;
+    static constexpr int kExitBadSave = 4;
+    /// Headless runs step by this much game time per frame, so that runs repeat exactly.
+    static constexpr double kFixedFrameTime = 1.0 / 60.0;
+
+    explicit GameApp(CommandLine commandLine);
+    ~GameApp();
+    int Run();
+
+    /// $XDG_DATA_HOME/sandforge/settings.db, or ~/.local/share/sandforge/settings.db.
+    static std::string DefaultSavePath();
+
+private:
+    int OpenSave();
+    int RunHeadless();
+    void Finish();
+    bool WriteJson(const std::string& target, const std::string& text) const;
+    std::string ReportJson() const;
+
+    CommandLine commandLine_;
+    std::unique_ptr<Platform::Engine> engine_;
+    std::chrono::steady_clock::time_point wallStart_;
+};

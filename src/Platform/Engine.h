@@ -1,0 +1,84 @@
+#pragma once
+// One running game world: the scenes and the services components use (time, input,
+// random, frame ticker, message bus, settings). Step() runs one frame in the documented
+// order: input, physics, starts, updates, every-frame streams, polled watches, timers,
+// routines, after-frame work, drawing, then destruction of what was destroyed.
+/// The game has one Engine per process; tests make one per case. Engine::Current() is
+/// the most recently made engine that still exists.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/ComponentSystem.h"
+#include "Platform/FrameTicker.h"
+#include "Platform/Input.h"
+#include "Platform/MessageBus.h"
+#include "Platform/Random.h"
+#include "Platform/Scene.h"
+#include "Platform/SceneList.h"
+#include "Platform/SettingsStore.h"
+#include "Platform/Time.h"
+
+namespace Platform {
+
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 1);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Time& GetTime() { return time_; }
+    Input& GetInput() { return input_; }
+    Random& GetRandom() { return random_; }
+    FrameTicker& Ticker() { return ticker_; }
+    MessageBus& Bus() { return bus_; }
+    ComponentSystem& Components() { return components_; }
+    SceneList& Scenes() { return sceneList_; }
+
+    /// The settings store; an in-memory one until the app installs the save file's.
+    SettingsStore& Settings() { return *settings_; }
+    void SetSettings(std::unique_ptr<SettingsStore> settings);
+
+    Scene& ActiveScene() { return *activeScene_; }
+    Scene& PersistentScene() { return *persistentScene_; }
+    /// Tears the active scene down (hooks run, objects freed) and installs `scene`, live.
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    /// A new empty scene for a loader to fill; not live until ReplaceActiveScene.
+    std::unique_ptr<Scene> MakeScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name), false); }
+
+    /// Flags the object and its subtree; they are freed at the end of the frame.
+    void Destroy(GameObject& object);
+
+    /// Runs one frame of `unscaledSeconds` wall time; `draw` runs before destruction.
+    void Step(double unscaledSeconds, const std::function<void()>& draw = {});
+    /// Application quit: every awake component hears OnApplicationQuit.
+    void Quit();
+
+private:
+    friend class GameObject;
+    void MoveToPersistent(GameObject& object);
+    void DestroyPending();
+
+    Time time_;
+    Input input_;
+    Random random_;
+    MessageBus bus_;
+    FrameTicker ticker_;
+    ComponentSystem components_;
+    SceneList sceneList_;
+    std::unique_ptr<SettingsStore> settings_;
+    // Scenes last: their objects' subscriptions reach into the services above.
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    std::vector<GameObject*> destroyQueue_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+// Game time: the frame step scaled by the time scale, and the unscaled step for what must
+// ignore the game speed. The Engine advances it once per frame.
+
+namespace Platform {
+
+class Time {
+public:
+    /// Longest frame step taken at once: after a stall or a resume from the background a
+    /// huge step would scatter agents and overshoot every interpolation.
+    static constexpr float kMaxStep = 0.1f;
+
+    float DeltaTime() const { return deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    /// Game seconds since the start (scaled).
+    double TimeSinceStart() const { return time_; }
+    double UnscaledTimeSinceStart() const { return unscaledTime_; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    long FrameCount() const { return frameCount_; }
+
+    /// Starts a new frame that lasted `unscaledSeconds` of wall time (clamped to kMaxStep).
+    void Advance(double unscaledSeconds);
+
+private:
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    float timeScale_ = 1.0f;
+    long frameCount_ = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,101 @@
+#include "Platform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Platform/GameObject.h"
+#include "Platform/Scene.h"
+
+namespace Platform {
+
+glm::mat4 Transform::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ != nullptr ? parent_->LocalToWorld() * local : local;
+}
+
+glm::vec3 Transform::Position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::Rotation() const {
+    return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::LossyScale() const {
+    return parent_ != nullptr ? parent_->LossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::SetPosition(glm::vec3 worldPosition) {
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetRotation(glm::quat worldRotation) {
+    localRotation_ = parent_ != nullptr ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent != nullptr && parent->IsChildOf(*this)) return;
+    const glm::vec3 position = Position();
+    const glm::quat rotation = Rotation();
+    const glm::vec3 scale = LossyScale();
+    if (parent_ != nullptr) {
+        parent_->DetachChild(this);
+    } else {
+        owner_.GetScene().DetachRoot(owner_);
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    } else {
+        owner_.GetScene().AttachRoot(owner_);
+    }
+    if (keepWorld) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1.0f);
+        localScale_ = scale / glm::max(parentScale, glm::vec3(1e-6f));
+    }
+    owner_.OnParentChanged();
+}
+
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    const float length = glm::length(forward);
+    if (length < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 f = forward / length;
+    glm::vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) r = glm::vec3(1, 0, 0);  // looking straight up or down
+    r = glm::normalize(r);
+    const glm::vec3 u = glm::cross(f, r);
+    glm::mat3 basis(r, u, f);
+    return glm::normalize(glm::quat_cast(basis));
+}
+
+glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
+    const float d = std::clamp(std::abs(glm::dot(from, to)), 0.0f, 1.0f);
+    const float angle = glm::degrees(2.0f * std::acos(d));
+    if (angle <= maxDegrees || angle < 1e-4f) return to;
+    return glm::slerp(from, to, maxDegrees / angle);
+}
+
+}  // namespace Platform
