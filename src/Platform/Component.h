@@ -49,6 +49,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    /// The app went to the background (true) or came back (false); a phone may never
+    /// come back, so this is the moment to save.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 protected:
     Component() = default;

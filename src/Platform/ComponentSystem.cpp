@@ -151,4 +151,13 @@ void ComponentSystem::Quit(GameObject& object) {
     for (Transform* child : object.GetTransform().Children()) Quit(child->gameObject());
 }
 
+
+void ComponentSystem::Pause(GameObject& object, bool paused) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_) c.OnApplicationPause(paused);
+    }
+    for (Transform* child : object.GetTransform().Children()) Pause(child->gameObject(), paused);
+}
+
 }  // namespace Platform

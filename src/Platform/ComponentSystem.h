@@ -28,6 +28,7 @@ public:
     /// Disables and destroys the hooks of a subtree flagged as destroying.
     void Teardown(GameObject& object);
     void Quit(GameObject& object);
+    void Pause(GameObject& object, bool paused);
 
     int UpdateCount() const { return static_cast<int>(updates_.size()); }
 

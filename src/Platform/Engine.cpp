@@ -99,4 +99,9 @@ void Engine::Quit() {
     for (GameObject* root : std::vector<GameObject*>(activeScene_->Roots())) components_.Quit(*root);
 }
 
+void Engine::Pause(bool paused) {
+    for (GameObject* root : std::vector<GameObject*>(persistentScene_->Roots())) components_.Pause(*root, paused);
+    for (GameObject* root : std::vector<GameObject*>(activeScene_->Roots())) components_.Pause(*root, paused);
+}
+
 }  // namespace Platform

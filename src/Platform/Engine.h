@@ -60,6 +60,8 @@ public:
     void Step(double unscaledSeconds, const std::function<void()>& draw = {});
     /// Application quit: every awake component hears OnApplicationQuit.
     void Quit();
+    /// The app went to the background or came back: OnApplicationPause(paused).
+    void Pause(bool paused);
 
 private:
     friend class GameObject;

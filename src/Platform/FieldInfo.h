@@ -54,6 +54,13 @@ struct FieldInfo {
 /// A run-time value shown by dumps (counts, flags, money).
 using ValueData = std::variant<long long, double, bool, std::string>;
 
+/// An operation without arguments that scene data may call by name (animation events,
+/// buttons bound in the scene).
+struct MethodInfo {
+    std::string name;
+    std::function<void(void* owner)> invoke;
+};
+
 struct ValueInfo {
     std::string name;
     std::function<ValueData(const void* owner)> read;

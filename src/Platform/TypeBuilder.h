@@ -46,6 +46,15 @@ public:
         return Value(std::move(name), [member](const T& owner) -> decltype(auto) { return (owner.*member); });
     }
 
+    /// An operation scene data may call by name: b.Method("Hit", &Pickaxe::Hit).
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, void (C::*method)()) {
+        info_.methods_.push_back(
+            MethodInfo{std::move(name), [method](void* owner) { (static_cast<T*>(owner)->*method)(); }});
+        return *this;
+    }
+
 private:
     template <class V>
     static ValueData ToValue(const V& v) {

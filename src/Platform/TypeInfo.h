@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
 
     const std::vector<FieldInfo>& OwnFields() const { return fields_; }
     const std::vector<ValueInfo>& OwnValues() const { return values_; }
+    const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
+    /// The named operation of this type or a base, or null.
+    const MethodInfo* FindMethod(std::string_view name) const {
+        for (const TypeInfo* t = this; t != nullptr; t = t->base_) {
+            for (const MethodInfo& m : t->methods_) {
+                if (m.name == name) return &m;
+            }
+        }
+        return nullptr;
+    }
     /// This type's chain, the root base first.
     std::vector<const TypeInfo*> Chain() const {
         std::vector<const TypeInfo*> chain;
@@ -55,6 +66,7 @@ public:
     // Filled by TypeBuilder and TypeRegistry.
     std::vector<FieldInfo> fields_;
     std::vector<ValueInfo> values_;
+    std::vector<MethodInfo> methods_;
     std::uint8_t callbacks_ = 0;
     std::function<std::unique_ptr<Component>()> createComponent_;
     std::function<std::unique_ptr<Asset>()> createAsset_;
