@@ -29,12 +29,11 @@ void ComponentSystem::RefreshTree(GameObject& object) {
     const GameObject* parent = object.Parent();
     const bool parentActive = parent != nullptr ? parent->ActiveInHierarchy() : object.GetScene().IsLive();
     const bool active = object.ActiveSelf() && parentActive && !object.IsDestroying();
-    const bool changed = active != object.activeInHierarchy_;
+    // The subtree's flags follow from this one: unchanged here means unchanged below.
+    if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    if (changed || active) {
-        // Index loops: a hook may add components or children.
-        for (std::size_t i = 0; i < object.components_.size(); ++i) Refresh(*object.components_[i]);
-    }
+    // Index loops: a hook may add components or children.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) Refresh(*object.components_[i]);
     const std::vector<Transform*> children = object.GetTransform().Children();
     for (Transform* child : children) RefreshTree(child->gameObject());
 }

@@ -6,7 +6,7 @@ namespace Platform {
 
 void Time::Advance(double unscaledSeconds) {
     // Sums are kept in double so that long runs at a fixed step stay on whole frames.
-    const double step = std::clamp(unscaledSeconds, 0.0, static_cast<double>(kMaxStep));
+    const double step = std::clamp(unscaledSeconds, 0.0, kMaxStep);
     unscaledDeltaTime_ = static_cast<float>(step);
     deltaTime_ = static_cast<float>(step * timeScale_);
     time_ += step * timeScale_;

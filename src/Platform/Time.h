@@ -8,7 +8,7 @@ class Time {
 public:
     /// Longest frame step taken at once: after a stall or a resume from the background a
     /// huge step would scatter agents and overshoot every interpolation.
-    static constexpr float kMaxStep = 0.1f;
+    static constexpr double kMaxStep = 0.1;
 
     float DeltaTime() const { return deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }

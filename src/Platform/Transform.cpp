@@ -9,6 +9,17 @@
 #include "Platform/Scene.h"
 
 namespace Platform {
+namespace {
+
+// A zero scale has no inverse; treat it as tiny so points stay finite.
+glm::vec3 NonZero(glm::vec3 scale) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(scale[i]) < 1e-6f) scale[i] = scale[i] < 0.0f ? -1e-6f : 1e-6f;
+    }
+    return scale;
+}
+
+}  // namespace
 
 glm::mat4 Transform::LocalToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -16,6 +27,8 @@ glm::mat4 Transform::LocalToWorld() const {
     return parent_ != nullptr ? parent_->LocalToWorld() * local : local;
 }
 
+// World values are composed from position, rotation and scale down the parent chain
+// (no 4x4 matrices): items flying between piles ask for them every frame.
 glm::vec3 Transform::Position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -29,11 +42,16 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    glm::vec3 point = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        point = t->localRotation_ * (t->localScale_ * point) + t->localPosition_;
+    }
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    const glm::vec3 local = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    return (glm::inverse(localRotation_) * (local - localPosition_)) / NonZero(localScale_);
 }
 
 void Transform::SetPosition(glm::vec3 worldPosition) {
@@ -74,7 +92,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1.0f);
-        localScale_ = scale / glm::max(parentScale, glm::vec3(1e-6f));
+        localScale_ = scale / NonZero(parentScale);
     }
     owner_.OnParentChanged();
 }

@@ -1,0 +1,125 @@
+// The executable as tools use it: a headless run with its report, and the exit statuses
+// of its command line.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh directory, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "sandforge-run-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the game binary with `args` (already quoted for the shell) from the repository's
+/// root, where the default level is, with no standard input.
+RunResult RunGame(const std::string& args) {
+    TempDir capture;
+    const fs::path out = capture.Path() / "out";
+    const fs::path err = capture.Path() / "err";
+    const std::string command = "cd '" SANDFORGE_SOURCE_DIR "' && '" SANDFORGE_BINARY "' " + args +
+                                " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadFile(out);
+    result.err = ReadFile(err);
+    return result;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const fs::path save = dir.Path() / "s.db";
+    const fs::path report = dir.Path() / "report.json";
+    for (const std::string& target : {std::string("-"), Quoted(report)}) {
+        const RunResult run =
+            RunGame("--headless --seconds 2 --seed 9 --report " + target + " --save " + Quoted(save));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = target == "-" ? run.out : ReadFile(report);
+        nlohmann::json json;
+        ASSERT_NO_THROW(json = nlohmann::json::parse(text)) << text;  // the whole output is the one object
+        ASSERT_TRUE(json.is_object());
+        EXPECT_EQ(json.at("frames").get<long>(), 120);
+        EXPECT_NEAR(json.at("gameSeconds").get<double>(), 2.0, 1e-9);
+        EXPECT_EQ(json.at("seed").get<long>(), 9);
+        EXPECT_GE(json.at("wallSeconds").get<double>(), 0.0);
+        EXPECT_TRUE(fs::exists(save));
+    }
+}
+
+TEST(HeadlessRunTest, BadArgumentsExitWithStatus2AndTheUsage) {
+    const char* const cases[] = {"--bogus",         "--seconds",          "--seconds abc", "--seconds -1",
+                                 "--speed 0",       "--seed -3",          "--width 3",     "--headless extra",
+                                 "--report ''",     "--seconds 1e999"};
+    for (const char* args : cases) {
+        const RunResult run = RunGame(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("usage: sandforge"), std::string::npos) << args << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << args;
+    }
+}
+
+TEST(HeadlessRunTest, HelpPrintsTheUsage) {
+    const RunResult run = RunGame("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: sandforge", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("--headless"), std::string::npos);
+}
+
+TEST(HeadlessRunTest, ASaveThatCannotBeOpenedExitsWithStatus4AndOneLine) {
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const fs::path file = dir.Path() / "plain-file";
+    std::ofstream(file) << "not a folder";
+    const fs::path unopenable[] = {dir.Path(), file / "s.db"};
+    for (const fs::path& save : unopenable) {
+        const RunResult run = RunGame("--headless --seconds 1 --report - --save " + Quoted(save));
+        EXPECT_EQ(run.status, 4) << save;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(save.string()), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    EXPECT_EQ(ReadFile(file), "not a folder");  // nothing moved aside or written over
+}
+
+}  // namespace
