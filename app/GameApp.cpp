@@ -9,9 +9,26 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Log.h"
+#include "Platform/RegisterPlatformTypes.h"
+#include "Platform/SceneDumper.h"
+#include "Platform/SceneLoader.h"
+#include "Platform/SceneSchema.h"
 #include "Platform/SqliteSettingsStore.h"
+#include "Platform/TypeRegistry.h"
+#include "Autoplay/AutoPlayer.h"
+#include "GameReport.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/ExtensionModel.h"
+#include "Sandforge/RegisterGameTypes.h"
+#include "ScreenshotRunner.h"
+#include "WindowRunner.h"
 
 using Platform::Log;
+
+namespace {
+constexpr const char* kDefaultLevel = "levels/site.json";
+}  // namespace
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
@@ -34,15 +51,59 @@ int GameApp::Run() {
         std::cerr << "sandforge: cannot open log file '" << commandLine_.log << "'\n";
         return kExitBadArguments;
     }
+    Platform::RegisterPlatformTypes();
+    Sandforge::RegisterGameTypes();
+    if (commandLine_.schema) {
+        std::cout << Platform::SceneSchema::Build(Platform::TypeRegistry::Instance()).dump(2) << "\n";
+        return kExitOk;
+    }
+    if (!commandLine_.input.empty()) {
+        std::string error;
+        inputScript_ = InputScript::Load(commandLine_.input, &error);
+        if (!inputScript_) {
+            std::cerr << "sandforge: " << error << "\n";
+            return kExitBadArguments;
+        }
+    }
     wallStart_ = std::chrono::steady_clock::now();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
-    if (const int status = OpenSave(); status != kExitOk) return status;
-    if (commandLine_.reset) engine_->Settings().DeleteAll();
-    if (!commandLine_.headless) {
-        std::cerr << "sandforge: the window is not available in this build; use --headless\n";
-        return kExitBadArguments;
+    engine_->SetDeveloperMode(commandLine_.dev);
+    // The level and its templates load before anything starts; it goes live once the save is open.
+    const std::string level = commandLine_.level.empty() ? kDefaultLevel : commandLine_.level;
+    std::string error;
+    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), level, &error);
+    if (scene == nullptr) {
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitBadLevel;
     }
+    // Every level needs the shared state; without it nothing would start.
+    const Platform::Asset* shared = engine_->GetResources().LoadAsset(Sandforge::DataController::kDefaultPath, &error);
+    if (dynamic_cast<const Sandforge::Data*>(shared) == nullptr) {
+        if (shared != nullptr) error = std::string("\"") + Sandforge::DataController::kDefaultPath + "\" is not a Data asset";
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitBadLevel;
+    }
+    if (const int status = OpenSave(); status != kExitOk) return status;
+    if (commandLine_.reset) Sandforge::ExtensionModel::DeleteAllData(engine_->Settings());
+    engine_->Scenes().SetScenes({level});
+    Platform::SceneLoader::InstallSceneList(*engine_);
+    engine_->ReplaceActiveScene(std::move(scene));
+    if (inputScript_) inputFeed_ = inputScript_->Play(*engine_);
+    if (commandLine_.autoplay) autoPlayer_ = std::make_unique<Autoplay::AutoPlayer>(*engine_);
+    if (!commandLine_.headless || !commandLine_.screenshot.empty()) return RunWindow();
     return RunHeadless();
+}
+
+int GameApp::RunWindow() {
+    std::string error;
+    const bool ran = commandLine_.screenshot.empty() ? WindowRunner(*engine_, commandLine_).Run(&error)
+                                                     : ScreenshotRunner(*engine_, commandLine_).Run(kFixedFrameTime, &error);
+    if (!ran) {
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitNoWindow;
+    }
+    Finish();
+    return kExitOk;
 }
 
 int GameApp::OpenSave() {
@@ -67,6 +128,10 @@ int GameApp::RunHeadless() {
 void GameApp::Finish() {
     engine_->Quit();
     if (!commandLine_.report.empty()) WriteJson(commandLine_.report, ReportJson());
+    if (!commandLine_.dump.empty()) {
+        const nlohmann::json dump = Platform::SceneDumper::Dump(*engine_);
+        WriteJson(commandLine_.dump, dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
 }
 
 bool GameApp::WriteJson(const std::string& target, const std::string& text) const {
@@ -91,5 +156,6 @@ std::string GameApp::ReportJson() const {
     report["frames"] = time.FrameCount();
     report["wallSeconds"] = wall;
     report["seed"] = commandLine_.seed;
+    AddGameReport(report, *engine_);
     return report.dump();
 }

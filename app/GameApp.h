@@ -5,10 +5,16 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CommandLine.h"
+#include "InputScript.h"
 #include "Platform/Engine.h"
+
+namespace Autoplay {
+class AutoPlayer;
+}
 
 class GameApp {
 public:
@@ -16,6 +22,8 @@ public:
     static constexpr int kExitBadArguments = 2;
     static constexpr int kExitBadLevel = 3;
     static constexpr int kExitBadSave = 4;
+    /// No window or offscreen drawing could be made, or the screenshot not written.
+    static constexpr int kExitNoWindow = 1;
     /// Headless runs step by this much game time per frame, so that runs repeat exactly.
     static constexpr double kFixedFrameTime = 1.0 / 60.0;
 
@@ -29,11 +37,16 @@ public:
 private:
     int OpenSave();
     int RunHeadless();
+    /// The window, or with --screenshot the one offscreen frame.
+    int RunWindow();
     void Finish();
     bool WriteJson(const std::string& target, const std::string& text) const;
     std::string ReportJson() const;
 
     CommandLine commandLine_;
     std::unique_ptr<Platform::Engine> engine_;
+    std::optional<InputScript> inputScript_;
+    Platform::Subscription inputFeed_;
+    std::unique_ptr<Autoplay::AutoPlayer> autoPlayer_;
     std::chrono::steady_clock::time_point wallStart_;
 };

@@ -14,6 +14,7 @@ Engine::Engine(std::uint64_t seed)
     : random_(seed),
       ticker_(time_),
       settings_(std::make_unique<MemorySettingsStore>()),
+      resources_(std::make_unique<Resources>(*this, "resources")),
       persistentScene_(std::make_unique<Scene>(*this, "Persistent", true)),
       activeScene_(std::make_unique<Scene>(*this, "Untitled", true)),
       previous_(g_current) {
@@ -81,11 +82,13 @@ void Engine::MoveToPersistent(GameObject& object) {
 void Engine::Step(double unscaledSeconds, const std::function<void()>& draw) {
     time_.Advance(unscaledSeconds);
     input_.BeginFrame();
+    physics_.RunUntil(time_.TimeSinceStart());
     components_.RunStarts();
     components_.RunUpdates();
     ticker_.RunEveryFrame();
     ticker_.RunObservations();
     ticker_.RunTimers();
+    navigation_.Update(time_.DeltaTime());
     ticker_.RunRoutines();
     components_.RunLateUpdates();
     ticker_.RunAfterFrame();

@@ -2,7 +2,7 @@
 // One running game world: the scenes and the services components use (time, input,
 // random, frame ticker, message bus, settings). Step() runs one frame in the documented
 // order: input, physics, starts, updates, every-frame streams, polled watches, timers,
-// routines, after-frame work, drawing, then destruction of what was destroyed.
+// navigation agents, routines, after-frame work, drawing, then destruction of what was destroyed.
 /// The game has one Engine per process; tests make one per case. Engine::Current() is
 /// the most recently made engine that still exists.
 
@@ -16,9 +16,13 @@
 #include "Platform/FrameTicker.h"
 #include "Platform/Input.h"
 #include "Platform/MessageBus.h"
+#include "Platform/NavigationWorld.h"
+#include "Platform/PhysicsWorld.h"
 #include "Platform/Random.h"
+#include "Platform/Resources.h"
 #include "Platform/Scene.h"
 #include "Platform/SceneList.h"
+#include "Platform/Screen.h"
 #include "Platform/SettingsStore.h"
 #include "Platform/Time.h"
 
@@ -41,6 +45,12 @@ public:
     MessageBus& Bus() { return bus_; }
     ComponentSystem& Components() { return components_; }
     SceneList& Scenes() { return sceneList_; }
+    /// Templates and data assets, below "resources" (relative to the working folder) unless set otherwise.
+    Resources& GetResources() { return *resources_; }
+    PhysicsWorld& Physics() { return physics_; }
+    NavigationWorld& Navigation() { return navigation_; }
+    Screen& GetScreen() { return screen_; }
+    const Screen& GetScreen() const { return screen_; }
 
     /// The settings store; an in-memory one until the app installs the save file's.
     SettingsStore& Settings() { return *settings_; }
@@ -52,6 +62,10 @@ public:
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
     /// A new empty scene for a loader to fill; not live until ReplaceActiveScene.
     std::unique_ptr<Scene> MakeScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name), false); }
+
+    /// Developer keys (the money key) work only in developer mode (--dev); off by default.
+    bool DeveloperMode() const { return developerMode_; }
+    void SetDeveloperMode(bool on) { developerMode_ = on; }
 
     /// Flags the object and its subtree; they are freed at the end of the frame.
     void Destroy(GameObject& object);
@@ -75,12 +89,18 @@ private:
     FrameTicker ticker_;
     ComponentSystem components_;
     SceneList sceneList_;
+    PhysicsWorld physics_;
+    NavigationWorld navigation_;
+    Screen screen_;
     std::unique_ptr<SettingsStore> settings_;
+    // Freed before the services above, which loaded assets may hold subscriptions into.
+    std::unique_ptr<Resources> resources_;
     // Scenes last: their objects' subscriptions reach into the services above.
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::vector<GameObject*> destroyQueue_;
     Engine* previous_ = nullptr;
+    bool developerMode_ = false;
 };
 
 }  // namespace Platform

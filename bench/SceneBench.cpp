@@ -1,0 +1,118 @@
+// Loading the default level against its limit, nlohmann::json parsing the same files:
+// sceneLoadMs reads levels/site.json and every template and data asset it and its waking
+// objects load, creates and wires its objects and makes the scene live, in a fresh engine
+// (so nothing is cached); jsonParseMs reads and parses those same files and nothing else. Each
+// figure is the best of its iterations (noise only adds time). Run from the project folder.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Figures.h"
+#include "Platform/Engine.h"
+#include "Platform/RegisterPlatformTypes.h"
+#include "Platform/SceneLoader.h"
+#include "Sandforge/RegisterGameTypes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+constexpr const char* kLevel = "levels/site.json";
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void RegisterTypes() {
+    Platform::RegisterPlatformTypes();
+    Sandforge::RegisterGameTypes();
+}
+
+/// Loads the level into `engine` and makes it live; false with the reason in *error.
+bool LoadLevel(Platform::Engine& engine, std::string* error) {
+    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine.GetResources(), kLevel, error);
+    if (scene == nullptr) return false;
+    engine.ReplaceActiveScene(std::move(scene));
+    return true;
+}
+
+void KeepLowest(const std::string& name, double value) {
+    const auto& figures = Bench::Figures();
+    const auto it = figures.find(name);
+    if (it == figures.end() || value < it->second) Bench::ReportFigure(name, value);
+}
+
+void ReportRatio() {
+    const auto& figures = Bench::Figures();
+    const auto load = figures.find("sceneLoadMs");
+    const auto parse = figures.find("jsonParseMs");
+    if (load != figures.end() && parse != figures.end() && parse->second > 0.0) {
+        Bench::ReportFigure("sceneLoadRatio", load->second / parse->second);
+    }
+}
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+void SceneLoad(benchmark::State& state) {
+    RegisterTypes();
+    double best = 1e300;
+    for (auto _ : state) {
+        Platform::Engine engine;
+        std::string error;
+        const Clock::time_point start = Clock::now();
+        if (!LoadLevel(engine, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const double ms = Milliseconds(Clock::now() - start);
+        state.SetIterationTime(ms / 1e3);
+        best = std::min(best, ms);
+    }
+    KeepLowest("sceneLoadMs", best);
+    ReportRatio();
+}
+
+void JsonParse(benchmark::State& state) {
+    // The files are the ones a load reads: the level and what its objects load on waking.
+    RegisterTypes();
+    std::vector<std::string> files{kLevel};
+    {
+        Platform::Engine engine;
+        std::string error;
+        if (!LoadLevel(engine, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        for (const auto& file : engine.GetResources().Files()) files.push_back(file.string());
+    }
+    double best = 1e300;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (const std::string& file : files) {
+            json document = json::parse(ReadText(file));
+            benchmark::DoNotOptimize(document);
+        }
+        const double ms = Milliseconds(Clock::now() - start);
+        state.SetIterationTime(ms / 1e3);
+        best = std::min(best, ms);
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    KeepLowest("jsonParseMs", best);
+    ReportRatio();
+}
+
+}  // namespace
+
+BENCHMARK(SceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(JsonParse)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
