@@ -1,0 +1,53 @@
+#include "ScreenshotRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "GraphicsWindow.h"
+#include "Platform/Engine.h"
+#include "Render/RenderTarget.h"
+#include "Render/Renderer.h"
+#include "Render/Screenshot.h"
+
+namespace {
+
+constexpr int kSamples = 4;
+
+}  // namespace
+
+ScreenshotRunner::ScreenshotRunner(Platform::Engine& engine, const CommandLine& commandLine)
+    : engine_(engine), commandLine_(commandLine) {}
+
+bool ScreenshotRunner::Run(double frameTime, std::string* error) {
+    const int width = commandLine_.width;
+    const int height = commandLine_.height;
+    GraphicsWindow::PreferOffscreenWithoutDisplay();
+    GraphicsWindow::Options options;
+    options.width = width;
+    options.height = height;
+    options.visible = false;
+    options.vsync = false;
+    const auto window = GraphicsWindow::Open(options, error);
+    if (!window) return false;
+    Render::Renderer renderer(window->Window());
+    const Render::RenderTarget target(width, height, kSamples);
+    if (!renderer.IsReady() || !target.IsComplete()) {
+        *error = "cannot draw offscreen: the renderer's shaders or framebuffer did not build";
+        return false;
+    }
+
+    // Layout and projections during play must see the picture's size.
+    engine_.GetScreen().SetSize(width, height);
+    const long frames = std::max(1L, std::lround(commandLine_.at / frameTime));
+    for (long i = 1; i < frames; ++i) engine_.Step(frameTime);
+    std::vector<std::uint8_t> pixels;
+    engine_.Step(frameTime, [&] {
+        target.Bind();
+        renderer.DrawFrame(engine_, width, height);
+        target.BindForReading();
+        pixels = Render::Screenshot::ReadPixels(width, height);
+    });
+    return Render::Screenshot::WritePng(commandLine_.screenshot, width, height, pixels, error);
+}

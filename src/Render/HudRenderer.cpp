@@ -1,0 +1,144 @@
+#include "Render/HudRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "Platform/Button.h"
+#include "Platform/Camera.h"
+#include "Platform/Canvas.h"
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Platform/Image.h"
+#include "Platform/Joystick.h"
+#include "Platform/Log.h"
+#include "Platform/Text.h"
+#include "Platform/Text3D.h"
+#include "Platform/UIRect.h"
+#include "Render/WidgetPainter.h"
+
+namespace Render {
+namespace {
+
+// A bold sans face reads well on a phone; ImGui's built-in bitmap font is the fallback.
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr float kFontPixels = 48.0f;  // rasterised once; labels scale it
+constexpr glm::vec4 kButtonColor{0.96f, 0.96f, 0.96f, 0.92f};
+constexpr glm::vec4 kDimmed{0.6f, 0.6f, 0.6f, 0.7f};
+
+bool IsLive(const Platform::Component* component) { return component != nullptr && component->IsActiveAndEnabled(); }
+
+}  // namespace
+
+HudRenderer::HudRenderer(SDL_Window* window) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of the HUD is saved between runs
+    io.LogFilename = nullptr;
+    std::error_code missing;
+    if (std::filesystem::exists(kFontPath, missing)) font_ = io.Fonts->AddFontFromFileTTF(kFontPath, kFontPixels);
+    if (font_ == nullptr) {
+        Platform::Log::Warning(std::string("HUD font '") + kFontPath + "' not found; using the built-in font");
+        font_ = io.Fonts->AddFontDefault();
+    }
+    ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext());
+    ImGui_ImplOpenGL3_Init("#version 300 es");
+    screenCanvases_.reserve(16);
+}
+
+HudRenderer::~HudRenderer() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void HudRenderer::Draw(const Platform::Engine& engine) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    const glm::vec2 screen = engine.GetScreen().Size();
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *font_, screen.y,
+                                glm::vec2(display.x / screen.x, display.y / screen.y));
+
+    screenCanvases_.clear();
+    const std::vector<Platform::Canvas*>& canvases = Platform::Canvas::AllEnabled();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const Platform::Canvas* canvas = canvases[i];
+        if (&canvas->GetEngine() != &engine) continue;
+        if (canvas->IsScreenSpace()) {
+            screenCanvases_.push_back({canvas->SortOrder(), static_cast<int>(i), canvas});
+        } else {
+            DrawCanvas(*canvas, painter);
+        }
+    }
+    DrawLabels(engine, painter, screen.y);
+    std::sort(screenCanvases_.begin(), screenCanvases_.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const OrderedCanvas& entry : screenCanvases_) DrawCanvas(*entry.canvas, painter);
+    for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled()) {
+        if (&joystick->GetEngine() == &engine) painter.Joystick(*joystick);
+    }
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const {
+    DrawWidgets(canvas.transform(), canvas.IsScreenSpace(), painter);
+}
+
+void HudRenderer::DrawWidgets(const Platform::Transform& node, bool screenSpace, const WidgetPainter& painter) const {
+    const Platform::GameObject& object = node.gameObject();
+    if (!object.ActiveInHierarchy()) return;
+    const Platform::UIRect* rect = object.GetComponent<Platform::UIRect>();
+    if (IsLive(rect)) {
+        const Platform::Rect area = rect->ScreenRect();
+        const glm::vec2 size = area.Size();
+        if (size.x > 0.0f && size.y > 0.0f) {
+            const Platform::Button* button = object.GetComponent<Platform::Button>();
+            const bool dimmed = IsLive(button) && !button->Interactable();
+            const Platform::Image* image = object.GetComponent<Platform::Image>();
+            if (IsLive(image)) {
+                painter.Image(*image, area, dimmed ? kDimmed : glm::vec4(1.0f));
+            } else if (IsLive(button)) {
+                painter.Panel(area, dimmed ? kButtonColor * kDimmed : kButtonColor);
+            }
+            const Platform::Text* text = object.GetComponent<Platform::Text>();
+            if (IsLive(text) && dynamic_cast<const Platform::Text3D*>(text) == nullptr) {
+                // Canvas font sizes are pixels on a screen canvas and local units in the world.
+                const float pixels = screenSpace ? text->FontSize() * std::abs(node.LossyScale().y)
+                                                 : text->FontSize() * size.y / rect->LocalRect().Size().y;
+                painter.Text(*text, area, pixels);
+            }
+        }
+    }
+    for (const Platform::Transform* child : node.Children()) {
+        // A nested canvas draws itself, in its own order.
+        if (child->gameObject().GetComponent<Platform::Canvas>() == nullptr) DrawWidgets(*child, screenSpace, painter);
+    }
+}
+
+void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const {
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (camera == nullptr) return;
+    // Pixels per world unit at distance 1.
+    const float focal = screenHeight / (2.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f));
+    for (const Platform::Text3D* label : Platform::Text3D::AllEnabled()) {
+        if (&label->GetEngine() != &engine) continue;
+        const glm::vec3 at = camera->WorldToScreenPoint(label->transform().Position());
+        if (at.z <= camera->NearClipPlane()) continue;
+        const float pixels = label->FontSize() * std::abs(label->transform().LossyScale().y) * focal / at.z;
+        painter.Label(label->GetText(), glm::vec2(at), pixels, label->Color());
+    }
+}
+
+}  // namespace Render

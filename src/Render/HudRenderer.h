@@ -1,0 +1,51 @@
+#pragma once
+// Draws the HUD over the 3D frame with Dear ImGui: world-space canvases, 3D labels, then
+// screen-space canvases by sort order (their images, texts and buttons, children over
+// parents), and the joystick on top. ImGui is used for drawing only; buttons and the
+// joystick read Platform::Input, never ImGui's input.
+/// One per window, made after the GL context is current, destroyed before it goes.
+/// A frame reads the widgets only and, once warmed up, allocates nothing.
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+struct ImFont;
+struct SDL_Window;
+
+namespace Platform {
+class Canvas;
+class Engine;
+class Transform;
+}  // namespace Platform
+
+namespace Render {
+
+class WidgetPainter;
+
+class HudRenderer {
+public:
+    explicit HudRenderer(SDL_Window* window);
+    HudRenderer(const HudRenderer&) = delete;
+    HudRenderer& operator=(const HudRenderer&) = delete;
+    ~HudRenderer();
+
+    /// Draws into the bound framebuffer, which has the window's size.
+    void Draw(const Platform::Engine& engine);
+
+private:
+    struct OrderedCanvas {
+        int order;
+        int index;  // enabling order breaks ties
+        const Platform::Canvas* canvas;
+    };
+
+    void DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const;
+    void DrawWidgets(const Platform::Transform& node, bool screenSpace, const WidgetPainter& painter) const;
+    void DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const;
+
+    ImFont* font_ = nullptr;
+    std::vector<OrderedCanvas> screenCanvases_;
+};
+
+}  // namespace Render

@@ -1,0 +1,97 @@
+#include "Render/WidgetPainter.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include <imgui.h>
+
+#include "Platform/Image.h"
+#include "Platform/Joystick.h"
+#include "Platform/Text.h"
+
+namespace Render {
+namespace {
+
+ImU32 ToColor(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImVec2 ToVec(glm::vec2 v) { return ImVec2(v.x, v.y); }
+
+// Column and row of an anchor: x 0 left .. 1 right, y 0 bottom .. 1 top.
+glm::vec2 AlignmentOf(Platform::TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+}
+
+constexpr float kShadowOffset = 1.5f;  // points: a soft drop shadow keeps text readable over the world
+constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.45f};
+
+}  // namespace
+
+WidgetPainter::WidgetPainter(ImDrawList& list, ImFont& font, float screenHeight, glm::vec2 pointsPerPixel)
+    : list_(list), font_(font), screenHeight_(screenHeight), pointsPerPixel_(pointsPerPixel) {}
+
+glm::vec2 WidgetPainter::ToPoints(glm::vec2 pixel) const {
+    return glm::vec2(pixel.x, screenHeight_ - pixel.y) * pointsPerPixel_;
+}
+
+void WidgetPainter::Image(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const {
+    const float fill = image.FillAmount();
+    if (fill <= 0.0f) return;
+    const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
+    const glm::vec2 bottomRight = ToPoints(glm::vec2(rect.min.x + rect.Size().x * fill, rect.min.y));
+    // Named sprites are the game's rounded panels and bars; an empty name is a plain rectangle.
+    const glm::vec2 size = bottomRight - topLeft;
+    const float rounding = image.Sprite().empty() ? 0.0f : std::min(size.x, size.y) * 0.3f;
+    list_.AddRectFilled(ToVec(topLeft), ToVec(bottomRight), ToColor(image.Color() * tint), rounding);
+}
+
+void WidgetPainter::Panel(const Platform::Rect& rect, glm::vec4 color) const {
+    const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
+    const glm::vec2 bottomRight = ToPoints(glm::vec2(rect.max.x, rect.min.y));
+    const glm::vec2 size = bottomRight - topLeft;
+    list_.AddRectFilled(ToVec(topLeft), ToVec(bottomRight), ToColor(color), std::min(size.x, size.y) * 0.3f);
+}
+
+void WidgetPainter::Text(const Platform::Text& text, const Platform::Rect& rect, float pixels) const {
+    Lines(text.GetText(), rect, AlignmentOf(text.Alignment()), pixels, text.Color());
+}
+
+void WidgetPainter::Label(std::string_view text, glm::vec2 centre, float pixels, glm::vec4 color) const {
+    Lines(text, Platform::Rect{centre, centre}, glm::vec2(0.5f), pixels, color);
+}
+
+void WidgetPainter::Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels,
+                          glm::vec4 color) const {
+    if (text.empty() || pixels <= 0.0f || color.a <= 0.0f) return;
+    const float size = pixels * pointsPerPixel_.y;
+    const int lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // The block of lines sits at the alignment point of the rectangle, in points from the top.
+    const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
+    const glm::vec2 extent = rect.Size() * pointsPerPixel_;
+    float y = topLeft.y + (1.0f - align.y) * (extent.y - size * static_cast<float>(lineCount));
+    const ImU32 ink = ToColor(color);
+    const ImU32 shadow = ToColor(glm::vec4(kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a));
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const char* begin = text.data() + start;
+        const char* finish = text.data() + end;
+        const float width = font_.CalcTextSizeA(size, FLT_MAX, 0.0f, begin, finish).x;
+        const float x = topLeft.x + align.x * (extent.x - width);
+        list_.AddText(&font_, size, ImVec2(x + kShadowOffset, y + kShadowOffset), shadow, begin, finish);
+        list_.AddText(&font_, size, ImVec2(x, y), ink, begin, finish);
+        y += size;
+        start = end + 1;
+    }
+}
+
+void WidgetPainter::Joystick(const Platform::Joystick& joystick) const {
+    if (!joystick.IsVisible()) return;
+    const float radius = joystick.Range() * pointsPerPixel_.y;
+    const ImVec2 base = ToVec(ToPoints(joystick.BasePosition()));
+    const ImVec2 knob = ToVec(ToPoints(joystick.KnobPosition()));
+    list_.AddCircleFilled(base, radius, ToColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.25f)), 48);
+    list_.AddCircle(base, radius, ToColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.6f)), 48, 3.0f);
+    list_.AddCircleFilled(knob, radius * 0.42f, ToColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.85f)), 32);
+}
+
+}  // namespace Render

@@ -1,0 +1,52 @@
+#pragma once
+// Paints single widgets onto a Dear ImGui draw list: images as tinted (optionally rounded)
+// rectangles cut to their fill amount, text labels aligned in their rectangle, free
+// labels, and the joystick's base and knob. Takes pixels from the screen's bottom-left
+// corner and turns them into ImGui's top-left points.
+/// Made for one frame on the stack; reads widgets only and allocates nothing.
+
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "Platform/Rect.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace Platform {
+class Image;
+class Joystick;
+class Text;
+}  // namespace Platform
+
+namespace Render {
+
+class WidgetPainter {
+public:
+    /// `pointsPerPixel` is ImGui's display size over the screen size (below 1 on HiDPI).
+    WidgetPainter(ImDrawList& list, ImFont& font, float screenHeight, glm::vec2 pointsPerPixel);
+
+    /// `tint` multiplies the image's colour (a button that cannot be pressed is dimmed).
+    void Image(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const;
+    /// A plain rounded panel: a button without an image of its own.
+    void Panel(const Platform::Rect& rect, glm::vec4 color) const;
+    /// `pixels` is the line height on screen.
+    void Text(const Platform::Text& text, const Platform::Rect& rect, float pixels) const;
+    /// Text centred on a screen point (3D labels).
+    void Label(std::string_view text, glm::vec2 centre, float pixels, glm::vec4 color) const;
+    void Joystick(const Platform::Joystick& joystick) const;
+
+private:
+    /// Lines placed by an alignment (0 left/bottom, 0.5 centre, 1 right/top) inside `rect`.
+    void Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels, glm::vec4 color) const;
+    glm::vec2 ToPoints(glm::vec2 pixel) const;
+
+    ImDrawList& list_;
+    ImFont& font_;
+    float screenHeight_;
+    glm::vec2 pointsPerPixel_;
+};
+
+}  // namespace Render
