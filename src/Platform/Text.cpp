@@ -1,0 +1,14 @@
+#include "Platform/Text.h"
+
+#include "Platform/TypeBuilder.h"
+
+namespace Platform {
+
+void Text::Describe(TypeBuilder<Text>& b) {
+    b.Field("text", &Text::text_)
+        .Field("fontSize", &Text::fontSize_)
+        .Field("color", &Text::color_)
+        .Field("alignment", &Text::alignment_);
+}
+
+}  // namespace Platform
