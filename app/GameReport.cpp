@@ -1,0 +1,45 @@
+#include "GameReport.h"
+
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/GameManager.h"
+#include "Sandforge/Core/Data/LevelManager.h"
+
+namespace {
+
+nlohmann::json UpgradeJson(const Sandforge::LevelManager::PropertyDeliver& property) {
+    return {{"levelSpeed", property.levelSpeed},
+            {"levelCount", property.levelCount},
+            {"holdCount", property.holdCount},
+            {"speed", property.speed},
+            {"speedPrice", property.speedPrice},
+            {"holdCountPrice", property.holdCountPrice}};
+}
+
+const Sandforge::GameManager* FindGameManager(const Platform::Scene& scene) {
+    const Sandforge::GameManager* found = nullptr;
+    scene.ForEach([&found](Platform::GameObject& object) {
+        if (found == nullptr) found = object.GetComponent<Sandforge::GameManager>();
+    });
+    return found;
+}
+
+}  // namespace
+
+void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
+    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) {
+        const Sandforge::LevelManager& level = data->Level();
+        report["money"] = level.money.Value();
+        report["level"] = level.level;
+        report["upgrades"] = {{"player", UpgradeJson(level.PlayerProperty())},
+                              {"worker", UpgradeJson(level.WorkerProperty())},
+                              {"seller", UpgradeJson(level.SellerProperty())}};
+    }
+    if (const Sandforge::GameManager* game = FindGameManager(engine.ActiveScene())) {
+        report["zonesOpen"] = game->ZonesOpen();
+        report["zonesTotal"] = game->ZoneCount();
+        report["stationsBought"] = game->StationsBought();
+    }
+}

@@ -1,0 +1,129 @@
+#include "InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "Platform/Engine.h"
+
+namespace {
+
+// A number that is the whole token; nullopt otherwise.
+std::optional<double> ParseNumber(const std::string& token) {
+    double value = 0.0;
+    const char* end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The event of one line's tokens after the time, or the reason it is malformed.
+std::optional<InputScript::Event> ParseEvent(const std::vector<std::string>& tokens, std::string* reason) {
+    using Kind = InputScript::Kind;
+    InputScript::Event event;
+    const std::string& verb = tokens[1];
+    const std::size_t arguments = tokens.size() - 2;
+    auto expect = [&](std::size_t count, const char* usage) {
+        if (arguments == count) return true;
+        *reason = "'" + verb + "' takes " + usage;
+        return false;
+    };
+    if (verb == "click") {
+        if (!expect(1, "a button name")) return std::nullopt;
+        event.kind = Kind::Click;
+        event.button = tokens[2];
+    } else if (verb == "key-down" || verb == "key-up") {
+        if (!expect(1, "a key name")) return std::nullopt;
+        const auto key = Platform::KeyFromName(tokens[2]);
+        if (!key) {
+            *reason = "unknown key '" + tokens[2] + "'";
+            return std::nullopt;
+        }
+        event.kind = verb == "key-down" ? Kind::KeyDown : Kind::KeyUp;
+        event.key = *key;
+    } else if (verb == "pointer-down" || verb == "pointer-move") {
+        if (!expect(2, "x and y in pixels")) return std::nullopt;
+        const auto x = ParseNumber(tokens[2]);
+        const auto y = ParseNumber(tokens[3]);
+        if (!x || !y) {
+            *reason = "x and y must be numbers";
+            return std::nullopt;
+        }
+        event.kind = verb == "pointer-down" ? Kind::PointerDown : Kind::PointerMove;
+        event.position = glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
+    } else if (verb == "pointer-up") {
+        if (!expect(0, "no arguments")) return std::nullopt;
+        event.kind = Kind::PointerUp;
+    } else {
+        *reason = "unknown event '" + verb +
+                  "' (expected click, key-down, key-up, pointer-down, pointer-move or pointer-up)";
+        return std::nullopt;
+    }
+    return event;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::istream& text, const std::string& label, std::string* error) {
+    InputScript script;
+    std::string line;
+    for (int number = 1; std::getline(text, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string token; words >> token;) tokens.push_back(std::move(token));
+        if (tokens.empty()) continue;
+
+        std::string reason;
+        const auto time = ParseNumber(tokens[0]);
+        std::optional<Event> event;
+        if (!time || *time < 0.0) {
+            reason = "expected a time in seconds (0 or more), got '" + tokens[0] + "'";
+        } else if (tokens.size() < 2) {
+            reason = "expected an event after the time";
+        } else {
+            event = ParseEvent(tokens, &reason);
+        }
+        if (!event) {
+            *error = label + ":" + std::to_string(number) + ": " + reason;
+            return std::nullopt;
+        }
+        event->time = *time;
+        script.events_.push_back(std::move(*event));
+    }
+    // Lines may come in any order; events of the same time keep their order.
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+    std::ifstream file(path);
+    if (!file) {
+        *error = "cannot read input script '" + path + "'";
+        return std::nullopt;
+    }
+    return Parse(file, path, error);
+}
+
+void InputScript::FeedUntil(double time, Platform::Input& input) {
+    for (; next_ < events_.size() && events_[next_].time <= time; ++next_) {
+        const Event& event = events_[next_];
+        switch (event.kind) {
+            case Kind::Click: input.ClickButton(event.button); break;
+            case Kind::KeyDown: input.KeyDown(event.key); break;
+            case Kind::KeyUp: input.KeyUp(event.key); break;
+            case Kind::PointerDown: input.PointerDown(event.position); break;
+            case Kind::PointerMove: input.PointerMove(event.position); break;
+            case Kind::PointerUp: input.PointerUp(); break;
+        }
+    }
+}
+
+Platform::Subscription InputScript::Play(Platform::Engine& engine) {
+    FeedUntil(engine.GetTime().TimeSinceStart(), engine.GetInput());
+    return engine.Ticker().AfterFrame(
+        [this, &engine] { FeedUntil(engine.GetTime().TimeSinceStart(), engine.GetInput()); });
+}

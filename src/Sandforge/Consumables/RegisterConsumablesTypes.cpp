@@ -1,0 +1,13 @@
+#include "Sandforge/Consumables/RegisterConsumablesTypes.h"
+
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/Consumables/SandPool.h"
+
+namespace Sandforge {
+
+void RegisterConsumablesTypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterComponent<SandPool, PoolObjectBase>("SandPool");
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,53 @@
+#include "Sandforge/Core/Data/Data.h"
+
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Platform/Instantiate.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/PoolManager.h"
+#include "Sandforge/Core/Data/SceneController.h"
+#include "Sandforge/Core/Data/TaskManager.h"
+#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/Stackable.h"
+
+namespace Sandforge {
+
+Data::Data() = default;
+Data::~Data() = default;
+
+void Data::Describe(Platform::TypeBuilder<Data>& b) { b.Field("_player", &Data::_player); }
+
+void Data::OnLoaded() {
+    scene_ = std::make_unique<SceneController>();
+    level_ = std::make_unique<LevelManager>();
+    pool_ = std::make_unique<PoolManager>();
+    task_ = std::make_unique<TaskManager>();
+}
+
+void Data::Load() {
+    level_->Load(Platform::Engine::Current().Settings());
+    player_.Reset(GetPlayer());
+    Deliver* player = player_.Get();
+    if (player == nullptr) return;
+    const int holdCount = level_->PlayerProperty().holdCount;
+    if (Stackable* hands = player->HandStack()) hands->MaxCountStack = holdCount;
+    if (Stackable* backpack = player->BackpackStack()) backpack->MaxCountStack = holdCount;
+}
+
+void Data::Save() {
+    Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+    store.BeginBatch();
+    level_->Save(store);
+    store.CommitBatch();
+}
+
+Deliver* Data::GetPlayer() {
+    const Deliver* original = _player.Get();
+    if (original == nullptr) return nullptr;
+    Platform::GameObject& copy =
+        Platform::Instantiate(original->gameObject(), kPlayerStart, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    return copy.GetComponent<Deliver>();
+}
+
+}  // namespace Sandforge

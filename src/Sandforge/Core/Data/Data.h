@@ -1,0 +1,64 @@
+#pragma once
+// The state the whole level shares: the player carrier, the progress record, the item
+// pool front, the task dispatcher and the scene loader. A data asset at "Data/Database";
+// the resource holds only the player template, everything else is built when it is read.
+/// Owned by the resource cache for the whole process; owns its four services. Components
+/// reach it through a DataController.
+
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "Platform/Asset.h"
+#include "Platform/Ref.h"
+
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Sandforge {
+
+class Deliver;
+class LevelManager;
+class PoolManager;
+class SceneController;
+class TaskManager;
+
+class Data final : public Platform::Asset {
+public:
+    /// Where every level creates the player.
+    static constexpr glm::vec3 kPlayerStart{-3.0f, 0.5f, -6.0f};
+
+    Data();
+    ~Data() override;
+
+    /// Builds the services afresh.
+    void OnLoaded() override;
+
+    /// Reads the saved progress, creates the player and gives its two stacks their capacity.
+    void Load();
+    /// Writes the progress as one transaction of the settings store.
+    void Save();
+    /// A new player carrier copied from the template, at the start position.
+    Deliver* GetPlayer();
+
+    /// The player created by Load(); null before.
+    Deliver* Player() const { return player_.Get(); }
+    SceneController& Scene() { return *scene_; }
+    LevelManager& Level() { return *level_; }
+    const LevelManager& Level() const { return *level_; }
+    PoolManager& Pool() { return *pool_; }
+    TaskManager& Task() { return *task_; }
+
+    static void Describe(Platform::TypeBuilder<Data>& b);
+
+private:
+    Platform::Ref<Deliver> _player;
+    Platform::Ref<Deliver> player_;
+    std::unique_ptr<SceneController> scene_;
+    std::unique_ptr<LevelManager> level_;
+    std::unique_ptr<PoolManager> pool_;
+    std::unique_ptr<TaskManager> task_;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,26 @@
+#pragma once
+// Wipes the saved progress: every key of the settings store. A control in a scene may be
+// bound to DeleteAllData; the app's --reset uses the same operation. Values already loaded
+// stay in memory, so the next save writes the progress keys back.
+
+#include "Platform/Component.h"
+#include "Platform/TypeBuilder.h"
+
+namespace Platform {
+class SettingsStore;
+}
+
+namespace Sandforge {
+
+class ExtensionModel final : public Platform::Component {
+public:
+    /// Deletes every key of this engine's store.
+    void DeleteAllData();
+    static void DeleteAllData(Platform::SettingsStore& store);
+
+    static void Describe(Platform::TypeBuilder<ExtensionModel>& b) {
+        b.Method("DeleteAllData", &ExtensionModel::DeleteAllData);
+    }
+};
+
+}  // namespace Sandforge

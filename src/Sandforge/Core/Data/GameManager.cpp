@@ -1,0 +1,156 @@
+#include "Sandforge/Core/Data/GameManager.h"
+
+#include <algorithm>
+
+#include "Platform/Engine.h"
+#include "Platform/FollowCamera.h"
+#include "Platform/GameObject.h"
+#include "Platform/Log.h"
+#include "Platform/NavMeshSurface.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
+#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/Table.h"
+
+namespace Sandforge {
+
+void GameManager::ObjectsInLevel::Describe(Platform::TypeBuilder<ObjectsInLevel>& b) {
+    b.Field("isAllOpen", &ObjectsInLevel::isAllOpen);
+    b.Field("tables", &ObjectsInLevel::tables);
+    b.Field("forOpen", &ObjectsInLevel::forOpen);
+}
+
+void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
+    b.Field("_navMeshes", &GameManager::_navMeshes);
+    b.Field("_delivers", &GameManager::_delivers);
+    b.Field("_levels", &GameManager::_levels);
+    b.Field("_camera", &GameManager::_camera);
+    b.Field("_timeScale", &GameManager::_timeScale);
+    b.Value("ZonesOpen", [](const GameManager& g) { return g.ZonesOpen(); });
+}
+
+void GameManager::Awake() {
+    Platform::Engine& engine = GetEngine();
+    engine.GetTime().SetTimeScale(_timeScale);
+    _data = DataController().GetData();
+    if (_data == nullptr) {
+        Platform::Log::Error("GameManager: the shared state \"" + std::string(DataController::kDefaultPath) +
+                             "\" is missing; the level does not start");
+        return;
+    }
+    _data->Load();
+
+    Platform::FollowCamera* camera = _camera.Get();
+    Deliver* player = _data->Player();
+    if (camera != nullptr && player != nullptr) {
+        camera->SetTarget(&player->transform());
+        camera->SetLookAt(&player->transform());
+    }
+
+    CheckOpenTables();
+
+    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& m) { OnMessage(m); }));
+    Lifetime().Add(engine.Ticker().Timer(1.0, [this] { RebakeNavMesh(); }));
+    // A shipped game has no cheat key, and on desktops A also steers the player.
+    if (engine.DeveloperMode()) {
+        Platform::Input& input = engine.GetInput();
+        Lifetime().Add(engine.Ticker().EveryFrame([this, &input] {
+            if (input.KeyWentDown(Platform::Key::A)) {
+                LevelManager& level = _data->Level();
+                level.money = level.money.Value() + kDeveloperMoney;
+            }
+        }));
+    }
+    // Killing the game loses at most the play since the last of these saves.
+    Lifetime().Add(engine.Ticker().Repeat(kAutosaveSeconds, *this, [this] { SaveProgress(); }));
+}
+
+void GameManager::OnMessage(const MessageService& message) {
+    switch (message.ID()) {
+        case StateGame::BUY_BUILDING:
+            CheckOpenTables();
+            RebakeNavMesh();
+            break;
+        case StateGame::BUY_PROPERTY:
+            UpdateDelivers();
+            break;
+        case StateGame::ROCK_IS_EMPTY:
+            RebakeNavMesh();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::OnApplicationQuit() { SaveProgress(); }
+
+void GameManager::OnApplicationPause(bool paused) {
+    // A phone may never come back from the background: save on the way out.
+    if (paused) SaveProgress();
+}
+
+void GameManager::SaveProgress() {
+    if (_data != nullptr) _data->Save();
+}
+
+bool GameManager::IsBought(const Table& table) const {
+    return GetEngine().Settings().GetInt(table.gameObject().Name(), 0) > 0;
+}
+
+void GameManager::CheckOpenTables() {
+    for (std::size_t i = 0; i < _levels.size(); ++i) {
+        ObjectsInLevel& zone = _levels[i];
+        if (zone.isAllOpen) continue;
+        std::size_t bought = 0;
+        for (const Platform::Ref<Table>& table : zone.tables) {
+            if (table && IsBought(*table)) ++bought;
+        }
+        if (bought == zone.tables.size()) {
+            zone.isAllOpen = true;
+            OpenNextLevel(static_cast<int>(i));
+        }
+    }
+}
+
+void GameManager::OpenNextLevel(int index) {
+    for (const Platform::Ref<Platform::GameObject>& object : _levels[static_cast<std::size_t>(index)].forOpen) {
+        if (object) object->SetActive(true);
+    }
+}
+
+void GameManager::RebakeNavMesh() {
+    for (const Platform::Ref<Platform::NavMeshSurface>& surface : _navMeshes) {
+        if (surface) surface->Rebuild();
+    }
+}
+
+void GameManager::UpdateDelivers() {
+    for (const Platform::Ref<Deliver>& deliver : _delivers) {
+        if (deliver && deliver->gameObject().ActiveSelf()) deliver->UpdateProperty();
+    }
+}
+
+int GameManager::ZonesOpen() const {
+    int open = 0;
+    for (const ObjectsInLevel& zone : _levels) open += zone.isAllOpen ? 1 : 0;
+    return open;
+}
+
+int GameManager::StationsBought() const {
+    // A station may gate several zones; it counts once.
+    std::vector<const Table*> bought;
+    for (const ObjectsInLevel& zone : _levels) {
+        for (const Platform::Ref<Table>& ref : zone.tables) {
+            const Table* table = ref.Get();
+            if (table != nullptr && IsBought(*table) && std::find(bought.begin(), bought.end(), table) == bought.end()) {
+                bought.push_back(table);
+            }
+        }
+    }
+    return static_cast<int>(bought.size());
+}
+
+}  // namespace Sandforge

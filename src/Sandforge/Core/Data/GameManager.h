@@ -1,0 +1,81 @@
+#pragma once
+// The entry point of a level scene. When the scene is created, before any other component
+// starts, it sets the game speed, loads the shared state and the saved progress (which
+// creates the player), points the follow camera at the player and opens every zone whose
+// stations are all bought; then it keeps reacting to purchases, exhausted rocks and the
+// developer key, and saves the progress at quit, when the app goes to the background and
+// every few seconds of play.
+/// Must be the first object of the level, so that it wakes before everything else.
+
+#include <vector>
+
+#include "Platform/Component.h"
+#include "Platform/Ref.h"
+
+namespace Platform {
+class FollowCamera;
+class GameObject;
+class NavMeshSurface;
+template <class T>
+class TypeBuilder;
+}  // namespace Platform
+
+namespace Sandforge {
+
+class Data;
+class Deliver;
+class MessageService;
+class Table;
+
+class GameManager final : public Platform::Component {
+public:
+    /// One zone of the level: the stations that must all be bought before it opens, and
+    /// the objects switched on when it does.
+    struct ObjectsInLevel {
+        /// Set when the zone opened in this run; an open zone is not examined again.
+        bool isAllOpen = false;
+        std::vector<Platform::Ref<Table>> tables;
+        std::vector<Platform::Ref<Platform::GameObject>> forOpen;
+
+        static void Describe(Platform::TypeBuilder<ObjectsInLevel>& b);
+    };
+
+    /// Seconds of play between two saves of the progress.
+    static constexpr double kAutosaveSeconds = 10.0;
+    /// The developer key's gift.
+    static constexpr int kDeveloperMoney = 500;
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Opens every zone not yet open whose stations are all bought.
+    void CheckOpenTables();
+    /// Switches on every object of the zone's `forOpen`, in order.
+    void OpenNextLevel(int index);
+    /// Rebuilds every navigation surface, in order.
+    void RebakeNavMesh();
+    /// Makes every carrier of `_delivers` whose own object is active re-read its upgrades.
+    void UpdateDelivers();
+
+    int ZoneCount() const { return static_cast<int>(_levels.size()); }
+    int ZonesOpen() const;
+    /// The distinct stations of the zone records whose purchase flag is set (for reports).
+    int StationsBought() const;
+
+    static void Describe(Platform::TypeBuilder<GameManager>& b);
+
+private:
+    void OnMessage(const MessageService& message);
+    void SaveProgress();
+    bool IsBought(const Table& table) const;
+
+    std::vector<Platform::Ref<Platform::NavMeshSurface>> _navMeshes;
+    std::vector<Platform::Ref<Deliver>> _delivers;
+    std::vector<ObjectsInLevel> _levels;
+    Platform::Ref<Platform::FollowCamera> _camera;
+    float _timeScale = 1.0f;
+    Data* _data = nullptr;
+};
+
+}  // namespace Sandforge

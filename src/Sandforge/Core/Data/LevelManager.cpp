@@ -1,0 +1,69 @@
+#include "Sandforge/Core/Data/LevelManager.h"
+
+#include <array>
+
+#include "Platform/SettingsStore.h"
+
+namespace Sandforge {
+
+namespace {
+
+// The values an upgrade level gives: one row per level, the last row for every level
+// past the table (and for negative levels).
+struct UpgradeTable {
+    std::array<int, 4> holdCount;
+    std::array<float, 4> speed;
+    std::array<int, 3> price;
+};
+
+constexpr UpgradeTable kPlayerTable{{3, 5, 8, 10}, {7.0f, 8.0f, 9.0f, 10.0f}, {50, 100, 200}};
+constexpr UpgradeTable kHelperTable{{1, 2, 3, 5}, {3.0f, 5.0f, 7.0f, 9.0f}, {100, 200, 300}};
+
+template <std::size_t N>
+std::size_t Row(int level) {
+    return level >= 0 && level < static_cast<int>(N) ? static_cast<std::size_t>(level) : N - 1;
+}
+
+void Derive(LevelManager::PropertyDeliver& property, const UpgradeTable& table) {
+    property.holdCount = table.holdCount[Row<4>(property.levelCount)];
+    property.speed = table.speed[Row<4>(property.levelSpeed)];
+    property.speedPrice = table.price[Row<3>(property.levelSpeed)];
+    property.holdCountPrice = table.price[Row<3>(property.levelCount)];
+}
+
+}  // namespace
+
+void LevelManager::Load(const Platform::SettingsStore& store) {
+    money = store.GetInt("Money", kStartMoney);
+    level = store.GetInt("Level", 0);
+    _playerProperty.levelSpeed = store.GetInt("PlayerLevelSpeed", 0);
+    _workerProperty.levelSpeed = store.GetInt("WorkerLevelSpeed", 0);
+    _sellerProperty.levelSpeed = store.GetInt("SellerLevelSpeed", 0);
+    _playerProperty.levelCount = store.GetInt("PlayerLevelCount", 0);
+    _workerProperty.levelCount = store.GetInt("WorkerLevelCount", 0);
+    _sellerProperty.levelCount = store.GetInt("SellerLevelCount", 0);
+    InitAllDelivers();
+}
+
+void LevelManager::Save(Platform::SettingsStore& store) const {
+    store.SetInt("Money", money.Value());
+    store.SetInt("Level", level);
+    store.SetInt("PlayerLevelSpeed", _playerProperty.levelSpeed);
+    store.SetInt("WorkerLevelSpeed", _workerProperty.levelSpeed);
+    store.SetInt("SellerLevelSpeed", _sellerProperty.levelSpeed);
+    store.SetInt("PlayerLevelCount", _playerProperty.levelCount);
+    store.SetInt("WorkerLevelCount", _workerProperty.levelCount);
+    store.SetInt("SellerLevelCount", _sellerProperty.levelCount);
+}
+
+void LevelManager::InitAllDelivers() {
+    InitPlayer();
+    InitWorker();
+    InitSeller();
+}
+
+void LevelManager::InitPlayer() { Derive(_playerProperty, kPlayerTable); }
+void LevelManager::InitWorker() { Derive(_workerProperty, kHelperTable); }
+void LevelManager::InitSeller() { Derive(_sellerProperty, kHelperTable); }
+
+}  // namespace Sandforge

@@ -1,0 +1,53 @@
+#pragma once
+// The player's progress: money, the number of stations bought (level) and the upgrade
+// levels of the three carrier kinds, with each kind's capacity, speed and upgrade prices
+// derived from its levels. Loaded from and saved to the settings store under eight keys.
+/// Owned by Data. Other code changes `level` and `money` directly; only Save() stores them.
+
+#include "Platform/ObservableInt.h"
+
+namespace Platform {
+class SettingsStore;
+}
+
+namespace Sandforge {
+
+class LevelManager {
+public:
+    /// The upgrade record of one carrier kind: two stored levels and the values they give.
+    struct PropertyDeliver {
+        int levelSpeed = 0;
+        int levelCount = 0;
+        float speed = 0.0f;
+        int holdCount = 0;
+        int speedPrice = 0;
+        int holdCountPrice = 0;
+    };
+
+    /// Money a first run starts with.
+    static constexpr int kStartMoney = 70;
+
+    int level = 0;
+    Platform::ObservableInt money{0};
+
+    const PropertyDeliver& PlayerProperty() const { return _playerProperty; }
+    const PropertyDeliver& WorkerProperty() const { return _workerProperty; }
+    const PropertyDeliver& SellerProperty() const { return _sellerProperty; }
+
+    /// Reads the eight keys (absent ones give their defaults), then derives the records.
+    void Load(const Platform::SettingsStore& store);
+    /// Writes the eight keys; the caller groups the writes into one transaction.
+    void Save(Platform::SettingsStore& store) const;
+
+    void InitAllDelivers();
+    void InitPlayer();
+    void InitWorker();
+    void InitSeller();
+
+private:
+    PropertyDeliver _playerProperty;
+    PropertyDeliver _workerProperty;
+    PropertyDeliver _sellerProperty;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,18 @@
+#include "Sandforge/Core/Data/RegisterDataTypes.h"
+
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/ExtensionModel.h"
+#include "Sandforge/Core/Data/GameManager.h"
+
+namespace Sandforge {
+
+void RegisterDataTypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterAsset<Data>("Data");
+    registry.RegisterRecord<GameManager::ObjectsInLevel>("ObjectsInLevel");
+    registry.RegisterComponent<GameManager, Platform::Component>("GameManager");
+    registry.RegisterComponent<ExtensionModel, Platform::Component>("ExtensionModel");
+}
+
+}  // namespace Sandforge

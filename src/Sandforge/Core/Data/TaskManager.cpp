@@ -1,0 +1,153 @@
+#include "Sandforge/Core/Data/TaskManager.h"
+
+#include <algorithm>
+
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Sandforge/Core/Data/TaskAnchor.h"
+#include "Sandforge/Core/NotifyController/MessageTask.h"
+#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/GarbageTable.h"
+#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Tasks/FollowTask.h"
+#include "Sandforge/Tasks/Task.h"
+
+namespace Sandforge {
+
+TaskManager::TaskManager() = default;
+
+TaskManager::~TaskManager() {
+    // The anchor's subscriptions call back into this object.
+    if (TaskAnchor* anchor = anchor_.Get()) anchor->Lifetime().Clear();
+}
+
+template <class T>
+static void AddOnce(std::vector<Platform::Ref<T>>& list, T* item) {
+    if (item == nullptr) return;
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.emplace_back(item);
+}
+
+void TaskManager::AddTable(Table* table) {
+    if (!_isInited) Init();
+    AddOnce(_tables, table);
+}
+
+void TaskManager::RemoveTable(Table* table) {
+    std::erase(_tables, table);
+}
+
+void TaskManager::AddDeliver(Deliver* deliver) {
+    if (!_isInited) Init();
+    AddOnce(_delivers, deliver);
+}
+
+void TaskManager::Init() {
+    _isInited = true;
+    Platform::Engine& engine = Platform::Engine::Current();
+    TaskAnchor* anchor = engine.ActiveScene().CreateObject("TaskManager").AddComponent<TaskAnchor>();
+    anchor_.Reset(anchor);
+    anchor->Lifetime().Add(engine.Bus().Subscribe<MessageTask>(
+        [this](const MessageTask& message) { CheckDelivers(message.Action(), message.Sender()); }));
+    anchor->Lifetime().Add(engine.Ticker().Repeat(kLazySellerPeriod, *anchor, [this] { CheckForLazySeller(); }));
+}
+
+void TaskManager::CheckDelivers(TableAction action, FollowTask* task) {
+    if (task == nullptr) return;
+    _task = task;
+    for (const Platform::Ref<Deliver>& ref : _delivers) {
+        Deliver* deliver = ref.Get();
+        if (deliver == nullptr || deliver->OnWay || deliver->GetDeliverType() != task->GetDeliverType()) continue;
+        SetTaskToDeliver(action, *deliver);
+        return;
+    }
+}
+
+void TaskManager::SetTaskToDeliver(TableAction action, Deliver& deliver) {
+    Table* requestTable = _task->gameObject().GetComponent<Table>();
+    if (requestTable == nullptr) return;
+    Table* partner = nullptr;
+    if (deliver.GetDeliverType() == DeliverType::Buyer) {
+        partner = GetSellerTable(requestTable->TypeSwappingProduct());
+    } else {
+        for (const Platform::Ref<Table>& ref : _tables) {
+            Table* table = ref.Get();
+            if (table != nullptr && CheckTable(*table, *requestTable, action)) {
+                partner = table;
+                break;
+            }
+        }
+    }
+    if (partner != nullptr) AddTaskToDeliver(deliver, *partner, *requestTable);
+}
+
+bool TaskManager::CheckTable(const Table& table, const Table& requestTable, TableAction action) const {
+    // The flag and type tests come first only because they are cheaper than reading the pile.
+    if (table.TypeSwappingProduct() != requestTable.TypeSwappingProduct() || table.ActionForAI() == action ||
+        requestTable.isDeliverOnWay || table.isDeliverOnWay) {
+        return false;
+    }
+    // An empty source is refused; a negative count (the quarry's endless source) is not empty.
+    if (action == TableAction::put && table.ActionForAI() == TableAction::get) return table.Count() != 0;
+    // A full destination is refused.
+    if (action == TableAction::get && table.ActionForAI() == TableAction::put) {
+        return table.Count() != table.MaxCountStack();
+    }
+    return true;
+}
+
+Table* TaskManager::GetSellerTable(ProductType typeProduct) const {
+    for (const Platform::Ref<Table>& ref : _tables) {
+        Table* table = ref.Get();
+        if (table != nullptr && table->GetTableType() == TableType::Sell && table->Count() >= 1 &&
+            table->TypeSwappingProduct() == typeProduct) {
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+void TaskManager::AddTaskToDeliver(Deliver& deliver, Table& table, Table& requestTable) {
+    table.isDeliverOnWay = true;
+    requestTable.isDeliverOnWay = true;
+    switch (requestTable.ActionForAI()) {
+        case TableAction::put:
+            CreateTask(deliver, table);
+            CreateTask(deliver, requestTable);
+            break;
+        case TableAction::get:
+            // A buyer first takes its product at the sell table, then pays at the desk.
+            if (deliver.GetDeliverType() == DeliverType::Buyer) {
+                CreateTask(deliver, table);
+                CreateTask(deliver, requestTable);
+            } else {
+                CreateTask(deliver, requestTable);
+                CreateTask(deliver, table);
+            }
+            break;
+        case TableAction::nothing: break;
+    }
+    deliver.StatWorking();
+}
+
+void TaskManager::CreateTask(Deliver& deliver, Table& table) const {
+    deliver.Tasks.push_back(Task{table.PointForDeliver(), _duraction, &table, table.ActionForAI()});
+}
+
+void TaskManager::CheckForLazySeller() {
+    for (const Platform::Ref<Deliver>& ref : _delivers) {
+        Deliver* deliver = ref.Get();
+        if (deliver == nullptr || deliver->GetDeliverType() != DeliverType::Seller || deliver->OnWay) continue;
+        const Stackable* hands = deliver->HandStack();
+        if (hands == nullptr || hands->CurrentCountStack <= 0) continue;
+        if (Table* garbage = GetGarbageTable()) AddTaskToDeliver(*deliver, *garbage, *garbage);
+    }
+}
+
+Table* TaskManager::GetGarbageTable() const {
+    for (const Platform::Ref<Table>& ref : _tables) {
+        if (auto* garbage = dynamic_cast<GarbageTable*>(ref.Get())) return garbage;
+    }
+    return nullptr;
+}
+
+}  // namespace Sandforge

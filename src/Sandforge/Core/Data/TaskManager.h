@@ -1,0 +1,59 @@
+#pragma once
+// The task dispatcher: turns station watchers' requests into errands for computer-driven
+// carriers. It picks the first idle carrier of the requested kind, the first registered
+// station that can partner the requesting one, marks both as served and queues a take-then-
+// give pair of tasks. Every 2 seconds it sends idle sellers that still hold items to the bin.
+/// Owned by Data for the whole process. Stations and carriers register on start; the lists
+/// hold weak handles, so a station or carrier of a scene that has gone is skipped.
+/// Its subscriptions belong to an anchor object made in the active scene on first registration.
+
+#include <vector>
+
+#include "Platform/Ref.h"
+#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Stack/TableAction.h"
+
+namespace Sandforge {
+
+class Deliver;
+class FollowTask;
+class Table;
+class TaskAnchor;
+
+class TaskManager {
+public:
+    /// Period of the idle-seller sweep.
+    static constexpr double kLazySellerPeriod = 2.0;
+
+    TaskManager();
+    TaskManager(const TaskManager&) = delete;
+    TaskManager& operator=(const TaskManager&) = delete;
+    ~TaskManager();
+
+    /// Registers a station (once); the first registration of either kind makes the subscriptions.
+    void AddTable(Table* table);
+    void RemoveTable(Table* table);
+    /// Registers a computer-driven carrier (once).
+    void AddDeliver(Deliver* deliver);
+
+private:
+    void Init();
+    void CheckDelivers(TableAction action, FollowTask* task);
+    void SetTaskToDeliver(TableAction action, Deliver& deliver);
+    bool CheckTable(const Table& table, const Table& requestTable, TableAction action) const;
+    Table* GetSellerTable(ProductType typeProduct) const;
+    void AddTaskToDeliver(Deliver& deliver, Table& table, Table& requestTable);
+    void CreateTask(Deliver& deliver, Table& table) const;
+    void CheckForLazySeller();
+    Table* GetGarbageTable() const;
+
+    std::vector<Platform::Ref<Deliver>> _delivers;
+    std::vector<Platform::Ref<Table>> _tables;
+    bool _isInited = false;
+    FollowTask* _task = nullptr;
+    /// Seconds a carrier stays at each station of a task it is given.
+    static constexpr float _duraction = 2.0f;
+    Platform::Ref<TaskAnchor> anchor_;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,33 @@
+#pragma once
+// Sets the HUD up when the level starts: shows the main screen and binds its start button,
+// binds the progress screen while it is still hidden, and shows it on START_GAME.
+/// Starts after the level entry has loaded the shared state.
+
+#include "Platform/Component.h"
+#include "Platform/Ref.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Core/UI/UIElementBase.h"
+
+namespace Sandforge {
+
+class Data;
+
+class UIController final : public Platform::Component {
+public:
+    void Start() override;
+    /// Shows the progress screen (for a control bound to it in the scene).
+    void StartGame();
+
+    static void Describe(Platform::TypeBuilder<UIController>& b) {
+        b.Field("_main", &UIController::_main);
+        b.Field("_progress", &UIController::_progress);
+        b.Method("StartGame", &UIController::StartGame);
+    }
+
+private:
+    Platform::Ref<UIElementBase> _main;
+    Platform::Ref<UIElementBase> _progress;
+    Data* _data = nullptr;
+};
+
+}  // namespace Sandforge

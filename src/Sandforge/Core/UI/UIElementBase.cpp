@@ -1,0 +1,20 @@
+#include "Sandforge/Core/UI/UIElementBase.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Platform/GameObject.h"
+#include "Platform/TypeInfo.h"
+
+namespace Sandforge {
+
+void UIElementBase::Show() { gameObject().SetActive(true); }
+
+void UIElementBase::Hide() { gameObject().SetActive(false); }
+
+void UIElementBase::NotImplemented(const char* operation) const {
+    const std::string type = Type() != nullptr ? Type()->Name() : "UIElementBase";
+    throw std::logic_error(type + "::" + operation + " is not implemented");
+}
+
+}  // namespace Sandforge

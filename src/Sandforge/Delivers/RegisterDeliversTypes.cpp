@@ -1,0 +1,13 @@
+#include "Sandforge/Delivers/RegisterDeliversTypes.h"
+
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/Delivers/PlayerDeliver.h"
+
+namespace Sandforge {
+
+void RegisterDeliversTypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterComponent<PlayerDeliver, Deliver>("PlayerDeliver");
+}
+
+}  // namespace Sandforge

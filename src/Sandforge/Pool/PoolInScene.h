@@ -1,0 +1,44 @@
+#pragma once
+// The scene's item pools: one ObjectPool per item template, filled when the scene starts
+// and registered with the shared Data, through which stations ask for items by type.
+/// The pools' copies belong to the scene; the component only refers to them.
+
+#include <vector>
+
+#include "Platform/Component.h"
+#include "Platform/Ref.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Core/Pool/ObjectPool.h"
+#include "Sandforge/Pool/PoolObjectBase.h"
+#include "Sandforge/Products/ProductType.h"
+
+namespace Sandforge {
+
+class Data;
+
+class PoolInScene final : public Platform::Component {
+public:
+    /// One pool per template, in the order of `_prefabs`.
+    std::vector<ObjectPool<PoolObjectBase>> objects;
+
+    void Start() override;
+
+    /// A free item of the type, switched on; null when no template has that type.
+    PoolObjectBase* GetObject(ProductType productType);
+    /// The index of the first template of the type, or -1.
+    int GetIndex(ProductType productType) const;
+
+    static void Describe(Platform::TypeBuilder<PoolInScene>& b) {
+        b.Field("_size", &PoolInScene::_size);
+        b.Field("_prefabs", &PoolInScene::_prefabs);
+    }
+
+private:
+    void FillObjects();
+
+    int _size = 0;
+    Data* _data = nullptr;
+    std::vector<Platform::Ref<PoolObjectBase>> _prefabs;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,33 @@
+#pragma once
+// The product component of every pooled item (sand, jewels, cash): its ProductType, and
+// the pool element operations on its scene object. An item is in use exactly while it is
+// active in the hierarchy; it goes back to its pool by being switched off.
+
+#include <string_view>
+
+#include "Platform/Component.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Pool/IPoolingObject.h"
+#include "Sandforge/Products/ProductType.h"
+
+namespace Sandforge {
+
+class PoolObjectBase : public Platform::Component, public IPoolingObject {
+public:
+    /// The element type's name, for the pool containers ("PooledPoolObjectBaseContainer").
+    static constexpr std::string_view kPoolTypeName = "PoolObjectBase";
+
+    ProductType GetProductType() const { return _productType; }
+
+    bool ActiveInHierarchy() const override;
+    /// Changes the object's own active flag only when its in-hierarchy state differs.
+    void SetActive(bool isActive) override;
+    void SetParent(Platform::Transform* parent) override;
+
+    static void Describe(Platform::TypeBuilder<PoolObjectBase>& b) { b.Field("_productType", &PoolObjectBase::_productType); }
+
+protected:
+    ProductType _productType = ProductType::Everything;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,15 @@
+#include "Sandforge/Pool/RegisterPoolTypes.h"
+
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/Pool/PoolInScene.h"
+#include "Sandforge/Pool/PoolObjectBase.h"
+
+namespace Sandforge {
+
+void RegisterPoolTypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterComponent<PoolObjectBase, Platform::Component>("PoolObjectBase");
+    registry.RegisterComponent<PoolInScene, Platform::Component>("PoolInScene");
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,47 @@
+#include "Sandforge/UI/MoveUIElement.h"
+
+#include <algorithm>
+
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+
+namespace Sandforge {
+
+void MoveUIElement::Init() {
+    if (!_transform) _transform.Reset(&transform());
+    if (!_camera) _camera.Reset(Platform::Camera::Main());
+    if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
+}
+
+void MoveUIElement::StartMove(glm::vec3 point) {
+    Init();
+    const Platform::Camera* camera = _camera.Get();
+    if (camera == nullptr) return;
+    GetEngine().Ticker().StartRoutine(Move(camera->WorldToScreenPoint(point)), &gameObject());
+}
+
+Platform::Routine MoveUIElement::Move(glm::vec3 startPoint) {
+    const Platform::Time& time = GetEngine().GetTime();
+    const glm::vec3 one(1.0f);
+    Platform::Transform& icon = *_transform;
+    icon.SetLocalScale(one);
+
+    float elapsed = 0.0f;
+    while (elapsed < _moveSpeed) {
+        const glm::vec3 end = _endPoint ? _endPoint->Position() : startPoint;
+        icon.SetPosition(startPoint + (end - startPoint) * std::min(1.0f, elapsed / _moveSpeed));
+        co_await Platform::NextFrame{};
+        elapsed += time.DeltaTime();
+    }
+    if (_endPoint) icon.SetPosition(_endPoint->Position());
+
+    elapsed = 0.0f;
+    while (elapsed < _scaleSpeed) {
+        icon.SetLocalScale(one + (_scale - one) * std::min(1.0f, elapsed / _scaleSpeed));
+        co_await Platform::NextFrame{};
+        elapsed += time.DeltaTime();
+    }
+    gameObject().SetActive(false);
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,47 @@
+#pragma once
+// The cash icon of the progress screen: flies from the screen point of a world position
+// to the money counter, pulses there, and hides. It lives in a screen-space layer where a
+// position is a pixel position (origin bottom left).
+/// A new flight does not stop an earlier one; the earlier one's end hides the icon.
+
+#include <glm/vec3.hpp>
+
+#include "Platform/Camera.h"
+#include "Platform/Component.h"
+#include "Platform/Ref.h"
+#include "Platform/Routine.h"
+#include "Platform/Transform.h"
+#include "Platform/TypeBuilder.h"
+
+namespace Sandforge {
+
+class MoveUIElement final : public Platform::Component {
+public:
+    /// Resolves the camera and the icon's transform and makes the icon visible.
+    void Init();
+    /// Starts a flight from the screen point of the world point `point`.
+    void StartMove(glm::vec3 point);
+
+    static void Describe(Platform::TypeBuilder<MoveUIElement>& b) {
+        b.Field("_moveSpeed", &MoveUIElement::_moveSpeed);
+        b.Field("_scaleSpeed", &MoveUIElement::_scaleSpeed);
+        b.Field("_scale", &MoveUIElement::_scale);
+        b.Field("_endPoint", &MoveUIElement::_endPoint);
+        b.Field("_camera", &MoveUIElement::_camera);
+        b.Field("_transform", &MoveUIElement::_transform);
+    }
+
+private:
+    /// The flight from `startPoint` (screen coordinates) and the landing pulse.
+    Platform::Routine Move(glm::vec3 startPoint);
+
+    /// Durations in seconds.
+    float _moveSpeed = 0.4f;
+    float _scaleSpeed = 0.1f;
+    glm::vec3 _scale{1.0f};
+    Platform::Ref<Platform::Transform> _endPoint;
+    Platform::Ref<Platform::Camera> _camera;
+    Platform::Ref<Platform::Transform> _transform;
+};
+
+}  // namespace Sandforge

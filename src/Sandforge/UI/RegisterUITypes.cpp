@@ -1,0 +1,23 @@
+#include "Sandforge/UI/RegisterUITypes.h"
+
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/UI/MoveUIElement.h"
+#include "Sandforge/UI/UILose.h"
+#include "Sandforge/UI/UIMain.h"
+#include "Sandforge/UI/UIProgress.h"
+#include "Sandforge/UI/UIProgressView.h"
+#include "Sandforge/UI/UIWin.h"
+
+namespace Sandforge {
+
+void RegisterUITypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterComponent<UIMain, UIElementBase>("UIMain");
+    registry.RegisterComponent<UIWin, UIElementBase>("UIWin");
+    registry.RegisterComponent<UILose, UIElementBase>("UILose");
+    registry.RegisterComponent<UIProgress, UIElementBase>("UIProgress");
+    registry.RegisterComponent<UIProgressView, Platform::Component>("UIProgressView");
+    registry.RegisterComponent<MoveUIElement, Platform::Component>("MoveUIElement");
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,29 @@
+#include "Sandforge/UI/UIMain.h"
+
+#include "Platform/Canvas.h"
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
+
+namespace Sandforge {
+
+void UIMain::Initialize() {
+    Show();
+    if (Platform::Button* button = _start_btn.Get()) Lifetime().Add(button->OnClick([this] { StartGame(); }));
+}
+
+void UIMain::Initialize(Data*) { NotImplemented("Initialize(Data)"); }
+
+void UIMain::StartGame() {
+    if (_isStarted) return;
+    // Set first: a receiver of START_GAME may press the button again inside the publish.
+    _isStarted = true;
+    GetEngine().Bus().Publish(MessageService(this, StateGame::START_GAME));
+    if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(_hide);
+}
+
+void UIMain::HideCanvas() {
+    if (Platform::Canvas* canvas = gameObject().GetComponent<Platform::Canvas>()) canvas->SetEnabled(false);
+}
+
+}  // namespace Sandforge

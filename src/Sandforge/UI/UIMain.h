@@ -1,0 +1,39 @@
+#pragma once
+// The main screen, shown when the level opens: its start button publishes START_GAME,
+// once, and plays the screen's "Hide" animation, which takes it off the screen.
+
+#include "Platform/Animator.h"
+#include "Platform/Button.h"
+#include "Platform/Ref.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Core/UI/UIElementBase.h"
+
+namespace Sandforge {
+
+class UIMain final : public UIElementBase {
+public:
+    /// Shows the screen and binds the start button.
+    void Initialize() override;
+    void Initialize(Data* data) override;
+    /// Publishes START_GAME the first time only, then sets the "Hide" trigger.
+    void StartGame();
+    /// For the end of the hide animation: the screen stays active, but its canvas stops
+    /// drawing and taking clicks.
+    void HideCanvas();
+
+    static void Describe(Platform::TypeBuilder<UIMain>& b) {
+        b.Field("_start_btn", &UIMain::_start_btn);
+        b.Field("_animator", &UIMain::_animator);
+        b.Value("_isStarted", &UIMain::_isStarted);
+        b.Method("StartGame", &UIMain::StartGame);
+        b.Method("HideCanvas", &UIMain::HideCanvas);
+    }
+
+private:
+    Platform::Ref<Platform::Button> _start_btn;
+    Platform::Ref<Platform::Animator> _animator;
+    int _hide = Platform::Animator::StringToHash("Hide");
+    bool _isStarted = false;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,65 @@
+#include "Sandforge/UI/UIProgressView.h"
+
+#include <charconv>
+
+#include "Platform/Engine.h"
+
+namespace Sandforge {
+
+namespace {
+
+// Counter texts are formatted into a stack buffer: a counter changes often and Text
+// reuses its storage, so a refresh allocates nothing.
+constexpr std::size_t kCounterChars = 32;
+
+std::string_view FormatCount(char (&buffer)[kCounterChars], int current, int max) {
+    // The first number stops one short of the end, so the slash always fits.
+    char* slash = std::to_chars(buffer, buffer + kCounterChars - 1, current).ptr;
+    *slash = '/';
+    const char* end = std::to_chars(slash + 1, buffer + kCounterChars, max).ptr;
+    return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
+}  // namespace
+
+void UIProgressView::RefreshBackpackValue(int current, int max) {
+    RefreshValue(_backpack_i.Get(), _backpack_t.Get(), current, max);
+}
+
+void UIProgressView::RefreshHandValue(int current, int max) {
+    RefreshValue(_hands_i.Get(), _hands_t.Get(), current, max);
+}
+
+void UIProgressView::RefreshValue(Platform::Image* image, Platform::Text* text, int current, int max) {
+    char buffer[kCounterChars];
+    if (text != nullptr) text->SetText(FormatCount(buffer, current, max));
+    if (image != nullptr) {
+        // An empty capacity shows an empty bar rather than dividing by zero.
+        const float target = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
+        GetEngine().Ticker().StartRoutine(FillAmount(image, target), &gameObject());
+    }
+}
+
+void UIProgressView::RefreshMoney(int value) {
+    Platform::Text* text = _money_t.Get();
+    if (text == nullptr) return;
+    char buffer[kCounterChars];
+    const char* end = std::to_chars(buffer, buffer + kCounterChars, value).ptr;
+    text->SetText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+Platform::Routine UIProgressView::FillAmount(Platform::Image* targetImage, float target) {
+    const Platform::Ref<Platform::Image> image(targetImage);
+    const Platform::Time& time = GetEngine().GetTime();
+    const float start = targetImage->FillAmount();
+    float elapsed = 0.0f;
+    while (elapsed < _forTime) {
+        if (!image) co_return;
+        image->SetFillAmount(start + (target - start) * elapsed / _forTime);
+        co_await Platform::NextFrame{};
+        elapsed += time.DeltaTime();
+    }
+    if (image) image->SetFillAmount(target);
+}
+
+}  // namespace Sandforge

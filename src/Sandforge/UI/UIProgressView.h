@@ -1,0 +1,47 @@
+#pragma once
+// The progress screen's counters: the money text, and the backpack and hand counters,
+// each a "current/max" text and a fill bar that animates to the new share.
+/// Every refresh starts its own fill routine; on a frame the latest one writes last.
+
+#include <string_view>
+
+#include "Platform/Component.h"
+#include "Platform/Image.h"
+#include "Platform/Ref.h"
+#include "Platform/Routine.h"
+#include "Platform/Text.h"
+#include "Platform/TypeBuilder.h"
+
+namespace Sandforge {
+
+class UIProgressView final : public Platform::Component {
+public:
+    void RefreshBackpackValue(int current, int max);
+    void RefreshHandValue(int current, int max);
+    /// Sets the text to "current/max" and animates the bar to current / max.
+    void RefreshValue(Platform::Image* image, Platform::Text* text, int current, int max);
+    /// Sets the money text to the plain decimal value.
+    void RefreshMoney(int value);
+
+    static void Describe(Platform::TypeBuilder<UIProgressView>& b) {
+        b.Field("_money_t", &UIProgressView::_money_t);
+        b.Field("_backpack_t", &UIProgressView::_backpack_t);
+        b.Field("_hands_t", &UIProgressView::_hands_t);
+        b.Field("_backpack_i", &UIProgressView::_backpack_i);
+        b.Field("_hands_i", &UIProgressView::_hands_i);
+        b.Field("_forTime", &UIProgressView::_forTime);
+    }
+
+private:
+    /// Moves the bar linearly from its current fill to `target` in `_forTime` seconds.
+    Platform::Routine FillAmount(Platform::Image* targetImage, float target);
+
+    Platform::Ref<Platform::Text> _money_t;
+    Platform::Ref<Platform::Text> _backpack_t;
+    Platform::Ref<Platform::Text> _hands_t;
+    Platform::Ref<Platform::Image> _backpack_i;
+    Platform::Ref<Platform::Image> _hands_i;
+    float _forTime = 0.0f;
+};
+
+}  // namespace Sandforge

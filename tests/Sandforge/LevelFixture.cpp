@@ -1,0 +1,81 @@
+#include "Sandforge/LevelFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "Platform/RegisterPlatformTypes.h"
+#include "Platform/Resources.h"
+#include "Platform/SceneLoader.h"
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/RegisterGameTypes.h"
+
+namespace SandforgeTest {
+
+namespace {
+
+constexpr std::string_view kDatabase = R"({"type": "Data", "_player": {"template": "Player", "path": "#Deliver"}})";
+
+constexpr std::string_view kPlayer = R"({"objects": [{
+  "name": "Player",
+  "components": [{"type": "TestCarrier", "_deliverType": "Player",
+                  "_handStack": "Hands#Stackable", "_backpackStack": "Backpack#Stackable"}],
+  "children": [{"name": "Hands", "components": [{"type": "VerticalStackPlace"}]},
+               {"name": "Backpack", "components": [{"type": "VerticalStackPlace"}]}]
+}]})";
+
+}  // namespace
+
+LevelFixture::LevelFixture() {
+    Platform::RegisterPlatformTypes();
+    Sandforge::RegisterGameTypes();
+    Platform::TypeRegistry::Instance().RegisterComponent<TestCarrier, Sandforge::Deliver>("TestCarrier");
+    std::string pattern = (std::filesystem::temp_directory_path() / "sandforge-level-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root = pattern;
+    WriteResource("Data/Database.json", kDatabase);
+    WriteResource("Player.json", kPlayer);
+    engine.GetResources().SetRoot(root);
+}
+
+LevelFixture::~LevelFixture() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+void LevelFixture::WriteResource(const std::string& path, std::string_view text) {
+    const std::filesystem::path file = root / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+void LevelFixture::Load(std::string_view levelJson) {
+    std::string error;
+    auto scene = Platform::SceneLoader::LoadText(engine.GetResources(), levelJson, "level", &error);
+    ASSERT_NE(scene, nullptr) << error;
+    engine.ReplaceActiveScene(std::move(scene));
+}
+
+void LevelFixture::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Step(kFrame);
+}
+
+void LevelFixture::RunFor(double seconds) {
+    const double end = engine.GetTime().TimeSinceStart() + seconds - 1e-9;
+    while (engine.GetTime().TimeSinceStart() < end) engine.Step(kFrame);
+}
+
+Platform::GameObject& LevelFixture::Object(std::string_view path) {
+    Platform::GameObject* object = engine.ActiveScene().Find(path);
+    if (object == nullptr) throw std::runtime_error("no object " + std::string(path));
+    return *object;
+}
+
+Sandforge::Data& LevelFixture::SharedData() {
+    Sandforge::Data* data = Sandforge::DataController().GetData();
+    if (data == nullptr) throw std::runtime_error("no shared Data");
+    return *data;
+}
+
+}  // namespace SandforgeTest

@@ -1,0 +1,62 @@
+// The progress screen's counters: "current/max" texts and fill bars that animate to the
+// share in `_forTime` seconds, reaching it exactly.
+
+#include <gtest/gtest.h>
+
+#include "Platform/Image.h"
+#include "Platform/Text.h"
+#include "Sandforge/LevelFixture.h"
+#include "Sandforge/UI/UIProgressView.h"
+
+namespace SandforgeTest {
+namespace {
+
+class UIProgressViewTest : public LevelFixture {
+protected:
+    void LoadView(float forTime) {
+        Load(R"({"objects": [{"name": "View", "components": [
+              {"type": "UIProgressView", "_backpack_t": "View#Text", "_backpack_i": "View#Image",
+               "_money_t": "View/Money#Text", "_forTime": )" +
+             std::to_string(forTime) + R"(},
+              {"type": "Text"}, {"type": "Image", "fillAmount": 0}],
+             "children": [{"name": "Money", "components": [{"type": "Text"}]}]}]})");
+    }
+    Sandforge::UIProgressView& View() { return Get<Sandforge::UIProgressView>("View"); }
+    float Fill() { return Get<Platform::Image>("View").FillAmount(); }
+};
+
+TEST_F(UIProgressViewTest, TheBarStartsFromItsValueAndReachesTheShareExactly) {
+    LoadView(0.25f);
+    View().RefreshBackpackValue(3, 10);
+    EXPECT_EQ(Get<Platform::Text>("View").GetText(), "3/10");
+    Frames(1);
+    EXPECT_FLOAT_EQ(Fill(), 0.0f) << "the first frame shows the start value";
+    RunFor(0.1);
+    EXPECT_GT(Fill(), 0.0f);
+    EXPECT_LT(Fill(), 0.3f);
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(Fill(), 0.3f);
+
+    View().RefreshBackpackValue(3, 15);
+    RunFor(0.4);
+    EXPECT_EQ(Get<Platform::Text>("View").GetText(), "3/15");
+    EXPECT_FLOAT_EQ(Fill(), 0.2f);
+}
+
+TEST_F(UIProgressViewTest, WithoutADurationTheBarJumpsOnTheFirstFrame) {
+    LoadView(0.0f);
+    View().RefreshBackpackValue(1, 4);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Fill(), 0.25f);
+}
+
+TEST_F(UIProgressViewTest, MoneyIsAPlainDecimal) {
+    LoadView(0.1f);
+    for (const auto& [value, text] : {std::pair{0, "0"}, {1250, "1250"}, {-40, "-40"}, {2147483647, "2147483647"}}) {
+        View().RefreshMoney(value);
+        EXPECT_EQ(Get<Platform::Text>("View/Money").GetText(), text);
+    }
+}
+
+}  // namespace
+}  // namespace SandforgeTest
