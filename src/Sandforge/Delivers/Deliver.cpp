@@ -1,0 +1,142 @@
+#include "Sandforge/Delivers/Deliver.h"
+
+#include <algorithm>
+
+#include "Platform/Collider.h"
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Platform/NavMeshAgent.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/LevelManager.h"
+
+namespace Sandforge {
+
+namespace {
+// The courier's backpack takes a whole order.
+constexpr int kCourierCapacity = 99;
+}  // namespace
+
+void Deliver::Describe(Platform::TypeBuilder<Deliver>& b) {
+    b.Field("_deliverType", &Deliver::_deliverType)
+        .Field("_handStack", &Deliver::_handStack)
+        .Field("_backpackStack", &Deliver::_backpackStack)
+        .Field("_cooldown", &Deliver::_cooldown)
+        .Field("_cooldownForVacuum", &Deliver::_cooldownForVacuum)
+        .Field("_waitTime", &Deliver::_waitTime)
+        .Value("OnWay", &Deliver::OnWay)
+        .Value("InVacuumZone", &Deliver::InVacuumZone)
+        .Value("TablesTo", [](const Deliver& d) { return static_cast<int>(d.TablesTo.size()); })
+        .Value("Tasks", [](const Deliver& d) { return static_cast<int>(d.Tasks.size()); });
+}
+
+void Deliver::Init() {
+    data = DataController().GetData();
+    agent = gameObject().GetComponent<Platform::NavMeshAgent>();
+    _defaultCooldown = _cooldown;
+
+    Platform::Engine& engine = GetEngine();
+    Platform::PhysicsWorld& physics = engine.Physics();
+    Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
+        if (CollectTables(other)) Triggered(touched_);
+    }));
+    Lifetime().Add(physics.OnTriggerExit(gameObject(), [this](Platform::Collider& other) {
+        if (CollectTables(other)) ExitTrigger(touched_);
+    }));
+
+    // The current value counts as seen at once; the per-frame watch reports later changes.
+    vacuumSeen_ = InVacuumZone;
+    ApplyVacuum(vacuumSeen_);
+    Lifetime().Add(engine.Ticker().Observe(InVacuumZone, [this](bool inVacuum) {
+        if (inVacuum == vacuumSeen_) return;
+        vacuumSeen_ = inVacuum;
+        ApplyVacuum(inVacuum);
+    }));
+
+    UpdateProperty();
+}
+
+bool Deliver::CollectTables(const Platform::Collider& other) {
+    touched_.clear();
+    for (const auto& component : other.gameObject().Components()) {
+        if (auto* table = dynamic_cast<Table*>(component.get())) touched_.push_back(table);
+    }
+    return !touched_.empty();
+}
+
+void Deliver::ApplyVacuum(bool inVacuum) {
+    ChangeCooldown(inVacuum);
+    // Leaving a vacuum zone forgets the stations: they serve again only when entered anew.
+    if (!inVacuum) TablesTo.clear();
+}
+
+void Deliver::ChangeCooldown(bool value) {
+    _cooldown = value ? _cooldownForVacuum : _defaultCooldown;
+}
+
+void Deliver::UpdateProperty() {
+    if (data == nullptr) return;
+    const LevelManager& level = data->Level();
+    const LevelManager::PropertyDeliver* record = nullptr;
+    switch (_deliverType) {
+        case DeliverType::Player: record = &level.PlayerProperty(); break;
+        case DeliverType::Worker: record = &level.WorkerProperty(); break;
+        case DeliverType::Seller: record = &level.SellerProperty(); break;
+        case DeliverType::Courier:
+            if (Stackable* backpack = BackpackStack()) backpack->MaxCountStack = kCourierCapacity;
+            return;
+        case DeliverType::Buyer: return;
+    }
+    if (Stackable* hands = HandStack()) hands->MaxCountStack = record->holdCount;
+    if (Stackable* backpack = BackpackStack()) backpack->MaxCountStack = record->holdCount;
+    if (agent != nullptr) agent->SetSpeed(record->speed);
+}
+
+void Deliver::Triggered(const std::vector<Table*>& tables) {
+    for (Table* table : tables) {
+        if (std::find(TablesTo.begin(), TablesTo.end(), table) == TablesTo.end()) TablesTo.push_back(table);
+    }
+    PreparingForSwap();
+}
+
+void Deliver::ExitTrigger(const std::vector<Table*>& tables) {
+    _preparingSwap.Dispose();
+    for (Table* table : tables) std::erase(TablesTo, table);
+}
+
+void Deliver::PreparingForSwap() {
+    _preparingSwap = GetEngine().Ticker().StartRoutine(SwapChain(), &gameObject());
+}
+
+void Deliver::OnDisable() {
+    _preparingSwap.Dispose();
+}
+
+Platform::Routine Deliver::SwapChain() {
+    float elapsed = 0.0f;
+    while (WaitForUse(elapsed)) co_await Platform::NextFrame{};
+    // Swapping takes its first step in the frame the wait ends.
+    elapsed = 0.0f;
+    while (Swapping(elapsed)) co_await Platform::NextFrame{};
+}
+
+bool Deliver::WaitForUse(float& elapsed) {
+    if (TablesTo.empty()) return false;
+    elapsed += GetEngine().GetTime().DeltaTime();
+    return elapsed < _waitTime;
+}
+
+bool Deliver::Swapping(float& elapsed) {
+    if (TablesTo.empty()) {
+        _preparingSwap.Dispose();  // the chain stored last, which may be a newer one than this
+        return false;
+    }
+    elapsed += GetEngine().GetTime().DeltaTime();
+    if (elapsed >= _cooldown) {
+        elapsed = 0.0f;  // whole frames per period
+        Swap();
+    }
+    return true;
+}
+
+}  // namespace Sandforge

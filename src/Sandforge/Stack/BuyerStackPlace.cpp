@@ -1,0 +1,50 @@
+#include "Sandforge/Stack/BuyerStackPlace.h"
+
+#include "Platform/GameObject.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Products/GlassProduct.h"
+
+namespace Sandforge {
+
+void BuyerStackPlace::Start() {
+    _data = DataController().GetData();
+    Init();
+}
+
+bool BuyerStackPlace::PutObject(StackObject* object) {
+    if (object == nullptr) return false;
+    Run(Sell(object));
+    return true;
+}
+
+void BuyerStackPlace::SellProduct(StackObject* origin) {
+    const auto* product = dynamic_cast<const GlassProduct*>(origin->Product());
+    if (product == nullptr || _data == nullptr) return;
+    Platform::ObservableInt& money = _data->Level().money;
+    money = money + product->price;
+}
+
+Platform::Routine BuyerStackPlace::Sell(StackObject* item) {
+    Platform::Transform& moved = item->transform();
+    const glm::vec3 startPos = moved.Position();
+    moved.SetParent(nullptr);
+    moved.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    while (item->isBusy) co_await Platform::NextFrame{};
+    item->isBusy = true;
+
+    Platform::Transform& stackPoint = StackPointOrSelf();
+    for (float t = 0.0f; t < _speedToPlace; t += DeltaTime()) {
+        MoveAlong(moved, startPos, stackPoint.Position(), t, _speedToPlace);
+        co_await Platform::NextFrame{};
+    }
+    moved.SetPosition(stackPoint.Position());
+    moved.SetParent(&transform());
+    item->isBusy = false;
+    item->gameObject().SetActive(false);
+    // Paid on arrival, not on acceptance.
+    SellProduct(item);
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,30 @@
+#include "Sandforge/Stack/GarbagePlace.h"
+
+#include <glm/geometric.hpp>
+
+#include "Platform/GameObject.h"
+
+namespace Sandforge {
+
+bool GarbagePlace::PutObject(StackObject* object) {
+    if (object == nullptr) return false;
+    Platform::Transform& item = object->transform();
+    item.SetParent(nullptr);
+    Run(Drop(&item));
+    return true;
+}
+
+Platform::Routine GarbagePlace::Drop(Platform::Transform* item) {
+    const glm::vec3 start = item->Position();
+    for (float t = 0.0f; t < _moveTime; t += DeltaTime()) {
+        // Moves by t / _moveTime world units, so at most one unit however far the point is.
+        const glm::vec3 toPoint = StackPointOrSelf().Position() - start;
+        const float distance = glm::length(toPoint);
+        const float step = t / _moveTime;
+        item->SetPosition(step >= distance ? start + toPoint : start + toPoint * (step / distance));
+        co_await Platform::NextFrame{};
+    }
+    item->gameObject().SetActive(false);
+}
+
+}  // namespace Sandforge

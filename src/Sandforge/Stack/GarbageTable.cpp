@@ -1,0 +1,56 @@
+#include "Sandforge/Stack/GarbageTable.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "Platform/Collider.h"
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Sandforge/Delivers/Deliver.h"
+
+namespace Sandforge {
+
+namespace {
+
+glm::quat AboutZ(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
+}
+
+bool IsCarrier(const Platform::Collider& other) {
+    return other.gameObject().GetComponent<Deliver>() != nullptr;
+}
+
+}  // namespace
+
+void GarbageTable::Start() {
+    Init();
+    Platform::PhysicsWorld& physics = GetEngine().Physics();
+    Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
+        if (IsCarrier(other)) OpenCap();
+    }));
+    Lifetime().Add(physics.OnTriggerExit(gameObject(), [this](Platform::Collider& other) {
+        if (IsCarrier(other)) CloseCap();
+    }));
+}
+
+void GarbageTable::OpenCap() {
+    GetEngine().Ticker().StartRoutine(RotateCap(AboutZ(kOpenDegrees)), &gameObject());
+}
+
+void GarbageTable::CloseCap() {
+    GetEngine().Ticker().StartRoutine(RotateCap(AboutZ(kClosedDegrees)), &gameObject());
+}
+
+Platform::Routine GarbageTable::RotateCap(glm::quat target) {
+    Platform::Transform* cap = _cap.Get();
+    if (cap == nullptr) co_return;
+    const glm::quat start = cap->LocalRotation();
+    // The shorter way round: q and -q are the same rotation.
+    if (glm::dot(start, target) < 0.0f) target = -target;
+    // Ends short of the target: the last step sets the rotation before the final frame time is added.
+    for (float elapsed = 0.0f; elapsed < _rotateTime; elapsed += GetEngine().GetTime().DeltaTime()) {
+        cap->SetLocalRotation(glm::normalize(glm::lerp(start, target, elapsed / _rotateTime)));
+        co_await Platform::NextFrame{};
+    }
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,43 @@
+#include "Sandforge/Stack/RegisterStackTypes.h"
+
+#include "Platform/TypeRegistry.h"
+#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/BuyerStackPlace.h"
+#include "Sandforge/Stack/CourierTable.h"
+#include "Sandforge/Stack/GarbagePlace.h"
+#include "Sandforge/Stack/GarbageTable.h"
+#include "Sandforge/Stack/QuarryStackPlace.h"
+#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/VerticalCashStackPlace.h"
+#include "Sandforge/Stack/VerticalStackPlace.h"
+#include "Sandforge/Stack/VerticalUnsortedStackPlace.h"
+#include "Sandforge/Tasks/FollowTask.h"
+#include "Sandforge/Tasks/Task.h"
+
+namespace Sandforge {
+
+void RegisterStackTypes() {
+    auto& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterComponent<StackObject, Platform::Component>("StackObject");
+    registry.RegisterAbstract<Viewable, Platform::Component>("Viewable");
+
+    registry.RegisterAbstract<Stackable, Platform::Component>("Stackable");
+    registry.RegisterComponent<VerticalStackPlace, Stackable>("VerticalStackPlace");
+    registry.RegisterComponent<VerticalCashStackPlace, Stackable>("VerticalCashStackPlace");
+    registry.RegisterComponent<VerticalUnsortedStackPlace, Stackable>("VerticalUnsortedStackPlace");
+    registry.RegisterComponent<BuyerStackPlace, Stackable>("BuyerStackPlace");
+    registry.RegisterComponent<GarbagePlace, Stackable>("GarbagePlace");
+    registry.RegisterComponent<QuarryStackPlace, Stackable>("QuarryStackPlace");
+
+    registry.RegisterAbstract<Table, Platform::Component>("Table");
+    registry.RegisterComponent<SwapTable, Table>("SwapTable");
+    registry.RegisterComponent<CourierTable, Table>("CourierTable");
+    registry.RegisterComponent<GarbageTable, Table>("GarbageTable");
+
+    registry.RegisterRecord<Task>("Task");
+    registry.RegisterAbstract<Deliver, Platform::Component>("Deliver");
+    registry.RegisterComponent<FollowTask, Platform::Component>("FollowTask");
+}
+
+}  // namespace Sandforge

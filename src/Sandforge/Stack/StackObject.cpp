@@ -1,0 +1,18 @@
+#include "Sandforge/Stack/StackObject.h"
+
+#include "Platform/GameObject.h"
+#include "Sandforge/Pool/PoolObjectBase.h"
+
+namespace Sandforge {
+
+Platform::Transform& StackObject::UpPoint() const {
+    Platform::Transform* point = upPoint.Get();
+    return point != nullptr ? *point : transform();
+}
+
+PoolObjectBase* StackObject::Product() {
+    if (product_ == nullptr) product_ = gameObject().GetComponent<PoolObjectBase>();
+    return product_;
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,34 @@
+#pragma once
+// The part of every item that piles care about: where the next item of a vertical pile
+// sits on top of it, and whether a movement routine currently owns its position.
+/// `isBusy` is set and cleared by one movement routine at a time; others wait for it.
+
+#include "Platform/Component.h"
+#include "Platform/Ref.h"
+#include "Platform/Transform.h"
+#include "Platform/TypeBuilder.h"
+
+namespace Sandforge {
+
+class PoolObjectBase;
+
+class StackObject final : public Platform::Component {
+public:
+    Platform::Ref<Platform::Transform> upPoint;
+    bool isBusy = false;
+
+    /// Where the next item of a pile rests on this one: `upPoint`, or the item itself.
+    Platform::Transform& UpPoint() const;
+    /// The product component of the same object, found on first use and kept.
+    PoolObjectBase* Product();
+
+    static void Describe(Platform::TypeBuilder<StackObject>& b) {
+        b.Field("upPoint", &StackObject::upPoint);
+        b.Value("isBusy", &StackObject::isBusy);
+    }
+
+private:
+    PoolObjectBase* product_ = nullptr;
+};
+
+}  // namespace Sandforge

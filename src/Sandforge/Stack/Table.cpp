@@ -1,0 +1,112 @@
+#include "Sandforge/Stack/Table.h"
+
+#include "Platform/Engine.h"
+#include "Platform/GameObject.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/TaskManager.h"
+
+namespace Sandforge {
+
+void Table::Describe(Platform::TypeBuilder<Table>& b) {
+    b.Field("_actionForPlayer", &Table::_actionForPlayer)
+        .Field("_actionForAI", &Table::_actionForAI)
+        .Field("_typeSwappingProduct", &Table::_typeSwappingProduct)
+        .Field("_tableType", &Table::_tableType)
+        .Field("_tableSwap", &Table::_tableSwap)
+        .Field("_stackPlace", &Table::_stackPlace)
+        .Field("_pointForDeliver", &Table::_pointForDeliver)
+        .Field("_price", &Table::_price)
+        .Field("_createAnimator", &Table::_createAnimator)
+        .Value("isDeliverOnWay", &Table::isDeliverOnWay)
+        .Value("IsOpen", [](const Table& t) { return t.IsOpen(); })
+        .Value("Count", [](const Table& t) { return t.Count(); })
+        .Value("MaxCountStack", [](const Table& t) { return t.MaxCountStack(); })
+        .Value("TypeSwappingProduct", [](const Table& t) { return t.TypeSwappingProduct(); });
+}
+
+bool Table::IsOpen() const {
+    return GetEngine().Settings().GetInt(gameObject().Name(), 0) > 0;
+}
+
+void Table::SetIsOpen(bool open) {
+    GetEngine().Settings().SetInt(gameObject().Name(), open ? 1 : 0);
+}
+
+int Table::Count() const {
+    const Stackable* pile = _stackPlace.Get();
+    return pile != nullptr ? pile->CurrentCountStack.Value() : 0;
+}
+
+int Table::MaxCountStack() const {
+    const Stackable* pile = _stackPlace.Get();
+    return pile != nullptr ? pile->MaxCountStack.Value() : 0;
+}
+
+void Table::SetMaxCountStack(int max) {
+    if (Stackable* pile = _stackPlace.Get()) pile->MaxCountStack = max;
+}
+
+glm::vec3 Table::PointForDeliver() const {
+    const Platform::Transform* point = _pointForDeliver.Get();
+    return point != nullptr ? point->Position() : transform().Position();
+}
+
+Platform::ObservableInt& Table::GetStackCount() {
+    return _stackPlace->CurrentCountStack;
+}
+
+void Table::HandOver(StackObject* item, Stackable& from, Stackable& to, bool isSorted) {
+    if (item != nullptr && to.PutObject(item)) from.RemoveObject(item, isSorted);
+}
+
+void Table::PutToStack(StackObject* stack) {
+    Stackable* pile = _stackPlace.Get();
+    if (stack != nullptr && pile != nullptr) pile->PutObject(stack);
+}
+
+void Table::PutToStack(Stackable* fromStack) {
+    Stackable* pile = _stackPlace.Get();
+    if (fromStack == nullptr || pile == nullptr) return;
+    HandOver(fromStack->GetProduct(), *fromStack, *pile, false);
+}
+
+void Table::PutToStack(ProductType type, Stackable* fromStack) {
+    if (type == ProductType::Everything) {
+        PutToStack(fromStack);
+        return;
+    }
+    Stackable* pile = _stackPlace.Get();
+    if (fromStack == nullptr || pile == nullptr) return;
+    // The wanted item may lie in the middle of a carrier's stack: the items above close the gap.
+    HandOver(fromStack->GetProduct(type), *fromStack, *pile, true);
+}
+
+void Table::GetFromStack(Stackable* toStack) {
+    Stackable* pile = _stackPlace.Get();
+    if (toStack == nullptr || pile == nullptr) return;
+    HandOver(pile->GetProduct(), *pile, *toStack, false);
+}
+
+void Table::GetFromStack(ProductType type, Stackable* toStack, bool /*isFromHit*/) {
+    if (type == ProductType::Everything) {
+        GetFromStack(toStack);
+        return;
+    }
+    Stackable* pile = _stackPlace.Get();
+    if (toStack == nullptr || pile == nullptr) return;
+    HandOver(pile->GetProduct(type), *pile, *toStack, false);
+}
+
+void Table::EnableCreateAnimate() {
+    if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
+    if (Platform::Animator* animator = _createAnimator.Get()) animator->SetEnabled(true);
+    SetIsOpen(true);
+}
+
+void Table::Init() {
+    data = DataController().GetData();
+    if (data != nullptr) data->Task().AddTable(this);
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,41 @@
+#pragma once
+// A station's watcher: every `_delay` seconds it checks the station it sits on and, once
+// the station's count has stayed the same for a whole period and meets the condition,
+// asks the dispatcher for a carrier of its kind (a MessageTask on the bus).
+/// The dispatcher takes the requesting station from this watcher's own scene object.
+
+#include "Platform/Component.h"
+#include "Platform/Ref.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Delivers/DeliverType.h"
+#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Tasks/Condition.h"
+
+namespace Sandforge {
+
+class FollowTask : public Platform::Component {
+public:
+    DeliverType GetDeliverType() const { return _deliveryType; }
+
+    void Start() override;
+
+    static void Describe(Platform::TypeBuilder<FollowTask>& b) {
+        b.Field("_condition", &FollowTask::_condition)
+            .Field("_deliveryType", &FollowTask::_deliveryType)
+            .Field("_table", &FollowTask::_table)
+            .Field("_delay", &FollowTask::_delay)
+            .Value("_lastValue", &FollowTask::_lastValue);
+    }
+
+private:
+    void CheckResources();
+    void CreateMessage();
+
+    Condition _condition = Condition::NotEmpty;
+    DeliverType _deliveryType = DeliverType::Worker;
+    Platform::Ref<Table> _table;
+    double _delay = 5.0;
+    int _lastValue = 0;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,28 @@
+#pragma once
+// One errand of a computer-driven carrier: walk to `point`, stay `duration` seconds for
+// the transfers with `table` (none for a walk home), doing `action` there.
+
+#include <glm/vec3.hpp>
+
+#include "Platform/Ref.h"
+#include "Platform/TypeBuilder.h"
+#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/TableAction.h"
+
+namespace Sandforge {
+
+struct Task {
+    glm::vec3 point{0.0f};
+    float duration = 0.0f;
+    Platform::Ref<Table> table;
+    TableAction action = TableAction::nothing;
+
+    static void Describe(Platform::TypeBuilder<Task>& b) {
+        b.Field("point", &Task::point)
+            .Field("duration", &Task::duration)
+            .Field("table", &Task::table)
+            .Field("action", &Task::action);
+    }
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,71 @@
+#include "Sandforge/StackFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/RegisterPlatformTypes.h"
+#include "Platform/Resources.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/RegisterGameTypes.h"
+
+namespace SandforgeTest {
+
+namespace {
+
+// A Data asset without a player template: enough for the shared services.
+std::filesystem::path MinimalResources() {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sandforge-stack-resources";
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data" / "Database.json") << R"({"type": "Data"})";
+    return root;
+}
+
+}  // namespace
+
+StackFixture::StackFixture() {
+    Platform::RegisterPlatformTypes();
+    Sandforge::RegisterGameTypes();
+    Platform::TypeRegistry::Instance().RegisterComponent<CountingCarrier, Sandforge::Deliver>("CountingCarrier");
+    engine.GetResources().SetRoot(MinimalResources());
+    data = Sandforge::DataController().GetData();
+}
+
+void StackFixture::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Step(kFrame);
+}
+
+void StackFixture::RunFor(double seconds) {
+    const double end = Now() + seconds - 1e-9;
+    while (Now() < end) engine.Step(kFrame);
+}
+
+Platform::GameObject& StackFixture::Object(const std::string& name, glm::vec3 position, Platform::GameObject* parent) {
+    Platform::GameObject& object = engine.ActiveScene().CreateObject(name, parent);
+    object.GetTransform().SetPosition(position);
+    return object;
+}
+
+Sandforge::StackObject& StackFixture::Item(Sandforge::ProductType type, int price, glm::vec3 position) {
+    Platform::GameObject& object = Object("Item", position);
+    auto& product = *object.AddComponent<Sandforge::GlassProduct>();
+    SetField(product, "_productType", type);
+    product.price = price;
+    Platform::GameObject& up = Object("Up", position + glm::vec3(0.0f, kItemHeight, 0.0f), &object);
+    auto& item = *object.AddComponent<Sandforge::StackObject>();
+    item.upPoint.Reset(&up.GetTransform());
+    return item;
+}
+
+void StackFixture::Fill(Sandforge::Stackable& pile, int count, Sandforge::ProductType type, int price) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(pile.PutObject(&Item(type, price)));
+    RunFor(pile.SpeedToPlace() + pile.SpeedToStack() + 2 * kFrame);
+}
+
+Platform::GameObject& StackFixture::Volume(Platform::GameObject& object, bool trigger, glm::vec3 size) {
+    auto& box = *object.AddComponent<Platform::BoxCollider>();
+    box.SetTrigger(trigger);
+    box.SetSize(size);
+    return object;
+}
+
+}  // namespace SandforgeTest
