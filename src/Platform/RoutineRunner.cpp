@@ -9,6 +9,11 @@ public:
     Node(RoutineRunner* runner, std::uint32_t slot) : runner_(runner), slot_(slot) {}
     bool IsLive() const override { return !IsDisposed() && !finished_; }
     void MarkFinished() { finished_ = true; }
+    void Reuse(std::uint32_t slot) {
+        slot_ = slot;
+        finished_ = false;
+        Revive();
+    }
 
 protected:
     void OnDispose() override {
@@ -43,7 +48,14 @@ Subscription RoutineRunner::Start(Routine routine, const Object* owner, bool ste
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
-    auto node = std::make_shared<Node>(this, slot);
+    std::shared_ptr<Node> node;
+    if (spareNodes_.empty()) {
+        node = std::make_shared<Node>(this, slot);
+    } else {
+        node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node->Reuse(slot);
+    }
     slots_[slot] = SlotInfo{node, owner, static_cast<std::uint32_t>(running_.size())};
     running_.push_back(Entry{routine.Release(), slot});
     if (stepNow && current_ == SIZE_MAX) Step(running_.size() - 1);
@@ -75,6 +87,8 @@ void RoutineRunner::Finish(std::size_t index) {
     entry.handle = nullptr;
     SlotInfo& info = slots_[entry.slot];
     info.node->MarkFinished();
+    // A node whose handle nobody kept is recycled: starting routines then costs no allocation.
+    if (info.node.use_count() == 1) spareNodes_.push_back(std::move(info.node));
     info.node.reset();
     info.owner = nullptr;
     freeSlots_.push_back(entry.slot);

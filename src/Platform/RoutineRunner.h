@@ -52,6 +52,7 @@ private:
     std::vector<Entry> running_;
     std::vector<SlotInfo> slots_;
     std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::shared_ptr<Node>> spareNodes_;
     std::size_t current_ = SIZE_MAX;  // index being resumed
     bool stopCurrent_ = false;
     bool needsCompact_ = false;

@@ -22,6 +22,8 @@ public:
 
 protected:
     virtual void OnDispose() {}
+    /// For sources that recycle nodes nobody else holds any more.
+    void Revive() { disposed_ = false; }
 
 private:
     bool disposed_ = false;

@@ -34,7 +34,8 @@ glm::vec3 Transform::Position() const {
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (parent_ == nullptr) return localRotation_;
+    return plain_ ? parent_->Rotation() : parent_->Rotation() * localRotation_;
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -44,13 +45,14 @@ glm::vec3 Transform::LossyScale() const {
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     glm::vec3 point = local;
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        point = t->localRotation_ * (t->localScale_ * point) + t->localPosition_;
+        point = (t->plain_ ? point : t->localRotation_ * (t->localScale_ * point)) + t->localPosition_;
     }
     return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     const glm::vec3 local = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    if (plain_) return local - localPosition_;
     return (glm::inverse(localRotation_) * (local - localPosition_)) / NonZero(localScale_);
 }
 
@@ -59,7 +61,7 @@ void Transform::SetPosition(glm::vec3 worldPosition) {
 }
 
 void Transform::SetRotation(glm::quat worldRotation) {
-    localRotation_ = parent_ != nullptr ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation;
+    SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -92,7 +94,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1.0f);
-        localScale_ = scale / NonZero(parentScale);
+        SetLocalScale(scale / NonZero(parentScale));
     }
     owner_.OnParentChanged();
 }

@@ -25,8 +25,14 @@ public:
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(glm::quat r) { localRotation_ = r; }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalRotation(glm::quat r) {
+        localRotation_ = r;
+        UpdatePlain();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        UpdatePlain();
+    }
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -56,11 +62,14 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    /// Most objects are neither rotated nor scaled; their points just shift.
+    void UpdatePlain() { plain_ = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f); }
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    bool plain_ = true;  // identity rotation and unit scale
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
