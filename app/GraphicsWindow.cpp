@@ -25,8 +25,14 @@ void SetContextAttributes(int samples) {
 
 }  // namespace
 
-void GraphicsWindow::PreferOffscreenWithoutDisplay() {
+std::unique_ptr<GraphicsWindow> GraphicsWindow::OpenHidden(int width, int height, std::string* error) {
     if (!HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Options options;
+    options.width = width;
+    options.height = height;
+    options.visible = false;
+    options.vsync = false;
+    return Open(options, error);
 }
 
 std::unique_ptr<GraphicsWindow> GraphicsWindow::Open(const Options& options, std::string* error) {

@@ -22,8 +22,9 @@ public:
 
     /// Null (with *error set to one line) when no window or context can be made.
     static std::unique_ptr<GraphicsWindow> Open(const Options& options, std::string* error);
-    /// Picks SDL's offscreen driver when there is no display and no driver was chosen.
-    static void PreferOffscreenWithoutDisplay();
+    /// A hidden window of width x height without vsync, only to give offscreen drawing a
+    /// context; picks SDL's offscreen driver when there is no display and no driver was chosen.
+    static std::unique_ptr<GraphicsWindow> OpenHidden(int width, int height, std::string* error);
 
     GraphicsWindow(const GraphicsWindow&) = delete;
     GraphicsWindow& operator=(const GraphicsWindow&) = delete;

@@ -23,13 +23,7 @@ ScreenshotRunner::ScreenshotRunner(Platform::Engine& engine, const CommandLine& 
 bool ScreenshotRunner::Run(double frameTime, std::string* error) {
     const int width = commandLine_.width;
     const int height = commandLine_.height;
-    GraphicsWindow::PreferOffscreenWithoutDisplay();
-    GraphicsWindow::Options options;
-    options.width = width;
-    options.height = height;
-    options.visible = false;
-    options.vsync = false;
-    const auto window = GraphicsWindow::Open(options, error);
+    const auto window = GraphicsWindow::OpenHidden(width, height, error);
     if (!window) return false;
     Render::Renderer renderer(window->Window());
     const Render::RenderTarget target(width, height, kSamples);

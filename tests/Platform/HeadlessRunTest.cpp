@@ -2,69 +2,20 @@
 // of its command line.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "GameRun.h"
+
+namespace SandforgeTest {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "sandforge-run-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-/// Runs the game binary with `args` (already quoted for the shell) from the repository's
-/// root, where the default level is, with no standard input.
-RunResult RunGame(const std::string& args) {
-    TempDir capture;
-    const fs::path out = capture.Path() / "out";
-    const fs::path err = capture.Path() / "err";
-    const std::string command = "cd '" SANDFORGE_SOURCE_DIR "' && '" SANDFORGE_BINARY "' " + args +
-                                " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    RunResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = ReadFile(out);
-    result.err = ReadFile(err);
-    return result;
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
     TempDir dir;
@@ -123,3 +74,4 @@ TEST(HeadlessRunTest, ASaveThatCannotBeOpenedExitsWithStatus4AndOneLine) {
 }
 
 }  // namespace
+}  // namespace SandforgeTest

@@ -11,13 +11,14 @@
 #include "Platform/Instantiate.h"
 #include "Platform/Log.h"
 #include "Platform/Resources.h"
-#include "TempTree.h"
+#include "TempDir.h"
 
 namespace {
 
 using Platform::Engine;
 using Platform::GameObject;
 using Platform::Instantiate;
+using SandforgeTest::TempDir;
 
 class InstantiateTest : public ::testing::Test {
 protected:
@@ -30,12 +31,12 @@ protected:
               "_items": [{"spot": "Lid/Hinge"}], "_settings": {"asset": "Data/Settings"}, "_curve": [[0, 1]]}],
             "children": [{"name": "Lid", "position": [0, 1, 0], "components": [{"type": "EveryKind", "enabled": false, "_peer": ""}],
               "children": [{"name": "Hinge", "active": false}]}]}]})");
-        engine.GetResources().SetRoot(files.Root());
+        engine.GetResources().SetRoot(files.Path());
         crate = engine.GetResources().LoadTemplate("Crate");
         ASSERT_NE(crate, nullptr) << engine.GetResources().LastError();
     }
 
-    TempTree files;
+    TempDir files;
     Engine engine;
     GameObject* crate = nullptr;
 };

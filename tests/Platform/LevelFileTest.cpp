@@ -5,30 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
-#include "GameProcess.h"
+#include "GameRun.h"
 #include "Platform/SceneSchema.h"
 #include "Platform/TypeRegistry.h"
 
+namespace SandforgeTest {
 namespace {
 
 using nlohmann::json;
 
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += "'";
-    return quoted;
-}
-
 TEST(LevelFileTest, AMalformedLevelExitsWithStatus3AndOneLineStartingNothing) {
-    const TempTree files;
+    const TempDir files;
     const auto level = files.Write("bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
-    const auto save = files.Root() / "save.db";
-    const GameProcess run = GameProcess::Run("--headless --seconds 1 --report - --level " + Quoted(level) + " --save " + Quoted(save));
+    const auto save = files.Path() / "save.db";
+    const RunResult run = RunGame("--headless --seconds 1 --report - --level " + Quoted(level) + " --save " + Quoted(save));
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find("bad.json: /objects/0/components/0/type: unknown component type \"Nope\""), std::string::npos) << run.err;
@@ -37,8 +33,8 @@ TEST(LevelFileTest, AMalformedLevelExitsWithStatus3AndOneLineStartingNothing) {
 }
 
 TEST(LevelFileTest, TheDefaultLevelRunsAndDumpsItsScene) {
-    const TempTree files;
-    const GameProcess run = GameProcess::Run("--headless --seconds 0.5 --dump - --save " + Quoted(files.Root() / "save.db"));
+    const TempDir files;
+    const RunResult run = RunGame("--headless --seconds 0.5 --dump - --save " + Quoted(files.Path() / "save.db"));
     ASSERT_EQ(run.status, 0) << run.err;
     json dump;
     ASSERT_NO_THROW(dump = json::parse(run.out)) << run.out;
@@ -50,9 +46,9 @@ TEST(LevelFileTest, TheDefaultLevelRunsAndDumpsItsScene) {
 }
 
 TEST(LevelFileTest, TheCommittedSchemaIsCurrent) {
-    const GameProcess run = GameProcess::Run("--schema");
+    const RunResult run = RunGame("--schema");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string committed = GameProcess::Read(SANDFORGE_SOURCE_DIR "/resources/scene.schema.json");
+    const std::string committed = ReadFile(SANDFORGE_SOURCE_DIR "/resources/scene.schema.json");
     EXPECT_EQ(json::parse(run.out), json::parse(committed.empty() ? "null" : committed))
         << "resources/scene.schema.json is out of date: run scripts/schema";
 }
@@ -74,3 +70,4 @@ TEST(LevelFileTest, TheSchemaDescribesEveryFieldKindAndEnumeration) {
 }
 
 }  // namespace
+}  // namespace SandforgeTest

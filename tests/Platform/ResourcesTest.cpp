@@ -12,13 +12,14 @@
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/Resources.h"
-#include "TempTree.h"
+#include "TempDir.h"
 
 namespace {
 
 using Platform::Engine;
 using Platform::GameObject;
 using Platform::Resources;
+using SandforgeTest::TempDir;
 
 class ResourcesTest : public ::testing::Test {
 protected:
@@ -26,12 +27,12 @@ protected:
         RegisterEveryKind();
         files.Write("resources/Items/Sand.json", R"({"objects": [{"name": "Sand", "components": [{"type": "EveryKind", "_int": 1}]}]})");
         files.Write("resources/Data/Settings.json", R"({"type": "Settings", "_price": 25, "_template": {"template": "Items/Sand"}})");
-        resources().SetRoot(files.Root() / "resources");
+        resources().SetRoot(files.Path() / "resources");
     }
 
     Resources& resources() { return engine.GetResources(); }
 
-    TempTree files;
+    TempDir files;
     Engine engine;
 };
 
@@ -51,18 +52,18 @@ TEST_F(ResourcesTest, TheSamePathGivesTheSameObject) {
     EXPECT_EQ(settings->Type()->Name(), "Settings");
     // Another engine has its own resources.
     Engine other;
-    other.GetResources().SetRoot(files.Root() / "resources");
+    other.GetResources().SetRoot(files.Path() / "resources");
     EXPECT_NE(other.GetResources().LoadTemplate("Items/Sand"), sand);
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootOrAreNotPlainAreRefused) {
     files.Write("secret.json", R"({"objects": [{"name": "Secret"}]})");
-    std::filesystem::create_directory_symlink(files.Root(), files.Root() / "resources" / "up");
+    std::filesystem::create_directory_symlink(files.Path(), files.Path() / "resources" / "up");
     struct Refused {
         const char* path;
         const char* reason;
     };
-    const std::string absolute = (files.Root() / "secret").string();
+    const std::string absolute = (files.Path() / "secret").string();
     const Refused cases[] = {
         {"../secret", "leaves the resource folder"},
         {"Items/../../secret", "leaves the resource folder"},

@@ -15,7 +15,7 @@
 #include "Platform/Resources.h"
 #include "Platform/SceneDumper.h"
 #include "Platform/SceneLoader.h"
-#include "TempTree.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ using nlohmann::json;
 using Platform::Engine;
 using Platform::GameObject;
 using Platform::SceneLoader;
+using SandforgeTest::TempDir;
 
 constexpr const char* kLid = R"({"objects": [{"name": "Box", "children": [
     {"name": "Lid", "components": [{"type": "EveryKind", "_int": 7}]}]}]})";
@@ -71,7 +72,7 @@ protected:
         RegisterEveryKind();
         files.Write("Things/Box.json", kLid);
         files.Write("Data/Settings.json", kSettings);
-        engine.GetResources().SetRoot(files.Root());
+        engine.GetResources().SetRoot(files.Path());
     }
 
     /// Loads `text` and makes it the live scene; false with the message in `error`.
@@ -87,7 +88,7 @@ protected:
         return *object->GetComponents<EveryKind>().at(static_cast<std::size_t>(index));
     }
 
-    TempTree files;
+    TempDir files;
     Engine engine;
     std::string error;
 };
@@ -116,7 +117,7 @@ TEST_F(SceneLoaderTest, EveryFieldKindLoadsDumpsAndLoadsBackTheSame) {
     json rewritten = json::parse(kEveryKindScene);
     for (json& object : rewritten["objects"]) ComponentsFromDump(object, "", first);
     Engine again;
-    again.GetResources().SetRoot(files.Root());
+    again.GetResources().SetRoot(files.Path());
     std::string secondError;
     auto reloaded = SceneLoader::LoadText(again.GetResources(), rewritten.dump(), "dumped.json", &secondError);
     ASSERT_NE(reloaded, nullptr) << secondError;
@@ -273,7 +274,7 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithOneLineThatLocatesTheProblem
 }
 
 TEST_F(SceneLoaderTest, AMissingOrOversizedFileIsRefusedWithItsName) {
-    EXPECT_EQ(SceneLoader::LoadFile(engine.GetResources(), files.Root() / "none.json", &error), nullptr);
+    EXPECT_EQ(SceneLoader::LoadFile(engine.GetResources(), files.Path() / "none.json", &error), nullptr);
     EXPECT_NE(error.find("none.json: /: no such file"), std::string::npos) << error;
     const auto big = files.Write("big.json", std::string(9u << 20, ' '));
     EXPECT_EQ(SceneLoader::LoadFile(engine.GetResources(), big, &error), nullptr);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -19,6 +18,7 @@
 #include "Platform/Log.h"
 #include "Platform/MemorySettingsStore.h"
 #include "Platform/SqliteSettingsStore.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -27,15 +27,11 @@ using Platform::MemorySettingsStore;
 using Platform::SettingsStore;
 using Platform::SqliteSettingsStore;
 using OpenResult = SqliteSettingsStore::OpenResult;
+using SandforgeTest::ReadFile;
 
 constexpr int kNoInt = -12345;
 constexpr float kNoFloat = -0.5f;
 const char* const kSideSuffixes[] = {"-wal", "-shm", "-journal"};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -397,7 +393,7 @@ TEST_F(SqliteSettingsStoreTest, CorruptFilesAreMovedAsideAndAFreshStoreStarts) {
         c.spoil(db);
         std::map<std::string, std::string> original;  // suffix -> bytes
         for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
-            if (fs::exists(db.string() + suffix)) original[suffix] = ReadBytes(db.string() + suffix);
+            if (fs::exists(db.string() + suffix)) original[suffix] = ReadFile(db.string() + suffix);
         }
         Platform::Log::ClearHistory();
 
@@ -413,7 +409,7 @@ TEST_F(SqliteSettingsStoreTest, CorruptFilesAreMovedAsideAndAFreshStoreStarts) {
             if (suffix == "-shm") {
                 EXPECT_TRUE(fs::exists(moved));
             } else {
-                EXPECT_TRUE(ReadBytes(moved) == bytes) << moved << " does not hold the original bytes";
+                EXPECT_TRUE(ReadFile(moved) == bytes) << moved << " does not hold the original bytes";
             }
         }
 
@@ -443,7 +439,7 @@ TEST_F(SqliteSettingsStoreTest, RepeatedRecoveryNeverOverwritesAnAsideFile) {
         EXPECT_NE(OpenStore(OpenResult::RecoveredFromCorrupt), nullptr);
     }
     std::vector<std::string> kept;
-    for (const fs::path& aside : AsideFiles()) kept.push_back(ReadBytes(aside));
+    for (const fs::path& aside : AsideFiles()) kept.push_back(ReadFile(aside));
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_TRUE((kept[0] == first && kept[1] == second) || (kept[0] == second && kept[1] == first));
 }

@@ -93,13 +93,7 @@ protected:
 
     // Draws one frame offscreen; false when this machine has no OpenGL ES.
     bool Draw(std::string* error) {
-        GraphicsWindow::PreferOffscreenWithoutDisplay();
-        GraphicsWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.visible = false;
-        options.vsync = false;
-        const auto window = GraphicsWindow::Open(options, error);
+        const auto window = GraphicsWindow::OpenHidden(kWidth, kHeight, error);
         if (!window) return false;
         Render::Renderer renderer(window->Window());
         EXPECT_TRUE(renderer.IsReady());

@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "GameRun.h"
+
+namespace SandforgeTest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,36 +37,25 @@ constexpr const char* kLevel = R"({"objects": [
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sandforge-shot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        std::ofstream(dir / "level.json") << kLevel;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
+        ASSERT_FALSE(dir.Path().empty());
+        dir.Write("level.json", kLevel);
     }
 
     /// Runs the game on the test level with `args` and a save file of its own; returns the exit status.
     int Run(const std::string& args) {
-        const std::string command = "'" SANDFORGE_BINARY "' --level '" + (dir / "level.json").string() + "' --save '" +
-                                    (dir / "save.db").string() + "' " + args +
-                                    " </dev/null >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        last = RunGame("--level " + Quoted(dir.Path() / "level.json") + " --save " + Quoted(dir.Path() / "save.db") +
+                       " " + args);
+        return last.status;
     }
-    std::string Stderr() const { return Read(dir / "err"); }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    const std::string& Stderr() const { return last.err; }
 
-    fs::path dir;
+    TempDir dir;
+    RunResult last;
 };
 
 TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSizeShowingTheScene) {
-    const fs::path png = dir / "frame.png";
-    ASSERT_EQ(Run("--screenshot '" + png.string() + "' --at 0.5 --width 270 --height 480"), 0) << Stderr();
+    const fs::path png = dir.Path() / "frame.png";
+    ASSERT_EQ(Run("--screenshot " + Quoted(png) + " --at 0.5 --width 270 --height 480"), 0) << Stderr();
 
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
@@ -97,23 +84,24 @@ TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSizeShowingTheScene) {
 // Drawing reads the game and never changes it: the scene after a run that drew its last
 // frame is the scene after the same run without drawing.
 TEST_F(ScreenshotTest, DrawingChangesNoGameState) {
-    const fs::path png = dir / "frame.png";
-    ASSERT_EQ(Run("--headless --seconds 0.5 --dump '" + (dir / "plain.json").string() + "'"), 0) << Stderr();
-    ASSERT_EQ(Run("--screenshot '" + png.string() + "' --at 0.5 --width 540 --height 960 --dump '" +
-                  (dir / "drawn.json").string() + "'"),
+    const fs::path png = dir.Path() / "frame.png";
+    ASSERT_EQ(Run("--headless --seconds 0.5 --dump " + Quoted(dir.Path() / "plain.json")), 0) << Stderr();
+    ASSERT_EQ(Run("--screenshot " + Quoted(png) + " --at 0.5 --width 540 --height 960 --dump " +
+                  Quoted(dir.Path() / "drawn.json")),
               0)
         << Stderr();
-    const std::string plain = Read(dir / "plain.json");
+    const std::string plain = ReadFile(dir.Path() / "plain.json");
     EXPECT_NE(plain.find("\"Sandforge\""), std::string::npos) << "the dump lacks the label";
-    EXPECT_EQ(Read(dir / "drawn.json"), plain);
+    EXPECT_EQ(ReadFile(dir.Path() / "drawn.json"), plain);
 }
 
 TEST_F(ScreenshotTest, AnUnwritableTargetFailsWithOneLine) {
-    const fs::path png = dir / "missing" / "frame.png";
-    EXPECT_NE(Run("--screenshot '" + png.string() + "' --width 64 --height 64"), 0);
+    const fs::path png = dir.Path() / "missing" / "frame.png";
+    EXPECT_NE(Run("--screenshot " + Quoted(png) + " --width 64 --height 64"), 0);
     EXPECT_FALSE(fs::exists(png));
     const std::string err = Stderr();
     EXPECT_NE(err.find(png.string()), std::string::npos) << err;
 }
 
 }  // namespace
+}  // namespace SandforgeTest

@@ -1,7 +1,5 @@
 #include "Sandforge/LevelFixture.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "Platform/RegisterPlatformTypes.h"
@@ -31,24 +29,13 @@ LevelFixture::LevelFixture() {
     Platform::RegisterPlatformTypes();
     Sandforge::RegisterGameTypes();
     Platform::TypeRegistry::Instance().RegisterComponent<TestCarrier, Sandforge::Deliver>("TestCarrier");
-    std::string pattern = (std::filesystem::temp_directory_path() / "sandforge-level-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root = pattern;
+    if (resources.Path().empty()) throw std::runtime_error("cannot make a temporary folder");
     WriteResource("Data/Database.json", kDatabase);
     WriteResource("Player.json", kPlayer);
-    engine.GetResources().SetRoot(root);
+    engine.GetResources().SetRoot(resources.Path());
 }
 
-LevelFixture::~LevelFixture() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
-
-void LevelFixture::WriteResource(const std::string& path, std::string_view text) {
-    const std::filesystem::path file = root / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
+void LevelFixture::WriteResource(const std::string& path, std::string_view text) { resources.Write(path, text); }
 
 void LevelFixture::Load(std::string_view levelJson) {
     std::string error;

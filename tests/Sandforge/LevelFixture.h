@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "Platform/GameObject.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "TempDir.h"
 
 namespace SandforgeTest {
 
@@ -28,7 +28,6 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     LevelFixture();
-    ~LevelFixture() override;
 
     /// Writes `text` to `path` below the fixture's resource root.
     void WriteResource(const std::string& path, std::string_view text);
@@ -46,8 +45,8 @@ protected:
     }
     Sandforge::Data& SharedData();
 
+    TempDir resources;
     Platform::Engine engine;
-    std::filesystem::path root;
 };
 
 }  // namespace SandforgeTest

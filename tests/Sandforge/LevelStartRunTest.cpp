@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "Sandforge/GameRun.h"
+#include "GameRun.h"
 
 namespace SandforgeTest {
 namespace {
@@ -28,11 +30,7 @@ protected:
         EXPECT_NO_THROW(report = json::parse(run.out)) << run.out;
         return report;
     }
-    std::string Script(const std::string& text) {
-        const fs::path file = dir.Path() / "input.txt";
-        std::ofstream(file) << text;
-        return Quoted(file);
-    }
+    std::string Script(const std::string& text) { return Quoted(dir.Write("input.txt", text)); }
 
     TempDir dir;
 };

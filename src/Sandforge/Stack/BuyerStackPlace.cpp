@@ -35,8 +35,7 @@ Platform::Routine BuyerStackPlace::Sell(StackObject* item) {
     item->isBusy = true;
 
     Platform::Transform& stackPoint = StackPointOrSelf();
-    for (float t = 0.0f; t < _speedToPlace; t += DeltaTime()) {
-        MoveAlong(moved, startPos, stackPoint.Position(), t, _speedToPlace);
+    for (float t = 0.0f; PlaceFlightStep(moved, startPos, stackPoint, t); t += DeltaTime()) {
         co_await Platform::NextFrame{};
     }
     moved.SetPosition(stackPoint.Position());

@@ -100,6 +100,13 @@ void Stackable::MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 t
     item.SetPosition(glm::mix(from, to, fraction));
 }
 
+bool Stackable::PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to,
+                                float t) const {
+    if (t >= _speedToPlace) return false;
+    MoveAlong(item, from, to.Position(), t, _speedToPlace);
+    return true;
+}
+
 Platform::Routine Stackable::PlaceOnPile(StackObject* item, bool alignRotation) {
     Platform::Transform& moved = item->transform();
     moved.SetParent(nullptr);  // keeps the world position
@@ -108,8 +115,7 @@ Platform::Routine Stackable::PlaceOnPile(StackObject* item, bool alignRotation) 
     item->isBusy = true;
 
     Platform::Transform& stackPoint = StackPointOrSelf();
-    for (float t = 0.0f; t < _speedToPlace; t += DeltaTime()) {
-        MoveAlong(moved, startPos, stackPoint.Position(), t, _speedToPlace);
+    for (float t = 0.0f; PlaceFlightStep(moved, startPos, stackPoint, t); t += DeltaTime()) {
         co_await Platform::NextFrame{};
     }
 

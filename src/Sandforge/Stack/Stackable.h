@@ -66,6 +66,11 @@ protected:
     bool AcceptOntoPile(StackObject* object, bool alignRotation);
     /// One step of a timed move: the item at fraction t / duration (clamped) from `from` to `to`.
     static void MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 to, float t, float duration);
+    /// One frame of an item's flight onto this place, which takes _speedToPlace: while `t` is
+    /// inside it puts the item that far along from `from` to `to` and returns true; after
+    /// that it leaves the item where it is and returns false. A routine flies an item with
+    /// `for (t = 0; PlaceFlightStep(..., t); t += DeltaTime()) co_await NextFrame{};`.
+    bool PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to, float t) const;
 
     float _speedToPlace = 0.05f;
     float _speedToStack = 0.05f;

@@ -1,0 +1,35 @@
+#include "GameRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+namespace SandforgeTest {
+
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    for (const char c : path.string()) {
+        if (c == '\'') {
+            quoted += "'\\''";  // close the quotes, an escaped quote, reopen
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+RunResult RunGame(const std::string& args, const std::filesystem::path& cwd) {
+    const TempDir capture;
+    const std::filesystem::path out = capture.Path() / "out";
+    const std::filesystem::path err = capture.Path() / "err";
+    const std::string command = "cd " + Quoted(cwd) + " && " + Quoted(SANDFORGE_BINARY) + " " + args +
+                                " </dev/null >" + Quoted(out) + " 2>" + Quoted(err);
+    const int raw = std::system(command.c_str());
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadFile(out);
+    result.err = ReadFile(err);
+    return result;
+}
+
+}  // namespace SandforgeTest
