@@ -1,6 +1,7 @@
 #include "Platform/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Platform/ComponentSystem.h"
 #include "Platform/Engine.h"
@@ -66,7 +67,11 @@ void Scene::ForEach(const std::function<void(GameObject&)>& visit) const {
 
 void Scene::AttachRoot(GameObject& object) { roots_.push_back(&object); }
 
-void Scene::DetachRoot(GameObject& object) { std::erase(roots_, &object); }
+void Scene::DetachRoot(GameObject& object) {
+    // Searched from the back: an object made a root a moment ago (an item in flight) is there.
+    const auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
