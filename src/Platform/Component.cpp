@@ -11,8 +11,6 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->GetTransform(); }
 
-Engine& Component::GetEngine() const { return owner_->GetScene().GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

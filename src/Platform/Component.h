@@ -27,7 +27,7 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
-    Engine& GetEngine() const;
+    Engine& GetEngine() const { return *engine_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -61,6 +61,7 @@ private:
     friend class ComponentSystem;
 
     GameObject* owner_ = nullptr;
+    Engine* engine_ = nullptr;  // its scene's; kept here because game code asks every frame
     const TypeInfo* type_ = nullptr;
     SubscriptionBag lifetime_;
     int updateIndex_ = -1;

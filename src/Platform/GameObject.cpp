@@ -33,6 +33,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
                                     std::uint8_t callbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->engine_ = &scene_->GetEngine();
     raw->type_ = type != nullptr ? type : TypeRegistry::Instance().Find(typeid(*raw));
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));

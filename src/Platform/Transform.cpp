@@ -73,12 +73,21 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
 
+bool Transform::ChainIsPlain() const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (!t->plain_) return false;
+    }
+    return true;
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent != nullptr && parent->IsChildOf(*this)) return;
+    // Items hop between unrotated, unscaled piles all the time: then only the position moves.
+    const bool wasPlain = ChainIsPlain();
     const glm::vec3 position = Position();
-    const glm::quat rotation = Rotation();
-    const glm::vec3 scale = LossyScale();
+    const glm::quat rotation = wasPlain ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : Rotation();
+    const glm::vec3 scale = wasPlain ? glm::vec3(1.0f) : LossyScale();
     if (parent_ != nullptr) {
         parent_->DetachChild(this);
     } else {
@@ -92,9 +101,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     if (keepWorld) {
         SetPosition(position);
-        SetRotation(rotation);
-        const glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1.0f);
-        SetLocalScale(scale / NonZero(parentScale));
+        if (!wasPlain || (parent_ != nullptr && !parent_->ChainIsPlain())) {
+            SetRotation(rotation);
+            const glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1.0f);
+            SetLocalScale(scale / NonZero(parentScale));
+        }
     }
     owner_.OnParentChanged();
 }

@@ -62,6 +62,8 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    /// This transform and all its ancestors are unrotated and unscaled.
+    bool ChainIsPlain() const;
     /// Most objects are neither rotated nor scaled; their points just shift.
     void UpdatePlain() { plain_ = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f); }
 
