@@ -109,8 +109,11 @@ void ComponentSystem::Compact(std::vector<Component*>& list, int Component::*ind
 }
 
 void ComponentSystem::RunUpdates() {
+    // Fetching a few components ahead hides the memory latency of scattered objects.
+    constexpr std::size_t kAhead = 8;
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(updates_[i + kAhead]);
         if (Component* c = updates_[i]) c->Update();
     }
     if (updatesDirty_) {
