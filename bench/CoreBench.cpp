@@ -33,25 +33,6 @@ constexpr int kCount = 10000;
 constexpr double kFrame = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
 
-void KeepLowest(const std::string& name, double value) {
-    const auto& figures = Bench::Figures();
-    const auto it = figures.find(name);
-    if (it == figures.end() || value < it->second) Bench::ReportFigure(name, value);
-}
-
-void KeepHighest(const std::string& name, double value) {
-    const auto& figures = Bench::Figures();
-    const auto it = figures.find(name);
-    if (it == figures.end() || value > it->second) Bench::ReportFigure(name, value);
-}
-
-void ReportRatio(const std::string& ratio, const std::string& measured, const std::string& limit) {
-    const auto& figures = Bench::Figures();
-    const auto m = figures.find(measured);
-    const auto l = figures.find(limit);
-    if (m != figures.end() && l != figures.end() && l->second > 0.0) Bench::ReportFigure(ratio, m->second / l->second);
-}
-
 /// Runs `pass` (one frame's worth of work over kCount items) as the benchmark loop and keeps
 /// the time per item as `figure`.
 template <class Pass>
@@ -60,10 +41,10 @@ void TimePerItem(benchmark::State& state, const std::string& figure, Pass&& pass
     for (auto _ : state) pass();
     const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     state.SetItemsProcessed(state.iterations() * kCount);
-    KeepLowest(figure, ns / (static_cast<double>(state.iterations()) * kCount));
-    ReportRatio("componentUpdateRatio", "componentUpdateNs", "rawVirtualCallNs");
-    ReportRatio("routineStepRatio", "routineStepNs", "rawResumeNs");
-    ReportRatio("observablePollRatio", "observablePollNs", "rawCompareNs");
+    Bench::KeepLowest(figure, ns / (static_cast<double>(state.iterations()) * kCount));
+    Bench::ReportRatio("componentUpdateRatio", "componentUpdateNs", "rawVirtualCallNs");
+    Bench::ReportRatio("routineStepRatio", "routineStepNs", "rawResumeNs");
+    Bench::ReportRatio("observablePollRatio", "observablePollNs", "rawCompareNs");
 }
 
 // --- Per-frame updates -------------------------------------------------------------------
@@ -234,8 +215,8 @@ void SteadyFrame(benchmark::State& state) {
         allocations += Bench::AllocationCount() - before;
     }
     const double frames = static_cast<double>(state.iterations());
-    KeepLowest("steadyFrameUs", std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames);
-    KeepHighest("allocationsPerFrame", static_cast<double>(allocations) / frames);
+    Bench::KeepLowest("steadyFrameUs", std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames);
+    Bench::KeepHighest("allocationsPerFrame", static_cast<double>(allocations) / frames);
     state.counters["allocationsPerFrame"] = static_cast<double>(allocations) / frames;
     benchmark::DoNotOptimize(delivered);
 }

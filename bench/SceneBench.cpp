@@ -47,20 +47,6 @@ bool LoadLevel(Platform::Engine& engine, std::string* error) {
     return true;
 }
 
-void KeepLowest(const std::string& name, double value) {
-    const auto& figures = Bench::Figures();
-    const auto it = figures.find(name);
-    if (it == figures.end() || value < it->second) Bench::ReportFigure(name, value);
-}
-
-void ReportRatio() {
-    const auto& figures = Bench::Figures();
-    const auto load = figures.find("sceneLoadMs");
-    const auto parse = figures.find("jsonParseMs");
-    if (load != figures.end() && parse != figures.end() && parse->second > 0.0) {
-        Bench::ReportFigure("sceneLoadRatio", load->second / parse->second);
-    }
-}
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -79,8 +65,8 @@ void SceneLoad(benchmark::State& state) {
         state.SetIterationTime(ms / 1e3);
         best = std::min(best, ms);
     }
-    KeepLowest("sceneLoadMs", best);
-    ReportRatio();
+    Bench::KeepLowest("sceneLoadMs", best);
+    Bench::ReportRatio("sceneLoadRatio", "sceneLoadMs", "jsonParseMs");
 }
 
 void JsonParse(benchmark::State& state) {
@@ -108,8 +94,8 @@ void JsonParse(benchmark::State& state) {
         best = std::min(best, ms);
     }
     state.counters["files"] = static_cast<double>(files.size());
-    KeepLowest("jsonParseMs", best);
-    ReportRatio();
+    Bench::KeepLowest("jsonParseMs", best);
+    Bench::ReportRatio("sceneLoadRatio", "sceneLoadMs", "jsonParseMs");
 }
 
 }  // namespace

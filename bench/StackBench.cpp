@@ -115,9 +115,7 @@ void HandOver(benchmark::State& state) {
                       (static_cast<double>(state.iterations()) * kItems);
     if (hands.GetCount() != kItems || table.Count() != 0) state.SkipWithError("items were lost on the way");
     state.counters["itemNs"] = ns;
-    const auto& figures = Bench::Figures();
-    const auto best = figures.find("handOverNs");
-    if (best == figures.end() || ns < best->second) Bench::ReportFigure("handOverNs", ns);
+    Bench::KeepLowest("handOverNs", ns);
 }
 
 std::map<int, double>& BestDispatchUs() {
