@@ -130,11 +130,7 @@ void PhysicsStep(benchmark::State& state) {
 
     double& best = BestStepUs()[movers];
     if (best == 0.0 || us < best) best = us;
-    const auto& figures = Bench::Figures();
-    const auto worst = figures.find("physicsStepAllocations");
-    if (worst == figures.end() || allocationsPerStep > worst->second) {
-        Bench::ReportFigure("physicsStepAllocations", allocationsPerStep);
-    }
+    Bench::KeepHighest("physicsStepAllocations", allocationsPerStep);
     const auto& all = BestStepUs();
     const auto base = all.find(kBaseMovers);
     if (base == all.end()) return;
