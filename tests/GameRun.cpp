@@ -22,8 +22,11 @@ RunResult RunGame(const std::string& args, const std::filesystem::path& cwd) {
     const TempDir capture;
     const std::filesystem::path out = capture.Path() / "out";
     const std::filesystem::path err = capture.Path() / "err";
-    const std::string command = "cd " + Quoted(cwd) + " && " + Quoted(SANDFORGE_BINARY) + " " + args +
-                                " </dev/null >" + Quoted(out) + " 2>" + Quoted(err);
+    // The default save goes to this run's own folder: tests never touch the player's save
+    // and parallel runs never share one.
+    const std::string command = "cd " + Quoted(cwd) + " && XDG_DATA_HOME=" + Quoted(capture.Path()) + " " +
+                                Quoted(SANDFORGE_BINARY) + " " + args + " </dev/null >" + Quoted(out) + " 2>" +
+                                Quoted(err);
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

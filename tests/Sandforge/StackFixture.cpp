@@ -1,8 +1,5 @@
 #include "Sandforge/StackFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "Platform/RegisterPlatformTypes.h"
 #include "Platform/Resources.h"
 #include "Sandforge/Core/Data/DataController.h"
@@ -10,23 +7,13 @@
 
 namespace SandforgeTest {
 
-namespace {
-
-// A Data asset without a player template: enough for the shared services.
-std::filesystem::path MinimalResources() {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sandforge-stack-resources";
-    std::filesystem::create_directories(root / "Data");
-    std::ofstream(root / "Data" / "Database.json") << R"({"type": "Data"})";
-    return root;
-}
-
-}  // namespace
-
 StackFixture::StackFixture() {
     Platform::RegisterPlatformTypes();
     Sandforge::RegisterGameTypes();
     Platform::TypeRegistry::Instance().RegisterComponent<CountingCarrier, Sandforge::Deliver>("CountingCarrier");
-    engine.GetResources().SetRoot(MinimalResources());
+    // A Data asset without a player template: enough for the shared services.
+    resources.Write("Data/Database.json", R"({"type": "Data"})");
+    engine.GetResources().SetRoot(resources.Path());
     data = Sandforge::DataController().GetData();
 }
 

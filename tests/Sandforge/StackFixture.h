@@ -22,6 +22,7 @@
 #include "Sandforge/Stack/Stackable.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Stack/VerticalStackPlace.h"
+#include "TempDir.h"
 
 namespace SandforgeTest {
 
@@ -109,6 +110,7 @@ protected:
     /// Fills a pile with `count` items of `type` and lets them settle.
     void Fill(Sandforge::Stackable& pile, int count, Sandforge::ProductType type, int price = 0);
 
+    TempDir resources;  // this test's own copy: tests run in parallel processes
     Platform::Engine engine;
     Sandforge::Data* data = nullptr;
 
