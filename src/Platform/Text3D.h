@@ -11,7 +11,9 @@ namespace Platform {
 
 class Text3D final : public Text {
 public:
-    Text3D() = default;
+    /// Half a metre tall unless the scene says otherwise (a screen label's 24 would be 24 m).
+    Text3D() { SetFontSize(kDefaultWorldSize); }
+    static constexpr float kDefaultWorldSize = 0.5f;
     ~Text3D() override;
 
     /// Every enabled 3D label of every engine, in enabling order (readers filter by engine).
