@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,23 @@ TEST(HeadlessRunTest, ASaveThatCannotBeOpenedExitsWithStatus4AndOneLine) {
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
     EXPECT_EQ(ReadFile(file), "not a folder");  // nothing moved aside or written over
+}
+
+TEST(HeadlessRunTest, ACorruptSaveIsMovedAsideAndTheGameStartsFresh) {
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const std::string garbage(4096, '\x5a');
+    const fs::path save = dir.Write("s.db", garbage);
+    const RunResult run = RunGame("--headless --seconds 1 --report - --save " + Quoted(save));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("corrupt"), std::string::npos) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out).at("money").get<int>(), 70);  // a fresh store's default
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().rfind("s.db.corrupt-", 0) == 0) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside.front()), garbage);  // the broken file is kept as it was
 }
 
 }  // namespace
