@@ -18,6 +18,9 @@ class Scene;
 
 class GameObject final : public Object {
 public:
+    /// Layers are 0 to 31, one bit each in a layer mask.
+    static constexpr int kLayerCount = 32;
+
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 

@@ -124,7 +124,7 @@ bool RayTouchesBox(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aa
 
 bool OnLayers(const GameObject& object, int layerMask) {
     const int layer = object.Layer();
-    return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
+    return layer >= 0 && layer < GameObject::kLayerCount && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
 
 }  // namespace
@@ -257,8 +257,6 @@ void PhysicsWorld::RunUntil(double gameTime) {
         Step();
     }
 }
-
-int PhysicsWorld::ColliderCount() const { return static_cast<int>(proxies_.size()) - removedProxies_; }
 
 int PhysicsWorld::OverlapCount() const { return static_cast<int>(pairs_.size()) - endedPairs_; }
 

@@ -77,7 +77,6 @@ public:
 
     /// Larger cells suit larger volumes; takes effect at the next step.
     void SetCellSize(float meters);
-    int ColliderCount() const;
     /// Overlapping pairs found by the last step (less those ended since).
     int OverlapCount() const;
     long StepCount() const { return stepCount_; }

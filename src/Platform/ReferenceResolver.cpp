@@ -88,9 +88,10 @@ GameObject& FindObject(std::string_view path, const Scene* scene, GameObject* ba
     return *current;
 }
 
-std::string TargetName(const FieldInfo& field) {
+/// The registered name of the type a reference field holds, or `unknown` when it has none.
+std::string TargetName(const FieldInfo& field, const char* unknown = "component of the field's type") {
     const TypeInfo* target = TypeRegistry::Instance().Find(field.target);
-    return target != nullptr ? target->Name() : "component of the field's type";
+    return target != nullptr ? target->Name() : unknown;
 }
 
 void AssignComponent(const FieldInfo& field, void* address, GameObject& object, const ReferenceText& reference,
@@ -142,9 +143,8 @@ void ReferenceResolver::Resolve(const PendingReference& reference) const {
         Asset* asset = resources_.LoadAsset(path, &error);
         if (asset == nullptr) throw LoadError::WholeLine(error);
         if (!field.assignAsset(reference.address, asset)) {
-            const TypeInfo* target = TypeRegistry::Instance().Find(field.target);
             throw LoadError(pointer, "asset " + LoadError::Quote(path) + " is a " + asset->Type()->Name() + ", expected a " +
-                                         (target != nullptr ? target->Name() : "different asset type"));
+                                         TargetName(field, "different asset type"));
         }
         return;
     }

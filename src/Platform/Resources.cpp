@@ -105,8 +105,6 @@ Resources::~Resources() = default;
 
 void Resources::SetRoot(fs::path root) { state_->SetRoot(std::move(root)); }
 
-const fs::path& Resources::Root() const { return state_->root; }
-
 Engine& Resources::GetEngine() const { return state_->engine; }
 
 const std::string& Resources::LastError() const { return state_->lastError; }

@@ -26,7 +26,6 @@ public:
     ~Resources();
 
     void SetRoot(std::filesystem::path root);
-    const std::filesystem::path& Root() const;
     Engine& GetEngine() const;
 
     /// The template's root object, or null when it is missing, malformed or outside the

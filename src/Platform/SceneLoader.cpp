@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kLayerCount = 32;
+constexpr int kLayerCount = GameObject::kLayerCount;
 constexpr std::string_view kObjectKeys[] = {"name", "layer", "active", "position", "rotation", "scale", "components", "children"};
 
 const json* Member(const json& object, std::string_view key) {
