@@ -96,17 +96,13 @@ void GameManager::SaveProgress() {
     if (_data != nullptr) _data->Save();
 }
 
-bool GameManager::IsBought(const Table& table) const {
-    return GetEngine().Settings().GetInt(table.gameObject().Name(), 0) > 0;
-}
-
 void GameManager::CheckOpenTables() {
     for (std::size_t i = 0; i < _levels.size(); ++i) {
         ObjectsInLevel& zone = _levels[i];
         if (zone.isAllOpen) continue;
         std::size_t bought = 0;
         for (const Platform::Ref<Table>& table : zone.tables) {
-            if (table && IsBought(*table)) ++bought;
+            if (table && table->IsOpen()) ++bought;
         }
         if (bought == zone.tables.size()) {
             zone.isAllOpen = true;
@@ -145,7 +141,7 @@ int GameManager::StationsBought() const {
     for (const ObjectsInLevel& zone : _levels) {
         for (const Platform::Ref<Table>& ref : zone.tables) {
             const Table* table = ref.Get();
-            if (table != nullptr && IsBought(*table) && std::find(bought.begin(), bought.end(), table) == bought.end()) {
+            if (table != nullptr && table->IsOpen() && std::find(bought.begin(), bought.end(), table) == bought.end()) {
                 bought.push_back(table);
             }
         }

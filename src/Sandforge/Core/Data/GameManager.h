@@ -68,7 +68,6 @@ public:
 private:
     void OnMessage(const MessageService& message);
     void SaveProgress();
-    bool IsBought(const Table& table) const;
 
     std::vector<Platform::Ref<Platform::NavMeshSurface>> _navMeshes;
     std::vector<Platform::Ref<Deliver>> _delivers;
