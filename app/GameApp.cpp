@@ -134,18 +134,14 @@ void GameApp::Finish() {
     }
 }
 
-bool GameApp::WriteJson(const std::string& target, const std::string& text) const {
+void GameApp::WriteJson(const std::string& target, const std::string& text) const {
     if (target == "-") {
         std::cout << text << "\n";
-        return true;
+        return;
     }
     std::ofstream out(target);
     out << text << "\n";
-    if (!out) {
-        Log::Error("cannot write '" + target + "'");
-        return false;
-    }
-    return true;
+    if (!out) Log::Error("cannot write '" + target + "'");
 }
 
 std::string GameApp::ReportJson() const {

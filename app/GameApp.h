@@ -40,7 +40,8 @@ private:
     /// The window, or with --screenshot the one offscreen frame.
     int RunWindow();
     void Finish();
-    bool WriteJson(const std::string& target, const std::string& text) const;
+    /// `target` is a file or "-" for stdout; a failed write is logged.
+    void WriteJson(const std::string& target, const std::string& text) const;
     std::string ReportJson() const;
 
     CommandLine commandLine_;

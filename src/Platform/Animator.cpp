@@ -96,10 +96,10 @@ void Animator::Resolve() {
 
     events_.clear();
     targets_.clear();
-    clipFirstEvent_.assign(1, 0);
+    std::vector<int> clipFirstEvent{0};  // clip i's events are [clipFirstEvent[i], clipFirstEvent[i + 1])
     for (const AnimationClip& clip : clips_) {
         ResolveEvents(clip);
-        clipFirstEvent_.push_back(static_cast<int>(events_.size()));
+        clipFirstEvent.push_back(static_cast<int>(events_.size()));
     }
 
     playStates_.clear();
@@ -112,8 +112,8 @@ void Animator::Resolve() {
             play.clip = static_cast<int>(index);
             play.duration = clip->duration;
             play.loop = clip->loop;
-            play.firstEvent = clipFirstEvent_[index];
-            play.eventCount = clipFirstEvent_[index + 1] - clipFirstEvent_[index];
+            play.firstEvent = clipFirstEvent[index];
+            play.eventCount = clipFirstEvent[index + 1] - clipFirstEvent[index];
         } else if (!state.clip.empty()) {
             Log::Warning(where + "state \"" + state.name + "\" plays the unknown clip \"" + state.clip + "\"");
         }

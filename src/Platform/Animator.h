@@ -50,8 +50,7 @@ public:
     void SetStateMachine(std::vector<AnimationClip> clips, std::vector<AnimatorState> states,
                          std::vector<AnimatorTransition> transitions);
 
-    // What the renderer poses from. The state is -1 until the animator starts.
-    int CurrentStateIndex() const { return current_; }
+    // What the renderer poses from. The state name is empty until the animator starts.
     const std::string& CurrentStateName() const;
     /// The current state's clip, or null when the state plays none.
     const AnimationClip* CurrentClip() const;
@@ -129,7 +128,6 @@ private:
     std::vector<Condition> conditions_;
     std::vector<TimedEvent> events_;
     std::vector<EventTarget> targets_;
-    std::vector<int> clipFirstEvent_;
     bool resolved_ = false;
 
     int current_ = -1;

@@ -13,12 +13,12 @@ namespace Platform {
 
 Camera::~Camera() { EnabledList<Camera>::Remove(this); }
 
-Camera* Camera::Main() {
-    if (!Engine::HasCurrent()) return nullptr;
-    const Engine* engine = &Engine::Current();
+Camera* Camera::Main() { return Engine::HasCurrent() ? Main(Engine::Current()) : nullptr; }
+
+Camera* Camera::Main(const Engine& engine) {
     Camera* first = nullptr;
     for (Camera* camera : EnabledList<Camera>::Items()) {
-        if (&camera->GetEngine() != engine) continue;
+        if (&camera->GetEngine() != &engine) continue;
         if (camera->isMain_) return camera;
         if (first == nullptr) first = camera;
     }

@@ -4,8 +4,6 @@
 // from Camera::Main(). Screen points are pixels from the bottom-left of the Screen.
 /// Camera::Main() walks the enabled cameras; it allocates nothing.
 
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -16,6 +14,7 @@
 
 namespace Platform {
 
+class Engine;
 template <class T>
 class TypeBuilder;
 
@@ -24,23 +23,19 @@ public:
     Camera() = default;
     ~Camera() override;
 
-    /// The first enabled camera of the current engine flagged `isMain`, else its first
-    /// enabled camera, else null.
+    /// The first enabled camera of `engine` flagged `isMain`, else its first enabled
+    /// camera, else null.
+    static Camera* Main(const Engine& engine);
+    /// Main() of the current engine; null when there is none.
     static Camera* Main();
 
     /// Vertical field of view in degrees.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     float NearClipPlane() const { return nearClipPlane_; }
-    float FarClipPlane() const { return farClipPlane_; }
-    void SetClipPlanes(float nearPlane, float farPlane) {
-        nearClipPlane_ = nearPlane;
-        farClipPlane_ = farPlane;
-    }
     /// The colour behind everything (the sky).
     glm::vec4 BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(glm::vec4 color) { backgroundColor_ = color; }
-    bool IsMain() const { return isMain_; }
     void SetMain(bool isMain) { isMain_ = isMain; }
 
     /// Width over height of the engine's screen.

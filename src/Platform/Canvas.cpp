@@ -15,7 +15,7 @@ const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledList<Canvas>::I
 
 Camera* Canvas::ViewCamera() const {
     Camera* own = worldCamera_.Get();
-    return own != nullptr ? own : Camera::Main();
+    return own != nullptr ? own : Camera::Main(GetEngine());
 }
 
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_.Reset(camera); }

@@ -36,7 +36,6 @@ public:
     void SetWorldCamera(Camera* camera);
     /// Screen-space canvases with a higher order draw over those with a lower one.
     int SortOrder() const { return sortOrder_; }
-    void SetSortOrder(int order) { sortOrder_ = order; }
 
     /// Lays out every UIRect below the canvas again, parents before children.
     void LayOut();

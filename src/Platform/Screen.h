@@ -13,8 +13,6 @@ public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
     glm::vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     float Aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
     /// Sizes below one pixel are raised to one (a minimised window reports zero).

@@ -26,7 +26,6 @@ public:
     glm::vec4 Color() const { return color_; }
     void SetColor(glm::vec4 color) { color_ = color; }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
     static void Describe(TypeBuilder<Text>& b);
 

@@ -35,11 +35,6 @@ public:
     }
     glm::vec2 Size() const { return size_; }
     void SetSize(glm::vec2 size) { size_ = size; }
-    glm::vec2 Pivot() const { return pivot_; }
-    void SetPivot(glm::vec2 pivot) { pivot_ = pivot; }
-
-    /// The canvas above (or on) this object, found when it was enabled.
-    Canvas* GetCanvas() const { return canvas_.Get(); }
 
     /// The rectangle in the transform's local units, around the pivot point.
     Rect LocalRect() const;

@@ -128,7 +128,7 @@ void HudRenderer::DrawWidgets(const Platform::Transform& node, bool screenSpace,
 }
 
 void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const {
-    const Platform::Camera* camera = Platform::Camera::Main();
+    const Platform::Camera* camera = Platform::Camera::Main(engine);
     if (camera == nullptr) return;
     // Pixels per world unit at distance 1.
     const float focal = screenHeight / (2.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f));

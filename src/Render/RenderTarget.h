@@ -16,8 +16,6 @@ public:
     ~RenderTarget();
 
     bool IsComplete() const { return complete_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
     /// Makes this the framebuffer that drawing goes to.
     void Bind() const;
     /// Resolves the samples and leaves the plain colour buffer bound for glReadPixels.

@@ -9,7 +9,7 @@ namespace Render {
 Renderer::Renderer(SDL_Window* window, RenderSettings settings) : scene_(settings), hud_(window) {}
 
 void Renderer::DrawFrame(const Platform::Engine& engine, int width, int height) {
-    const Platform::Camera* camera = Platform::Camera::Main();
+    const Platform::Camera* camera = Platform::Camera::Main(engine);
     const SceneView view = camera != nullptr
                                ? SceneView::FromCamera(*camera)
                                : SceneView::Overview(engine.GetScreen().Aspect(), scene_.Settings().emptySkyColor);

@@ -187,12 +187,8 @@ void SceneRenderer::DrawRenderers(const Platform::Engine& engine, Pass pass) con
         const glm::mat4 model = renderer->transform().LocalToWorld();
         switch (pass) {
             case Pass::Opaque:
-                if (seeThrough) continue;
-                SetMaterial(material);
-                DrawMesh(renderer->Shape(), model, glm::inverseTranspose(glm::mat3(model)));
-                break;
             case Pass::Transparent:
-                if (!seeThrough) continue;
+                if (seeThrough != (pass == Pass::Transparent)) continue;
                 SetMaterial(material);
                 DrawMesh(renderer->Shape(), model, glm::inverseTranspose(glm::mat3(model)));
                 break;

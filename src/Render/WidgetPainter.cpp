@@ -36,19 +36,19 @@ glm::vec2 WidgetPainter::ToPoints(glm::vec2 pixel) const {
 void WidgetPainter::Image(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const {
     const float fill = image.FillAmount();
     if (fill <= 0.0f) return;
-    const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
-    const glm::vec2 bottomRight = ToPoints(glm::vec2(rect.min.x + rect.Size().x * fill, rect.min.y));
+    const Platform::Rect cut{rect.min, glm::vec2(rect.min.x + rect.Size().x * fill, rect.max.y)};
     // Named sprites are the game's rounded panels and bars; an empty name is a plain rectangle.
-    const glm::vec2 size = bottomRight - topLeft;
-    const float rounding = image.Sprite().empty() ? 0.0f : std::min(size.x, size.y) * 0.3f;
-    list_.AddRectFilled(ToVec(topLeft), ToVec(bottomRight), ToColor(image.Color() * tint), rounding);
+    Fill(cut, image.Color() * tint, !image.Sprite().empty());
 }
 
-void WidgetPainter::Panel(const Platform::Rect& rect, glm::vec4 color) const {
+void WidgetPainter::Panel(const Platform::Rect& rect, glm::vec4 color) const { Fill(rect, color, true); }
+
+void WidgetPainter::Fill(const Platform::Rect& rect, glm::vec4 color, bool rounded) const {
     const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
     const glm::vec2 bottomRight = ToPoints(glm::vec2(rect.max.x, rect.min.y));
     const glm::vec2 size = bottomRight - topLeft;
-    list_.AddRectFilled(ToVec(topLeft), ToVec(bottomRight), ToColor(color), std::min(size.x, size.y) * 0.3f);
+    const float rounding = rounded ? std::min(size.x, size.y) * 0.3f : 0.0f;
+    list_.AddRectFilled(ToVec(topLeft), ToVec(bottomRight), ToColor(color), rounding);
 }
 
 void WidgetPainter::Text(const Platform::Text& text, const Platform::Rect& rect, float pixels) const {

@@ -41,6 +41,8 @@ public:
 private:
     /// Lines placed by an alignment (0 left/bottom, 0.5 centre, 1 right/top) inside `rect`.
     void Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels, glm::vec4 color) const;
+    /// `rect` filled with `color`, its corners rounded by a share of its shorter side.
+    void Fill(const Platform::Rect& rect, glm::vec4 color, bool rounded) const;
     glm::vec2 ToPoints(glm::vec2 pixel) const;
 
     ImDrawList& list_;
