@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Log.h"
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/SceneDumper.h"
-#include "Platform/SceneLoader.h"
-#include "Platform/SceneSchema.h"
-#include "Platform/SqliteSettingsStore.h"
-#include "Platform/TypeRegistry.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/SceneDumper.h"
+#include "Platform/Scene/SceneLoader.h"
+#include "Platform/Scene/SceneSchema.h"
+#include "Platform/Storage/SqliteSettingsStore.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Autoplay/AutoPlayer.h"
 #include "GameReport.h"
 #include "Sandforge/Core/Data/Data.h"

@@ -10,7 +10,7 @@
 
 #include "CommandLine.h"
 #include "InputScript.h"
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Autoplay {
 class AutoPlayer;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "Platform/Key.h"
-#include "Platform/Subscription.h"
+#include "Platform/Input/Key.h"
+#include "Platform/Core/Subscription.h"
 
 namespace Platform {
 class Engine;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GraphicsWindow.h"
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Render/RenderTarget.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"

@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Input.h"
+#include "Platform/Input/Input.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
-#include "Platform/Key.h"
+#include "Platform/Input/Key.h"
 
 namespace Platform {
 class Input;

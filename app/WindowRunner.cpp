@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "GraphicsWindow.h"
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Render/Renderer.h"
 #include "SdlInput.h"
 

@@ -21,11 +21,11 @@
 #include "AllocationCounter.h"
 #include "Figures.h"
 #include "RawObject.h"
-#include "Platform/Component.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/ObservableInt.h"
-#include "Platform/Routine.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/ObservableInt.h"
+#include "Platform/Core/Routine.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
-#include "Platform/BoxCollider.h"
-#include "Platform/CapsuleCollider.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/PhysicsWorld.h"
-#include "Platform/SphereCollider.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Physics/SphereCollider.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Figures.h"
-#include "Platform/Engine.h"
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/SceneLoader.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
 
 namespace {

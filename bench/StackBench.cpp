@@ -15,12 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Figures.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/Resources.h"
-#include "Platform/SceneLoader.h"
-#include "Platform/TypeRegistry.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/Resources.h"
+#include "Platform/Scene/SceneLoader.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/TaskManager.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine.h"
-#include "Platform/FieldWriter.h"
-#include "Platform/GameObject.h"
-#include "Platform/Log.h"
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/SceneLoader.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/FieldWriter.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {

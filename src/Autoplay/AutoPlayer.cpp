@@ -1,6 +1,6 @@
 #include "Autoplay/AutoPlayer.h"
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Autoplay {
 

@@ -4,7 +4,7 @@
 // level opens.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
-#include "Platform/Subscription.h"
+#include "Platform/Core/Subscription.h"
 
 namespace Platform {
 class Engine;

@@ -9,17 +9,17 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
-#include "Platform/Button.h"
-#include "Platform/Camera.h"
-#include "Platform/Canvas.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/Image.h"
-#include "Platform/Joystick.h"
-#include "Platform/Log.h"
-#include "Platform/Text.h"
-#include "Platform/Text3D.h"
-#include "Platform/UIRect.h"
+#include "Platform/UI/Button.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Joystick.h"
+#include "Platform/Core/Log.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/Text3D.h"
+#include "Platform/UI/UIRect.h"
 #include "Render/WidgetPainter.h"
 
 namespace Render {

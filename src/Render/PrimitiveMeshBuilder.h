@@ -2,7 +2,7 @@
 // Builds the triangle meshes of the built-in primitive shapes, at the sizes
 // Platform::PrimitiveShape documents, centred on the origin (the plane lies at y = 0).
 
-#include "Platform/PrimitiveShape.h"
+#include "Platform/Graphics/PrimitiveShape.h"
 #include "Render/MeshData.h"
 
 namespace Render {

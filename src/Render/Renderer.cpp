@@ -1,7 +1,7 @@
 #include "Render/Renderer.h"
 
-#include "Platform/Camera.h"
-#include "Platform/Engine.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Engine/Engine.h"
 #include "Render/SceneView.h"
 
 namespace Render {

@@ -7,9 +7,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/MeshRenderer.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Graphics/MeshRenderer.h"
 #include "Render/PrimitiveMeshBuilder.h"
 
 namespace Render {

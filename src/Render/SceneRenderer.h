@@ -9,8 +9,8 @@
 #include <GLES3/gl3.h>
 #include <glm/mat4x4.hpp>
 
-#include "Platform/Material.h"
-#include "Platform/PrimitiveShape.h"
+#include "Platform/Graphics/Material.h"
+#include "Platform/Graphics/PrimitiveShape.h"
 #include "Render/GpuMesh.h"
 #include "Render/RenderSettings.h"
 #include "Render/SceneView.h"

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "Platform/Camera.h"
-#include "Platform/GameObject.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Core/GameObject.h"
 
 namespace Render {
 

@@ -5,9 +5,9 @@
 
 #include <imgui.h>
 
-#include "Platform/Image.h"
-#include "Platform/Joystick.h"
-#include "Platform/Text.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Joystick.h"
+#include "Platform/UI/Text.h"
 
 namespace Render {
 namespace {

@@ -10,7 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "Platform/Rect.h"
+#include "Platform/UI/Rect.h"
 
 struct ImDrawList;
 struct ImFont;

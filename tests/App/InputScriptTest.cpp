@@ -7,7 +7,7 @@
 #include <string>
 
 #include "InputScript.h"
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Input.h"
+#include "Platform/Input/Input.h"
 #include "SdlInput.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/Resources.h"
-#include "Platform/SceneLoader.h"
-#include "Platform/TypeRegistry.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/Resources.h"
+#include "Platform/Scene/SceneLoader.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/RegisterGameTypes.h"
 

@@ -1,7 +1,7 @@
 #include "Sandforge/StackFixture.h"
 
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/Resources.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/Resources.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/RegisterGameTypes.h"
 

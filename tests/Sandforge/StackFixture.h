@@ -11,10 +11,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/BoxCollider.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/TypeRegistry.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Products/GlassProduct.h"

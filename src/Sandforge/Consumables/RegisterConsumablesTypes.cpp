@@ -1,6 +1,6 @@
 #include "Sandforge/Consumables/RegisterConsumablesTypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Consumables/SandPool.h"
 
 namespace Sandforge {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Platform/Collider.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/NavMeshAgent.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Navigation/NavMeshAgent.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/LevelManager.h"

@@ -9,12 +9,12 @@
 #include <deque>
 #include <vector>
 
-#include "Platform/Component.h"
-#include "Platform/ObservableBool.h"
-#include "Platform/Ref.h"
-#include "Platform/Routine.h"
-#include "Platform/Subscription.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/ObservableBool.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/Core/Subscription.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverType.h"
 #include "Sandforge/Stack/Stackable.h"
 #include "Sandforge/Stack/Table.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Kind of carrier; decides which upgrade record it uses and which requests it answers.
 
-#include "Platform/EnumInfo.h"
+#include "Platform/Scene/EnumInfo.h"
 
 namespace Sandforge {
 

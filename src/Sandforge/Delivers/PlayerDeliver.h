@@ -3,7 +3,7 @@
 // Stations that work with the hands are all served in one swap; of those that work with
 // the backpack only the first, later ones wait for the next swap.
 
-#include "Platform/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/Deliver.h"
 
 namespace Sandforge {

@@ -1,6 +1,6 @@
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
 namespace Sandforge {

@@ -1,7 +1,7 @@
 #include "Sandforge/Pool/PoolInScene.h"
 
-#include "Platform/GameObject.h"
-#include "Platform/Log.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/PoolManager.h"

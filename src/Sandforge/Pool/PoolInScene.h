@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Pool/ObjectPool.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Products/ProductType.h"

@@ -1,6 +1,6 @@
 #include "Sandforge/Pool/PoolObjectBase.h"
 
-#include "Platform/GameObject.h"
+#include "Platform/Core/GameObject.h"
 
 namespace Sandforge {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "Platform/Component.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/IPoolingObject.h"
 #include "Sandforge/Products/ProductType.h"
 

@@ -1,6 +1,6 @@
 #include "Sandforge/Pool/RegisterPoolTypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 

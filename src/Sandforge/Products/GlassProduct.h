@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "Platform/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Products/ProductProperty.h"
 

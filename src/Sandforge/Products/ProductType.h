@@ -2,7 +2,7 @@
 // Kind of an item: what a station makes, takes or sells. Everything is only a marker for
 // "any product" in the places that say so; 3 is not used.
 
-#include "Platform/EnumInfo.h"
+#include "Platform/Scene/EnumInfo.h"
 
 namespace Sandforge {
 

@@ -1,6 +1,6 @@
 #include "Sandforge/Products/RegisterProductTypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Products/Apple.h"
 #include "Sandforge/Products/AppleVase.h"
 #include "Sandforge/Products/GlassProduct.h"

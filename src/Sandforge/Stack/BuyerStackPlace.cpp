@@ -1,6 +1,6 @@
 #include "Sandforge/Stack/BuyerStackPlace.h"
 
-#include "Platform/GameObject.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/LevelManager.h"

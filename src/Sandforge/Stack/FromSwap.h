@@ -1,7 +1,7 @@
 #pragma once
 // Which of a carrier's two stacks a station serves.
 
-#include "Platform/EnumInfo.h"
+#include "Platform/Scene/EnumInfo.h"
 
 namespace Sandforge {
 

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "Platform/GameObject.h"
+#include "Platform/Core/GameObject.h"
 
 namespace Sandforge {
 

@@ -2,9 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Platform/Collider.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Delivers/Deliver.h"
 
 namespace Sandforge {

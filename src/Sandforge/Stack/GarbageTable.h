@@ -5,7 +5,7 @@
 /// Lid movements are never cancelled: overlapping ones run side by side and the one
 /// stepped last each frame decides the lid's rotation.
 
-#include "Platform/Routine.h"
+#include "Platform/Core/Routine.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Platform/GameObject.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/PoolManager.h"

@@ -1,6 +1,6 @@
 #include "Sandforge/Stack/RegisterStackTypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Stack/BuyerStackPlace.h"
 #include "Sandforge/Stack/CourierTable.h"

@@ -1,6 +1,6 @@
 #include "Sandforge/Stack/StackObject.h"
 
-#include "Platform/GameObject.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 namespace Sandforge {

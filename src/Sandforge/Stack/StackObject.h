@@ -3,10 +3,10 @@
 // sits on top of it, and whether a movement routine currently owns its position.
 /// `isBusy` is set and cleared by one movement routine at a time; others wait for it.
 
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
-#include "Platform/Transform.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
 

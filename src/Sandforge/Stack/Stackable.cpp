@@ -5,8 +5,8 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 namespace Sandforge {

@@ -10,13 +10,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/AnimationCurve.h"
-#include "Platform/Component.h"
-#include "Platform/ObservableInt.h"
-#include "Platform/Ref.h"
-#include "Platform/Routine.h"
-#include "Platform/Transform.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/AnimationCurve.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/ObservableInt.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Products/ProductType.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/Viewable.h"

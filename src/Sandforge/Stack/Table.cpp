@@ -1,7 +1,7 @@
 #include "Sandforge/Stack/Table.h"
 
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/TaskManager.h"

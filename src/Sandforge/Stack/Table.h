@@ -8,12 +8,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Animator.h"
-#include "Platform/Component.h"
-#include "Platform/ObservableInt.h"
-#include "Platform/Ref.h"
-#include "Platform/Transform.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/ObservableInt.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Products/ProductType.h"
 #include "Sandforge/Stack/FromSwap.h"
 #include "Sandforge/Stack/Stackable.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What a carrier does at a station: take items from it, give items to it, or nothing.
 
-#include "Platform/EnumInfo.h"
+#include "Platform/Scene/EnumInfo.h"
 
 namespace Sandforge {
 

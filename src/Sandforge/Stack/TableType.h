@@ -1,7 +1,7 @@
 #pragma once
 // Kind of station; only Sell is tested by code (buyers take their goods from Sell tables).
 
-#include "Platform/EnumInfo.h"
+#include "Platform/Scene/EnumInfo.h"
 
 namespace Sandforge {
 

@@ -2,7 +2,7 @@
 // The in-world display of a pile's counts (a counter label, a fill bar, ...). A Stackable
 // may have one; it is told the current and maximum count whenever either changes.
 
-#include "Platform/Component.h"
+#include "Platform/Core/Component.h"
 
 namespace Sandforge {
 

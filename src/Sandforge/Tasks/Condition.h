@@ -1,7 +1,7 @@
 #pragma once
 // When a station's watcher asks for service: it is empty, it is nearly full, or always.
 
-#include "Platform/EnumInfo.h"
+#include "Platform/Scene/EnumInfo.h"
 
 namespace Sandforge {
 

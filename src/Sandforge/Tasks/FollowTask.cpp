@@ -1,6 +1,6 @@
 #include "Sandforge/Tasks/FollowTask.h"
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 
 namespace Sandforge {

@@ -4,9 +4,9 @@
 // asks the dispatcher for a carrier of its kind (a MessageTask on the bus).
 /// The dispatcher takes the requesting station from this watcher's own scene object.
 
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverType.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Tasks/Condition.h"

@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Ref.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Stack/TableAction.h"
 

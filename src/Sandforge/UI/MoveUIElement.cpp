@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
 
 namespace Sandforge {
 

@@ -6,12 +6,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Camera.h"
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
-#include "Platform/Routine.h"
-#include "Platform/Transform.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
 

@@ -1,6 +1,6 @@
 #include "Sandforge/UI/RegisterUITypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UILose.h"
 #include "Sandforge/UI/UIMain.h"

@@ -1,8 +1,8 @@
 #include "Sandforge/UI/UIMain.h"
 
-#include "Platform/Canvas.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {

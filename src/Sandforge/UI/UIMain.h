@@ -2,10 +2,10 @@
 // The main screen, shown when the level opens: its start button publishes START_GAME,
 // once, and plays the screen's "Hide" animation, which takes it off the screen.
 
-#include "Platform/Animator.h"
-#include "Platform/Button.h"
-#include "Platform/Ref.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/UI/Button.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 
 namespace Sandforge {

@@ -1,6 +1,6 @@
 #include "Sandforge/UI/UIProgress.h"
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"

@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Ref.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UIProgressView.h"

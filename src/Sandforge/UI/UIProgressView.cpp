@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Sandforge {
 

@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-#include "Platform/Component.h"
-#include "Platform/Image.h"
-#include "Platform/Ref.h"
-#include "Platform/Routine.h"
-#include "Platform/Text.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/UI/Image.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/UI/Text.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Platform/Collider.h"
+#include "Platform/Physics/Collider.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Stack/SwapTable.h"
 #include "Sandforge/StackFixture.h"

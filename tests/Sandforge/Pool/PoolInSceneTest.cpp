@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Platform/Transform.h"
+#include "Platform/Core/Transform.h"
 #include "Sandforge/Consumables/SandPool.h"
 #include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/LevelFixture.h"

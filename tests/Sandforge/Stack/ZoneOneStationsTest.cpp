@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "Platform/BoxCollider.h"
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/RegisterPlatformTypes.h"
-#include "Platform/Resources.h"
-#include "Platform/SceneLoader.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/Resources.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "Sandforge/Stack/GarbagePlace.h"
 #include "Sandforge/Stack/GarbageTable.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Camera.h"
+#include "Platform/Graphics/Camera.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/LevelFixture.h"
 #include "Sandforge/UI/UIProgress.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "Platform/Animator.h"
-#include "Platform/Canvas.h"
-#include "Platform/Text.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/LevelFixture.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Image.h"
-#include "Platform/Text.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/LevelFixture.h"
 #include "Sandforge/UI/UIProgressView.h"
 

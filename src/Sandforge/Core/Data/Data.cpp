@@ -1,9 +1,9 @@
 #include "Sandforge/Core/Data/Data.h"
 
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/Instantiate.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/Instantiate.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/Core/Data/SceneController.h"

@@ -8,8 +8,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "Platform/Asset.h"
-#include "Platform/Ref.h"
+#include "Platform/Scene/Asset.h"
+#include "Platform/Core/Ref.h"
 
 namespace Platform {
 template <class T>

@@ -1,7 +1,7 @@
 #include "Sandforge/Core/Data/DataController.h"
 
-#include "Platform/Engine.h"
-#include "Platform/Resources.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/Resources.h"
 #include "Sandforge/Core/Data/Data.h"
 
 namespace Sandforge {

@@ -1,7 +1,7 @@
 #include "Sandforge/Core/Data/ExtensionModel.h"
 
-#include "Platform/Engine.h"
-#include "Platform/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/Log.h"
 
 namespace Sandforge {
 

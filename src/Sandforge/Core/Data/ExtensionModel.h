@@ -3,8 +3,8 @@
 // bound to DeleteAllData; the app's --reset uses the same operation. Values already loaded
 // stay in memory, so the next save writes the progress keys back.
 
-#include "Platform/Component.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
 class SettingsStore;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Platform/Engine.h"
-#include "Platform/FollowCamera.h"
-#include "Platform/GameObject.h"
-#include "Platform/Log.h"
-#include "Platform/NavMeshSurface.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/FollowCamera.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Navigation/NavMeshSurface.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/LevelManager.h"

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
 
 namespace Platform {
 class FollowCamera;

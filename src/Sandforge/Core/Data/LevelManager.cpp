@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Platform/SettingsStore.h"
+#include "Platform/Storage/SettingsStore.h"
 
 namespace Sandforge {
 

@@ -4,7 +4,7 @@
 // derived from its levels. Loaded from and saved to the settings store under eight keys.
 /// Owned by Data. Other code changes `level` and `money` directly; only Save() stores them.
 
-#include "Platform/ObservableInt.h"
+#include "Platform/Core/ObservableInt.h"
 
 namespace Platform {
 class SettingsStore;

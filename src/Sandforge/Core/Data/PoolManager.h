@@ -3,7 +3,7 @@
 // passes the request to the registered PoolInScene.
 /// Owned by Data. Holds the scene pool weakly: a pool of an unloaded scene reads as gone.
 
-#include "Platform/Ref.h"
+#include "Platform/Core/Ref.h"
 #include "Sandforge/Products/ProductType.h"
 
 namespace Sandforge {

@@ -1,6 +1,6 @@
 #include "Sandforge/Core/Data/RegisterDataTypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/Core/Data/GameManager.h"

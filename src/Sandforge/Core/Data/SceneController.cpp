@@ -1,6 +1,6 @@
 #include "Sandforge/Core/Data/SceneController.h"
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Sandforge {
 

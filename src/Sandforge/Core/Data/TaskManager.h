@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "Platform/Ref.h"
+#include "Platform/Core/Ref.h"
 #include "Sandforge/Products/ProductType.h"
 #include "Sandforge/Stack/TableAction.h"
 

@@ -4,8 +4,8 @@
 // by ID and ignore the rest.
 /// Holds weak references only; valid for the duration of the publish call and after.
 
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
 #include "Sandforge/Core/NotifyController/StateGame.h"
 
 namespace Sandforge {

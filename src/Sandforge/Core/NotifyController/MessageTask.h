@@ -2,7 +2,7 @@
 // A service request on the MessageBus: a station watcher (Sender) asks the task
 // dispatcher for a carrier to take from (get) or give to (put) its station.
 
-#include "Platform/Ref.h"
+#include "Platform/Core/Ref.h"
 #include "Sandforge/Stack/TableAction.h"
 
 namespace Sandforge {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine.h"
-#include "Platform/GameObject.h"
-#include "Platform/Instantiate.h"
-#include "Platform/Ref.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/Instantiate.h"
+#include "Platform/Core/Ref.h"
 
 namespace Sandforge {
 

@@ -1,6 +1,6 @@
 #include "Sandforge/Core/UI/RegisterCoreUITypes.h"
 
-#include "Platform/TypeRegistry.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/UI/UIController.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 

@@ -1,6 +1,6 @@
 #include "Sandforge/Core/UI/UIController.h"
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 

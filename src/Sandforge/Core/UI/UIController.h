@@ -3,9 +3,9 @@
 // binds the progress screen while it is still hidden, and shows it on START_GAME.
 /// Starts after the level entry has loaded the shared state.
 
-#include "Platform/Component.h"
-#include "Platform/Ref.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 
 namespace Sandforge {

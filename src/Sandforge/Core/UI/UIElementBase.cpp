@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Platform/GameObject.h"
-#include "Platform/TypeInfo.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeInfo.h"
 
 namespace Sandforge {
 

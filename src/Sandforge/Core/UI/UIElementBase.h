@@ -3,8 +3,8 @@
 // one of the two Initialize slots, shown and hidden by switching the screen's own object.
 /// A screen that does not support a slot throws std::logic_error from it.
 
-#include "Platform/Component.h"
-#include "Platform/TypeBuilder.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/FollowCamera.h"
-#include "Platform/MemorySettingsStore.h"
+#include "Platform/Graphics/FollowCamera.h"
+#include "Platform/Storage/MemorySettingsStore.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/Core/Data/LevelManager.h"

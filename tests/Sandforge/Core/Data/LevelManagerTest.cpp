@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/MemorySettingsStore.h"
+#include "Platform/Storage/MemorySettingsStore.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 

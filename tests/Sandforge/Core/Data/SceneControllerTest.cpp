@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/Data/SceneController.h"
 
 namespace {

@@ -1,0 +1,20 @@
+#include "Platform/Core/Component.h"
+
+#include "Platform/Core/ComponentSystem.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Scene.h"
+
+namespace Platform {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    GetEngine().Components().Refresh(*this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,57 @@
+#include "Platform/Core/GameObject.h"
+
+#include "Platform/Core/ComponentSystem.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Scene/TypeRegistry.h"
+
+namespace Platform {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Parent() const {
+    const Transform* parent = transform_.Parent();
+    return parent != nullptr ? &parent->gameObject() : nullptr;
+}
+
+std::string GameObject::Path() const {
+    const GameObject* parent = Parent();
+    return parent != nullptr ? parent->Path() + "/" + name_ : name_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    scene_->GetEngine().Components().RefreshTree(*this);
+}
+
+void GameObject::OnParentChanged() { scene_->GetEngine().Components().RefreshTree(*this); }
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component, const TypeInfo* type,
+                                    std::uint8_t callbacks) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    raw->engine_ = &scene_->GetEngine();
+    raw->type_ = type != nullptr ? type : TypeRegistry::Instance().Find(typeid(*raw));
+    raw->callbacks_ = callbacks;
+    components_.push_back(std::move(component));
+    scene_->GetEngine().Components().Refresh(*raw);
+    return raw;
+}
+
+void GameObject::KeepAcrossScenes() {
+    if (Parent() != nullptr) return;
+    scene_->GetEngine().MoveToPersistent(*this);
+}
+
+void GameObject::MarkDestroyingTree() {
+    if (IsDestroying()) return;
+    MarkDestroying();
+    transform_.MarkDestroying();
+    for (auto& c : components_) c->MarkDestroying();
+    for (Transform* child : transform_.Children()) child->gameObject().MarkDestroyingTree();
+}
+
+}  // namespace Platform

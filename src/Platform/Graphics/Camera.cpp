@@ -1,0 +1,77 @@
+#include "Platform/Graphics/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Platform/Core/EnabledList.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
+
+namespace Platform {
+
+Camera::~Camera() { EnabledList<Camera>::Remove(this); }
+
+Camera* Camera::Main() { return Engine::HasCurrent() ? Main(Engine::Current()) : nullptr; }
+
+Camera* Camera::Main(const Engine& engine) {
+    Camera* first = nullptr;
+    for (Camera* camera : EnabledList<Camera>::Items()) {
+        if (&camera->GetEngine() != &engine) continue;
+        if (camera->isMain_) return camera;
+        if (first == nullptr) first = camera;
+    }
+    return first;
+}
+
+float Camera::Aspect() const { return GetEngine().GetScreen().Aspect(); }
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& t = transform();
+    // The scene is left-handed (+Z forward); OpenGL eye space looks down -Z.
+    const glm::mat4 worldToCamera =
+        glm::mat4_cast(glm::inverse(t.Rotation())) * glm::translate(glm::mat4(1.0f), -t.Position());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    return glm::perspective(glm::radians(fieldOfView_), Aspect(), nearClipPlane_, farClipPlane_);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
+    // clip.w is the distance along the forward axis; keep a point on the camera plane finite.
+    constexpr float kTiny = 1e-6f;
+    const float w = std::abs(clip.w) < kTiny ? std::copysign(kTiny, clip.w) : clip.w;
+    const glm::vec2 size = GetEngine().GetScreen().Size();
+    return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, clip.w};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+    const glm::vec2 size = GetEngine().GetScreen().Size();
+    const float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f) * screen.z;
+    const glm::vec3 local((screen.x / size.x * 2.0f - 1.0f) * halfHeight * Aspect(),
+                          (screen.y / size.y * 2.0f - 1.0f) * halfHeight, screen.z);
+    const Transform& t = transform();
+    return t.Position() + t.Rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    const glm::vec3 origin = ScreenToWorldPoint(glm::vec3(screen, nearClipPlane_));
+    return Ray(origin, origin - transform().Position());
+}
+
+void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+
+void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
+
+void Camera::Describe(TypeBuilder<Camera>& b) {
+    b.Field("fieldOfView", &Camera::fieldOfView_)
+        .Field("nearClipPlane", &Camera::nearClipPlane_)
+        .Field("farClipPlane", &Camera::farClipPlane_)
+        .Field("backgroundColor", &Camera::backgroundColor_)
+        .Field("isMain", &Camera::isMain_);
+}
+
+}  // namespace Platform

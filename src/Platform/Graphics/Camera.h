@@ -1,0 +1,69 @@
+#pragma once
+// A perspective view of the scene from its object's transform, looking along the
+// transform's forward (+Z) with +Y up. Data and projection maths only: src/Render draws
+// from Camera::Main(). Screen points are pixels from the bottom-left of the Screen.
+/// Camera::Main() walks the enabled cameras; it allocates nothing.
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Physics/Ray.h"
+
+namespace Platform {
+
+class Engine;
+template <class T>
+class TypeBuilder;
+
+class Camera final : public Component {
+public:
+    Camera() = default;
+    ~Camera() override;
+
+    /// The first enabled camera of `engine` flagged `isMain`, else its first enabled
+    /// camera, else null.
+    static Camera* Main(const Engine& engine);
+    /// Main() of the current engine; null when there is none.
+    static Camera* Main();
+
+    /// Vertical field of view in degrees.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float NearClipPlane() const { return nearClipPlane_; }
+    /// The colour behind everything (the sky).
+    glm::vec4 BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(glm::vec4 color) { backgroundColor_ = color; }
+    void SetMain(bool isMain) { isMain_ = isMain; }
+
+    /// Width over height of the engine's screen.
+    float Aspect() const;
+    /// World to OpenGL eye space (right-handed, looking down -Z); scale is ignored.
+    glm::mat4 ViewMatrix() const;
+    /// Eye space to clip space for the screen's aspect (depth -1..1).
+    glm::mat4 ProjectionMatrix() const;
+
+    /// Pixels from the bottom-left corner in x and y; z is the distance in front of the
+    /// camera along its forward axis (negative behind it, where x and y are mirrored).
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    /// The inverse: the world point at screen (x, y) and distance z in front of the camera.
+    glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+    /// The ray from the near plane through a screen point.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(TypeBuilder<Camera>& b);
+
+private:
+    float fieldOfView_ = 60.0f;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
+    glm::vec4 backgroundColor_{0.53f, 0.76f, 0.92f, 1.0f};
+    bool isMain_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,25 @@
+#include "Platform/Graphics/MeshRenderer.h"
+
+#include "Platform/Core/EnabledList.h"
+#include "Platform/Scene/TypeBuilder.h"
+
+namespace Platform {
+
+MeshRenderer::~MeshRenderer() { EnabledList<MeshRenderer>::Remove(this); }
+
+const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() { return EnabledList<MeshRenderer>::Items(); }
+
+const Material& MeshRenderer::MainMaterial() const {
+    static const Material kWhite{};
+    return materials_.empty() ? kWhite : materials_.front();
+}
+
+void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(this); }
+
+void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(this); }
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& b) {
+    b.Field("shape", &MeshRenderer::shape_).Field("materials", &MeshRenderer::materials_);
+}
+
+}  // namespace Platform

@@ -1,0 +1,75 @@
+#include "Platform/Navigation/NavMeshAgent.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Navigation/NavigationWorld.h"
+
+namespace Platform {
+
+NavMeshAgent::~NavMeshAgent() {
+    if (world_ != nullptr) world_->RemoveAgent(*this);
+}
+
+void NavMeshAgent::SetSpeed(float speed) {
+    speed_ = speed;
+    ApplyParameters();
+}
+
+void NavMeshAgent::SetAcceleration(float acceleration) {
+    acceleration_ = acceleration;
+    ApplyParameters();
+}
+
+void NavMeshAgent::SetRadius(float radius) {
+    radius_ = radius;
+    ApplyParameters();
+}
+
+void NavMeshAgent::SetHeight(float height) {
+    height_ = height;
+    ApplyParameters();
+}
+
+void NavMeshAgent::SetAvoidancePriority(int priority) {
+    avoidancePriority_ = std::clamp(priority, 0, 99);
+    ApplyParameters();
+}
+
+void NavMeshAgent::ApplyParameters() {
+    if (world_ != nullptr) world_->ApplyParameters(*this);
+}
+
+bool NavMeshAgent::SetDestination(glm::vec3 target) {
+    if (world_ == nullptr || !world_->AcceptsDestination(target)) return false;
+    // Asking again for the same point keeps the path being walked.
+    if (state_ != PathState::None && glm::distance(target, destination_) < kSameDestination) return true;
+    destination_ = target;
+    state_ = PathState::Waiting;
+    remaining_ = glm::distance(transform().Position(), target);
+    remainingIsLowerBound_ = false;
+    return true;
+}
+
+float NavMeshAgent::RemainingDistance() const {
+    return remainingIsLowerBound_ && world_ != nullptr ? world_->PathRemaining(*this) : remaining_;
+}
+
+bool NavMeshAgent::Warp(glm::vec3 position) {
+    return world_ != nullptr && world_->IsNearSurface(position) && world_->PlaceAgent(*this, position);
+}
+
+void NavMeshAgent::Move(glm::vec3 offset) {
+    if (world_ != nullptr) world_->MoveAgent(*this, offset);
+}
+
+void NavMeshAgent::OnEnable() { GetEngine().Navigation().AddAgent(*this); }
+
+void NavMeshAgent::OnDisable() {
+    if (world_ != nullptr) world_->RemoveAgent(*this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,72 @@
+#pragma once
+// A walkable area for NavMeshAgents: a flat rectangle of `size` (x and z extent) around
+// `center`, in the object's space, baked into a navigation mesh with the active NavMeshObstacles
+// carved out of it. It bakes when it first starts and again on Rebuild() (the level rebuilds
+// every surface after a purchase or when a rock runs empty). Agents keep walking across a rebuild.
+/// Each surface is its own island: agents do not cross from one surface to another, so cover
+/// connected ground with one surface. At most NavigationWorld::kMaxSurfaces are baked at once.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Navigation/NavMeshBuilder.h"
+#include "Platform/Scene/TypeBuilder.h"
+
+namespace Platform {
+
+class NavigationWorld;
+
+class NavMeshSurface final : public Component {
+public:
+    ~NavMeshSurface() override;
+
+    glm::vec3 Center() const { return center_; }
+    glm::vec2 Size() const { return size_; }
+    void SetCenter(glm::vec3 center) { center_ = center; }
+    void SetSize(glm::vec2 size) { size_ = size; }
+    NavMeshBakeSettings Settings() const;
+    void SetSettings(const NavMeshBakeSettings& settings);
+
+    /// Bakes again from the current obstacles. Does nothing while the surface is not active and
+    /// enabled; it bakes when it becomes so.
+    void Rebuild();
+
+    /// The rectangle's world corners, in order around it.
+    std::array<glm::vec3, 4> GroundCorners() const;
+    /// Polygons of the last bake (0 before the first bake or when nothing was walkable).
+    int PolygonCount() const { return polygonCount_; }
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    static void Describe(TypeBuilder<NavMeshSurface>& b) {
+        b.Field("center", &NavMeshSurface::center_)
+            .Field("size", &NavMeshSurface::size_)
+            .Field("cellSize", &NavMeshSurface::cellSize_)
+            .Field("cellHeight", &NavMeshSurface::cellHeight_)
+            .Field("agentRadius", &NavMeshSurface::agentRadius_)
+            .Field("agentHeight", &NavMeshSurface::agentHeight_)
+            .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb_);
+        b.Value("PolygonCount", [](const NavMeshSurface& s) { return s.polygonCount_; });
+    }
+
+private:
+    friend class NavigationWorld;
+
+    glm::vec3 center_{0.0f};
+    glm::vec2 size_{10.0f, 10.0f};
+    float cellSize_ = NavMeshBakeSettings{}.cellSize;
+    float cellHeight_ = NavMeshBakeSettings{}.cellHeight;
+    float agentRadius_ = NavMeshBakeSettings{}.agentRadius;
+    float agentHeight_ = NavMeshBakeSettings{}.agentHeight;
+    float agentMaxClimb_ = NavMeshBakeSettings{}.agentMaxClimb;
+    NavigationWorld* world_ = nullptr;
+    int layer_ = -1;  // the tile slot of this surface's mesh in the world, -1 while not baked
+    int polygonCount_ = 0;
+};
+
+}  // namespace Platform

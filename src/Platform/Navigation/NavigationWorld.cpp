@@ -1,0 +1,450 @@
+#include "Platform/Navigation/NavigationWorld.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Navigation/NavMeshObstacle.h"
+#include "Platform/Navigation/NavMeshSurface.h"
+#include "Platform/Core/Transform.h"
+
+namespace Platform {
+namespace {
+
+// Every surface is one tile in a single grid cell, told apart by its layer; the cell covers
+// the whole playable world. Detour links nothing between tiles of one cell.
+constexpr float kWorldHalfExtent = 5000.0f;
+constexpr int kNodePoolSize = 2048;
+// DetourCrowd sizes its neighbour grid cells (3 x this) and its own re-placement reach (2 x
+// this) from the largest agent radius it is given; 3 m cells suit the 2 m neighbour range below.
+constexpr float kCrowdGridRadius = 1.0f;
+constexpr int kInitialCrowdCapacity = 64;
+constexpr float kPlacementHalfHeight = 4.0f;
+
+// Within this beyond its stopping distance an agent has arrived: braking and the crowd's own
+// slowdown near the goal approach that point only gradually.
+constexpr float kArrivalTolerance = 0.05f;
+// An arrived agent pushed this much beyond its stopping distance walks back. Kept below the 0.1
+// the game allows when it asks whether a carrier has arrived, so none is left standing short.
+constexpr float kResumeSlack = 0.08f;
+// Below this speed an agent keeps its facing (no spinning on the spot while it settles).
+constexpr float kTurnMinSpeed = 0.1f;
+
+// Velocity sampling: 5 directions x 2 rings, not refined (11 samples, the Recast demo's "low"
+// quality), against neighbours and walls within 4 radii (2 m for a standard agent). With 200
+// agents walking a 40 x 40 m site this costs under a third of the highest quality (7 x 3, 3
+// refinements, 12 radii) and brings nearly as many agents to their places in the same time:
+// each frame samples afresh, and the collision pass keeps bodies apart either way.
+constexpr unsigned char kAvoidanceDivs = 5;
+constexpr unsigned char kAvoidanceRings = 2;
+constexpr unsigned char kAvoidanceDepth = 1;
+constexpr float kCollisionRangeRadii = 4.0f;
+// Within this many radii of its path's end an agent steers straight in without velocity
+// sampling: the sampling keeps a body a radius away from every wall, and the mesh already
+// keeps it that far, so places beside a station or at the edge would stay out of reach.
+constexpr float kFinalApproachRadii = 2.0f;
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr float kPathOptimisationRadii = 30.0f;
+
+// Avoidance priority bands (0-24, 25-49, 50-74, 75-99): the less important an agent, the
+// more it weighs a coming collision and its sidestep, so the more it gives way.
+// (DetourCrowd's separation steering is left off: near a destination it outweighs the slow
+// final approach and holds agents short of their places when others stand close by.)
+constexpr int kPriorityBands = 4;
+constexpr float kBandWeightToi[kPriorityBands] = {1.0f, 2.0f, 2.5f, 3.5f};
+constexpr float kBandWeightSide[kPriorityBands] = {0.25f, 0.5f, 0.75f, 1.0f};
+
+int BandOf(int priority) { return std::clamp(priority, 0, 99) * kPriorityBands / 100; }
+
+glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+
+/// The surface point nearest to `point` within the placement reach.
+bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 point, dtPolyRef* ref,
+          glm::vec3* onMesh) {
+    const float reach[3] = {NavigationWorld::kPlacementReach, kPlacementHalfHeight, NavigationWorld::kPlacementReach};
+    *ref = 0;
+    query.findNearestPoly(&point.x, reach, &filter, ref, &onMesh->x);
+    return *ref != 0;
+}
+
+}  // namespace
+
+void NavigationWorld::DetourFree::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void NavigationWorld::DetourFree::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+void NavigationWorld::DetourFree::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+
+NavigationWorld::NavigationWorld() : mesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()) {
+    dtNavMeshParams params{};
+    params.orig[0] = -kWorldHalfExtent;
+    params.orig[2] = -kWorldHalfExtent;
+    params.tileWidth = 2.0f * kWorldHalfExtent;
+    params.tileHeight = 2.0f * kWorldHalfExtent;
+    params.maxTiles = kMaxSurfaces;
+    params.maxPolys = NavMeshBuilder::kMaxPolygons;
+    if (dtStatusFailed(mesh_->init(&params)) || dtStatusFailed(query_->init(mesh_.get(), kNodePoolSize))) {
+        Log::Error("Navigation: Detour could not be initialised");
+    }
+    CreateCrowd(kInitialCrowdCapacity);
+}
+
+NavigationWorld::~NavigationWorld() {
+    for (NavMeshAgent* agent : agents_) agent->world_ = nullptr;
+    for (NavMeshObstacle* obstacle : obstacles_) obstacle->world_ = nullptr;
+    for (NavMeshSurface* surface : surfaces_) {
+        if (surface != nullptr) surface->world_ = nullptr;
+    }
+}
+
+bool NavigationWorld::InitCrowd(dtCrowd& crowd, int capacity, dtNavMesh& mesh) {
+    if (!crowd.init(capacity, kCrowdGridRadius, &mesh)) return false;
+    dtObstacleAvoidanceParams avoidance = *crowd.getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = kAvoidanceDivs;
+    avoidance.adaptiveRings = kAvoidanceRings;
+    avoidance.adaptiveDepth = kAvoidanceDepth;
+    for (int band = 0; band < kPriorityBands; ++band) {
+        avoidance.weightToi = kBandWeightToi[band];
+        avoidance.weightSide = kBandWeightSide[band];
+        crowd.setObstacleAvoidanceParams(band, &avoidance);
+    }
+    return true;
+}
+
+dtCrowdAgentParams NavigationWorld::CrowdParameters(const NavMeshAgent& agent) {
+    const int band = BandOf(agent.AvoidancePriority());
+    dtCrowdAgentParams p{};
+    p.radius = agent.Radius();
+    p.height = agent.Height();
+    p.maxAcceleration = agent.Acceleration();
+    p.maxSpeed = agent.Speed();
+    p.collisionQueryRange = agent.Radius() * kCollisionRangeRadii;
+    p.pathOptimizationRange = agent.Radius() * kPathOptimisationRadii;
+    p.separationWeight = 0.0f;
+    p.updateFlags = kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(band);
+    p.queryFilterType = 0;
+    p.userData = nullptr;
+    return p;
+}
+
+void NavigationWorld::CreateCrowd(int capacity) {
+    crowd_.reset(dtAllocCrowd());
+    if (!InitCrowd(*crowd_, capacity, *mesh_)) Log::Error("Navigation: the crowd could not be initialised");
+    crowdCapacity_ = capacity;
+    filter_ = crowd_->getFilter(0);
+    for (NavMeshAgent* agent : agents_) {
+        agent->crowdIndex_ = -1;
+        PlaceAgent(*agent, agent->transform().Position());
+    }
+}
+
+// --- surfaces and obstacles ---------------------------------------------------------------
+
+void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
+    if (surface.layer_ < 0) {
+        const auto free = std::find(surfaces_.begin(), surfaces_.end(), nullptr);
+        if (free == surfaces_.end()) {
+            Log::Warning("Navigation: more than " + std::to_string(kMaxSurfaces) + " surfaces; " +
+                         surface.gameObject().Path() + " is not baked");
+            return;
+        }
+        *free = &surface;
+        surface.layer_ = static_cast<int>(free - surfaces_.begin());
+        surface.world_ = this;
+    }
+    footprints_.clear();
+    for (const NavMeshObstacle* obstacle : obstacles_) footprints_.push_back(obstacle->Footprint());
+    NavMeshTileData tile =
+        NavMeshBuilder::Build(surface.GroundCorners(), footprints_, surface.Settings(), surface.layer_);
+
+    RemoveTile(surface.layer_);
+    surface.polygonCount_ = 0;
+    if (tile.data && dtStatusSucceed(mesh_->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        tile.data.release();  // the mesh frees it with the tile
+        surface.polygonCount_ = tile.polygons;
+        ++tileCount_;
+    }
+    RefreshAgents();
+}
+
+void NavigationWorld::RemoveSurface(NavMeshSurface& surface) {
+    if (surface.layer_ < 0) return;
+    ForgetSurface(surface);
+    RefreshAgents();
+}
+
+void NavigationWorld::ForgetSurface(NavMeshSurface& surface) {
+    if (surface.layer_ < 0) return;
+    RemoveTile(surface.layer_);
+    surfaces_[static_cast<std::size_t>(surface.layer_)] = nullptr;
+    surface.layer_ = -1;
+    surface.world_ = nullptr;
+    surface.polygonCount_ = 0;
+}
+
+void NavigationWorld::RemoveTile(int layer) {
+    const dtTileRef ref = mesh_->getTileRefAt(0, 0, layer);
+    if (ref == 0) return;
+    mesh_->removeTile(ref, nullptr, nullptr);
+    --tileCount_;
+}
+
+void NavigationWorld::AddObstacle(NavMeshObstacle& obstacle) {
+    if (obstacle.world_ != nullptr) return;
+    obstacle.world_ = this;
+    obstacle.worldIndex_ = static_cast<int>(obstacles_.size());
+    obstacles_.push_back(&obstacle);
+}
+
+void NavigationWorld::RemoveObstacle(NavMeshObstacle& obstacle) {
+    if (obstacle.world_ != this) return;
+    const auto index = static_cast<std::size_t>(obstacle.worldIndex_);
+    obstacles_[index] = obstacles_.back();
+    obstacles_[index]->worldIndex_ = obstacle.worldIndex_;
+    obstacles_.pop_back();
+    obstacle.world_ = nullptr;
+    obstacle.worldIndex_ = -1;
+}
+
+// --- agents -----------------------------------------------------------------------------
+
+void NavigationWorld::AddAgent(NavMeshAgent& agent) {
+    if (agent.world_ != nullptr) return;
+    agent.world_ = this;
+    agent.worldIndex_ = static_cast<int>(agents_.size());
+    agent.state_ = NavMeshAgent::PathState::None;
+    agents_.push_back(&agent);
+    if (static_cast<int>(agents_.size()) > crowdCapacity_) {
+        CreateCrowd(crowdCapacity_ * 2);  // places every agent again, this one included
+    } else {
+        PlaceAgent(agent, agent.transform().Position());
+    }
+}
+
+void NavigationWorld::RemoveAgent(NavMeshAgent& agent) {
+    if (agent.world_ != this) return;
+    if (agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    const auto index = static_cast<std::size_t>(agent.worldIndex_);
+    agents_[index] = agents_.back();
+    agents_[index]->worldIndex_ = agent.worldIndex_;
+    agents_.pop_back();
+    agent.world_ = nullptr;
+    agent.worldIndex_ = -1;
+    agent.crowdIndex_ = -1;
+    agent.state_ = NavMeshAgent::PathState::None;
+    agent.remaining_ = 0.0f;
+    agent.remainingIsLowerBound_ = false;
+    agent.velocity_ = glm::vec3(0.0f);
+}
+
+void NavigationWorld::ApplyParameters(const NavMeshAgent& agent) {
+    if (agent.crowdIndex_ < 0) return;
+    const dtCrowdAgentParams params = CrowdParameters(agent);
+    crowd_->updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+bool NavigationWorld::AcceptsDestination(glm::vec3 target) const { return !HasMesh() || IsNearSurface(target); }
+
+bool NavigationWorld::IsNearSurface(glm::vec3 point) const {
+    dtPolyRef ref = 0;
+    glm::vec3 onMesh;
+    return Snap(*query_, *filter_, point, &ref, &onMesh);
+}
+
+bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, glm::vec3 position) {
+    if (agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+    agent.velocity_ = glm::vec3(0.0f);
+    Transform& transform = agent.transform();
+    dtPolyRef ref = 0;
+    glm::vec3 onMesh;
+    if (!Snap(*query_, *filter_, position, &ref, &onMesh)) {
+        agent.lastPosition_ = transform.Position();
+        return false;
+    }
+    const dtCrowdAgentParams params = CrowdParameters(agent);
+    agent.crowdIndex_ = crowd_->addAgent(&onMesh.x, &params);
+    transform.SetPosition(onMesh);
+    agent.lastPosition_ = transform.Position();
+    // A destination is walked to from the new place.
+    if (agent.state_ == NavMeshAgent::PathState::Walking || agent.state_ == NavMeshAgent::PathState::Arrived) {
+        agent.state_ = NavMeshAgent::PathState::Waiting;
+    }
+    return true;
+}
+
+void NavigationWorld::MoveAgent(NavMeshAgent& agent, glm::vec3 offset) {
+    if (agent.crowdIndex_ < 0) return;
+    dtCrowdAgent* crowdAgent = crowd_->getEditableAgent(agent.crowdIndex_);
+    const glm::vec3 target = ToVec(crowdAgent->npos) + offset;
+    crowdAgent->corridor.movePosition(&target.x, query_.get(), filter_);
+    dtVcopy(crowdAgent->npos, crowdAgent->corridor.getPos());
+    Transform& transform = agent.transform();
+    transform.SetPosition(ToVec(crowdAgent->npos));
+    agent.lastPosition_ = transform.Position();
+}
+
+float NavigationWorld::PathRemaining(const NavMeshAgent& agent) {
+    if (agent.crowdIndex_ < 0) return agent.remaining_;
+    const dtPathCorridor& corridor = crowd_->getAgent(agent.crowdIndex_)->corridor;
+    int count = 0;
+    query_->findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                             straightPath_.data(), nullptr, nullptr, &count, kMaxStraightPath);
+    if (count == 0) return agent.remaining_;
+    float length = 0.0f;
+    for (int i = 1; i < count; ++i) length += dtVdist(&straightPath_[(i - 1) * 3], &straightPath_[i * 3]);
+    // A path with more corners than the buffer: the rest counts as a straight line.
+    return length + dtVdist(&straightPath_[(count - 1) * 3], corridor.getTarget());
+}
+
+// Agents on the changed ground keep their pace and plan again at once rather than waiting
+// their turn: a bake is a heavy frame anyway, and nobody should stand still after it.
+void NavigationWorld::RefreshAgents() {
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) {
+            PlaceAgent(*agent, agent->transform().Position());
+            continue;
+        }
+        const dtCrowdAgent* crowdAgent = crowd_->getAgent(agent->crowdIndex_);
+        if (query_->isValidPolyRef(crowdAgent->corridor.getFirstPoly(), filter_)) continue;
+        const glm::vec3 velocity = ToVec(crowdAgent->vel);
+        if (!PlaceAgent(*agent, ToVec(crowdAgent->npos))) continue;
+        dtVcopy(crowd_->getEditableAgent(agent->crowdIndex_)->vel, &velocity.x);
+        agent->velocity_ = velocity;
+        if (agent->state_ == NavMeshAgent::PathState::Waiting) RequestPath(*agent);
+    }
+}
+
+// --- the frame ----------------------------------------------------------------------------
+
+void NavigationWorld::Update(float deltaTime) {
+    if (deltaTime <= 0.0f || agents_.empty()) return;
+    for (NavMeshAgent* agent : agents_) {
+        const glm::vec3 position = agent->transform().Position();
+        if (position != agent->lastPosition_) PlaceAgent(*agent, position);  // moved by game code
+    }
+    RequestPaths();
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) continue;
+        dtCrowdAgentParams& params = crowd_->getEditableAgent(agent->crowdIndex_)->params;
+        params.maxSpeed = MaxSpeedNow(*agent);
+        params.updateFlags = InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    crowd_->update(deltaTime, nullptr);
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ >= 0) Follow(*agent, deltaTime);
+    }
+}
+
+// Round robin from where the last frame stopped, so no agent waits behind one that keeps asking.
+void NavigationWorld::RequestPaths() {
+    const std::size_t count = agents_.size();
+    int budget = kPathRequestsPerFrame;
+    for (std::size_t n = 0; n < count && budget > 0; ++n) {
+        const std::size_t i = (requestCursor_ + n) % count;
+        NavMeshAgent& agent = *agents_[i];
+        if (agent.state_ != NavMeshAgent::PathState::Waiting || agent.crowdIndex_ < 0) continue;
+        RequestPath(agent);
+        --budget;
+        requestCursor_ = i + 1;
+    }
+}
+
+void NavigationWorld::RequestPath(NavMeshAgent& agent) {
+    dtPolyRef ref = 0;
+    glm::vec3 end;
+    if (!Snap(*query_, *filter_, agent.destination_, &ref, &end)) {
+        agent.state_ = NavMeshAgent::PathState::None;
+        agent.remaining_ = 0.0f;
+        agent.remainingIsLowerBound_ = false;
+        return;
+    }
+    crowd_->requestMoveTarget(agent.crowdIndex_, ref, &end.x);
+    agent.pathEnd_ = end;
+    agent.state_ = NavMeshAgent::PathState::Walking;
+}
+
+// Brakes so that the agent comes to rest at its stopping distance rather than sliding past it.
+float NavigationWorld::MaxSpeedNow(const NavMeshAgent& agent) const {
+    if (agent.stopped_) return 0.0f;
+    if (agent.state_ != NavMeshAgent::PathState::Walking || agent.remainingIsLowerBound_) return agent.speed_;
+    const float gap = std::max(agent.remaining_ - agent.stoppingDistance_, 0.0f);
+    return std::min(agent.speed_, std::sqrt(2.0f * agent.acceleration_ * gap));
+}
+
+bool NavigationWorld::InFinalApproach(const NavMeshAgent& agent) {
+    return agent.state_ == NavMeshAgent::PathState::Walking && !agent.remainingIsLowerBound_ &&
+           agent.remaining_ < agent.radius_ * kFinalApproachRadii;
+}
+
+void NavigationWorld::Follow(NavMeshAgent& agent, float deltaTime) {
+    const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex_);
+    const glm::vec3 position = ToVec(crowdAgent.npos);
+    Transform& transform = agent.transform();
+    transform.SetPosition(position);
+    agent.lastPosition_ = transform.Position();
+    agent.velocity_ = ToVec(crowdAgent.vel);
+
+    const glm::vec3 heading(agent.velocity_.x, 0.0f, agent.velocity_.z);
+    if (glm::dot(heading, heading) > kTurnMinSpeed * kTurnMinSpeed) {
+        transform.SetRotation(
+            RotateTowards(transform.Rotation(), LookRotation(heading), agent.angularSpeed_ * deltaTime));
+    }
+
+    const float arrival = agent.stoppingDistance_ + kArrivalTolerance;
+    switch (agent.state_) {
+        case NavMeshAgent::PathState::Walking:
+            if (crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID) {
+                // The crowd's corners are the path's next few turns; when they include its end
+                // the sum is the exact remaining distance.
+                float along = 0.0f;
+                glm::vec3 from = position;
+                for (int i = 0; i < crowdAgent.ncorners; ++i) {
+                    const glm::vec3 corner = ToVec(&crowdAgent.cornerVerts[i * 3]);
+                    along += glm::distance(from, corner);
+                    from = corner;
+                }
+                const bool reachesEnd = crowdAgent.ncorners == 0 ||
+                                        (crowdAgent.cornerFlags[crowdAgent.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+                agent.remaining_ = along;
+                agent.remainingIsLowerBound_ = !reachesEnd;
+                if (reachesEnd && along <= arrival) {
+                    crowd_->resetMoveTarget(agent.crowdIndex_);
+                    agent.state_ = NavMeshAgent::PathState::Arrived;
+                    agent.pathEnd_ = from;
+                }
+            } else if (crowdAgent.targetState == DT_CROWDAGENT_TARGET_NONE) {
+                agent.state_ = NavMeshAgent::PathState::Waiting;  // the crowd lost the target's ground
+            } else if (crowdAgent.targetState == DT_CROWDAGENT_TARGET_FAILED) {
+                agent.state_ = NavMeshAgent::PathState::None;
+                agent.remaining_ = 0.0f;
+            } else {
+                agent.remaining_ = glm::distance(position, agent.pathEnd_);  // still planning
+                agent.remainingIsLowerBound_ = false;
+            }
+            break;
+        case NavMeshAgent::PathState::Arrived:
+            agent.remaining_ = glm::distance(position, agent.pathEnd_);
+            if (agent.remaining_ > agent.stoppingDistance_ + kResumeSlack) {
+                agent.state_ = NavMeshAgent::PathState::Waiting;
+            }
+            break;
+        case NavMeshAgent::PathState::Waiting:
+            agent.remaining_ = glm::distance(position, agent.destination_);
+            agent.remainingIsLowerBound_ = false;
+            break;
+        case NavMeshAgent::PathState::None:
+            break;
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,113 @@
+#pragma once
+// The navigation of one Engine: a Detour mesh holding one tile per baked NavMeshSurface, the
+// NavMeshObstacles the next bake carves out, and a DetourCrowd that steers every enabled
+// NavMeshAgent. Update() runs once per frame inside Engine::Step, after the components'
+// updates, every-frame streams and timers and before the routines, so routines and LateUpdate
+// see this frame's positions. It hands a few waiting path requests to the crowd, steps the
+// crowd, and writes positions, turns, remaining distances and arrivals back to the agents.
+/// Owned by the Engine; surfaces, obstacles and agents register themselves while enabled and
+/// are never owned. Update calls no game code. A steady frame allocates nothing.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "Platform/Navigation/NavMeshBuilder.h"
+
+class dtCrowd;
+struct dtCrowdAgentParams;
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace Platform {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+
+class NavigationWorld {
+public:
+    static constexpr int kMaxSurfaces = 32;
+    /// Path requests handed to the crowd per frame: a wave of new destinations is spread over
+    /// a few frames instead of planning every path in one. (Agents that a rebuild moved plan
+    /// at once.)
+    static constexpr int kPathRequestsPerFrame = 8;
+    /// How far from a surface a position or destination may be and still be placed on it.
+    static constexpr float kPlacementReach = 2.0f;
+
+    NavigationWorld();
+    NavigationWorld(const NavigationWorld&) = delete;
+    NavigationWorld& operator=(const NavigationWorld&) = delete;
+    ~NavigationWorld();
+
+    /// One crowd step of `deltaTime` game seconds; nothing moves while the game is paused.
+    void Update(float deltaTime);
+
+    bool HasMesh() const { return tileCount_ > 0; }
+
+    /// The Detour mesh of every baked surface, and the crowd set-up agents walk with: a bare
+    /// DetourCrowd made with InitCrowd and CrowdParameters walks the same way (the benchmark
+    /// compares against one).
+    dtNavMesh& Mesh() { return *mesh_; }
+    static bool InitCrowd(dtCrowd& crowd, int capacity, dtNavMesh& mesh);
+    static dtCrowdAgentParams CrowdParameters(const NavMeshAgent& agent);
+
+    // Called by the navigation components.
+    void BakeSurface(NavMeshSurface& surface);
+    void RemoveSurface(NavMeshSurface& surface);
+    /// Drops the surface's mesh without touching the agents (for a surface freed without its
+    /// hooks, when the objects around it may be gone already).
+    void ForgetSurface(NavMeshSurface& surface);
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    void ApplyParameters(const NavMeshAgent& agent);
+    /// True when `target` is near a surface, or when nothing is baked yet (the level's first
+    /// bake comes when its surfaces start; the request is resolved then).
+    bool AcceptsDestination(glm::vec3 target) const;
+    bool IsNearSurface(glm::vec3 point) const;
+    /// Puts the agent on the surface point nearest to `position`; off every surface, it is
+    /// taken off the mesh (and placed again when a bake or a move brings ground near).
+    bool PlaceAgent(NavMeshAgent& agent, glm::vec3 position);
+    void MoveAgent(NavMeshAgent& agent, glm::vec3 offset);
+    /// The agent's distance to the end of its path, walking the whole corridor.
+    float PathRemaining(const NavMeshAgent& agent);
+
+private:
+    struct DetourFree {
+        void operator()(dtNavMesh* mesh) const;
+        void operator()(dtNavMeshQuery* query) const;
+        void operator()(dtCrowd* crowd) const;
+    };
+    static constexpr int kMaxStraightPath = 64;
+
+    void CreateCrowd(int capacity);
+    void RemoveTile(int layer);
+    /// After the mesh changed: agents whose ground went away are placed again and re-plan.
+    void RefreshAgents();
+    void RequestPaths();
+    void RequestPath(NavMeshAgent& agent);
+    float MaxSpeedNow(const NavMeshAgent& agent) const;
+    static bool InFinalApproach(const NavMeshAgent& agent);
+    void Follow(NavMeshAgent& agent, float deltaTime);
+
+    std::unique_ptr<dtNavMesh, DetourFree> mesh_;
+    std::unique_ptr<dtNavMeshQuery, DetourFree> query_;
+    std::unique_ptr<dtCrowd, DetourFree> crowd_;
+    const dtQueryFilter* filter_ = nullptr;
+    int crowdCapacity_ = 0;
+    int tileCount_ = 0;
+    std::size_t requestCursor_ = 0;
+    std::array<NavMeshSurface*, kMaxSurfaces> surfaces_{};
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<NavMeshFootprint> footprints_;  // bake scratch
+    std::array<float, kMaxStraightPath * 3> straightPath_{};
+};
+
+}  // namespace Platform

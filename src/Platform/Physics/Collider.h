@@ -1,0 +1,65 @@
+#pragma once
+// Base of the volumes a scene object can carry for the physics layer (BoxCollider,
+// SphereCollider, CapsuleCollider). A collider follows its object's world position,
+// rotation and scale at every physics step, uses its object's layer for ray masks, and is
+// either solid or a trigger: overlaps with a trigger raise enter, stay and exit events on
+// both objects (PhysicsWorld). Solid colliders never push each other.
+/// Registered with the engine's PhysicsWorld while active and enabled.
+
+#include <cstdint>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Physics/PhysicsShape.h"
+
+namespace Platform {
+
+class PhysicsWorld;
+template <class T>
+class TypeBuilder;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return isTrigger_; }
+    /// Takes effect at the next physics step.
+    void SetTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+    /// The volume's offset from the object's origin, in the object's local space.
+    glm::vec3 Center() const { return center_; }
+    void SetCenter(glm::vec3 center) { center_ = center; }
+
+    /// The volume in world space, from the transform as it is now.
+    virtual PhysicsShape WorldShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(TypeBuilder<Collider>& b);
+
+protected:
+    Collider() = default;
+
+    struct WorldPose {
+        glm::vec3 center;     // world position of Center()
+        glm::quat rotation;   // the object's world rotation
+        glm::vec3 scale;      // the object's world scale, made positive
+    };
+    WorldPose Pose() const;
+
+private:
+    friend class PhysicsWorld;
+
+    bool isTrigger_ = false;
+    glm::vec3 center_{0.0f};
+
+    // Bookkeeping of the world this collider is registered with.
+    PhysicsWorld* world_ = nullptr;
+    std::uint32_t serial_ = 0;
+    int proxy_ = -1;
+    int pairCount_ = 0;
+};
+
+}  // namespace Platform

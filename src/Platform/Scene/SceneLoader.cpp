@@ -1,0 +1,178 @@
+#include "Platform/Scene/SceneLoader.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/JsonFile.h"
+#include "Platform/Scene/LoadError.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Scene/ReferenceResolver.h"
+#include "Platform/Scene/Resources.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Scene/TypeRegistry.h"
+
+namespace Platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kLayerCount = GameObject::kLayerCount;
+constexpr std::string_view kObjectKeys[] = {"name", "layer", "active", "position", "rotation", "scale", "components", "children"};
+
+const json* Member(const json& object, std::string_view key) {
+    const auto it = object.find(key);
+    return it != object.end() ? &*it : nullptr;
+}
+
+const json& ArrayAt(const json& value, const JsonLocation& at, const char* of) {
+    if (!value.is_array()) throw LoadError(at, std::string("expected an array of ") + of);
+    return value;
+}
+
+std::unique_ptr<Scene> Guarded(const std::string& label, std::string* error, const std::function<std::unique_ptr<Scene>()>& load) {
+    try {
+        return load();
+    } catch (const LoadError& e) {
+        *error = e.Format(label);
+    } catch (const std::exception& e) {
+        *error = LoadError::OneLine(label + ": " + e.what());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneLoader::LoadFile(Resources& resources, const std::filesystem::path& file, std::string* error) {
+    return Guarded(file.generic_string(), error,
+                   [&] { return Load(resources, JsonFile::Read(file), file.stem().string()); });
+}
+
+std::unique_ptr<Scene> SceneLoader::LoadText(Resources& resources, std::string_view text, const std::string& label,
+                                             std::string* error) {
+    return Guarded(label, error, [&] { return Load(resources, JsonFile::Parse(text), label); });
+}
+
+void SceneLoader::InstallSceneList(Engine& engine) {
+    engine.Scenes().SetLoader([&engine](const std::string& path) {
+        std::string error;
+        std::unique_ptr<Scene> scene = LoadFile(engine.GetResources(), path, &error);
+        if (scene == nullptr) {
+            Log::Error(error);
+            return false;
+        }
+        engine.ReplaceActiveScene(std::move(scene));
+        return true;
+    });
+}
+
+std::unique_ptr<Scene> SceneLoader::Load(Resources& resources, const json& document, std::string name) {
+    std::unique_ptr<Scene> scene = resources.GetEngine().MakeScene(std::move(name));
+    SceneLoader loader(resources);
+    loader.CreateObjects(document, *scene, false);
+    loader.ResolveReferences();
+    return scene;
+}
+
+void SceneLoader::CreateObjects(const json& document, Scene& scene, bool isTemplate) {
+    scene_ = &scene;
+    const JsonLocation root;
+    if (!document.is_object()) throw LoadError(root, "expected an object {\"objects\": [...]}");
+    for (const auto& [key, value] : document.items()) {
+        if (key == "$schema") {
+            if (!value.is_string()) throw LoadError(JsonLocation(root, "$schema"), "expected a string");
+        } else if (key != "objects") {
+            throw LoadError(JsonLocation(root, key), "unknown key " + LoadError::Quote(key) + " (a file has \"$schema\" and \"objects\")");
+        }
+    }
+    const json* objects = Member(document, "objects");
+    if (objects == nullptr) throw LoadError(root, "expected the key \"objects\"");
+    const JsonLocation objectsAt(root, "objects");
+    ArrayAt(*objects, objectsAt, "objects");
+    if (isTemplate && objects->size() != 1) {
+        throw LoadError(objectsAt, "expected exactly one object, the template's root; got " + std::to_string(objects->size()));
+    }
+    for (std::size_t i = 0; i < objects->size(); ++i) CreateObject((*objects)[i], JsonLocation(objectsAt, i), nullptr);
+    if (isTemplate) templateRoot_ = scene.Roots().front();
+}
+
+void SceneLoader::ResolveReferences() {
+    const ReferenceResolver resolver(resources_, scene_, templateRoot_);
+    for (const PendingReference& reference : fields_.References()) resolver.Resolve(reference);
+}
+
+void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameObject* parent) {
+    if (!object.is_object()) throw LoadError(at, "expected an object {\"name\": ...}");
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
+            throw LoadError(JsonLocation(at, key), "unknown key " + LoadError::Quote(key) +
+                                                       " (an object has name, layer, active, position, rotation, scale, "
+                                                       "components, children)");
+        }
+    }
+    const json* name = Member(object, "name");
+    const JsonLocation nameAt(at, "name");
+    if (name == nullptr) throw LoadError(at, "expected the key \"name\"");
+    if (!name->is_string() || name->get_ref<const std::string&>().empty()) throw LoadError(nameAt, "expected a non-empty string");
+    const std::string& text = name->get_ref<const std::string&>();
+    if (text.find_first_of("/#") != std::string::npos) {
+        throw LoadError(nameAt, "expected a name without '/' and '#' (references use them), got " + LoadError::Quote(text));
+    }
+
+    GameObject& created = scene_->CreateObject(text, parent);
+    Transform& transform = created.GetTransform();
+    if (const json* layer = Member(object, "layer")) {
+        if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 || layer->get<std::int64_t>() >= kLayerCount) {
+            throw LoadError(JsonLocation(at, "layer"), "expected a layer number from 0 to " + std::to_string(kLayerCount - 1));
+        }
+        created.SetLayer(layer->get<int>());
+    }
+    if (const json* active = Member(object, "active")) {
+        if (!active->is_boolean()) throw LoadError(JsonLocation(at, "active"), "expected true or false");
+        created.SetActive(active->get<bool>());
+    }
+    if (const json* position = Member(object, "position")) {
+        transform.SetLocalPosition(FieldReader::ReadVec3(*position, JsonLocation(at, "position")));
+    }
+    if (const json* rotation = Member(object, "rotation")) {
+        transform.SetLocalRotation(FieldReader::ReadRotation(*rotation, JsonLocation(at, "rotation")));
+    }
+    if (const json* scale = Member(object, "scale")) {
+        transform.SetLocalScale(FieldReader::ReadVec3(*scale, JsonLocation(at, "scale")));
+    }
+    if (const json* components = Member(object, "components")) {
+        const JsonLocation componentsAt(at, "components");
+        ArrayAt(*components, componentsAt, "components");
+        for (std::size_t i = 0; i < components->size(); ++i) {
+            CreateComponent(created, (*components)[i], JsonLocation(componentsAt, i));
+        }
+    }
+    if (const json* children = Member(object, "children")) {
+        const JsonLocation childrenAt(at, "children");
+        ArrayAt(*children, childrenAt, "objects");
+        for (std::size_t i = 0; i < children->size(); ++i) CreateObject((*children)[i], JsonLocation(childrenAt, i), &created);
+    }
+}
+
+void SceneLoader::CreateComponent(GameObject& owner, const json& component, const JsonLocation& at) {
+    if (!component.is_object()) throw LoadError(at, "expected an object {\"type\": ...}");
+    const json* typeName = Member(component, "type");
+    const JsonLocation typeAt(at, "type");
+    if (typeName == nullptr) throw LoadError(at, "expected the key \"type\"");
+    if (!typeName->is_string()) throw LoadError(typeAt, "expected the name of a component type");
+    const std::string& name = typeName->get_ref<const std::string&>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    if (type == nullptr) throw LoadError(typeAt, "unknown component type " + LoadError::Quote(name));
+    if (type->Category() != TypeCategory::Component) throw LoadError(typeAt, "expected a component type, " + name + " is not one");
+    if (type->IsAbstract()) throw LoadError(typeAt, "expected a concrete component type, " + name + " is abstract");
+
+    Component& added = *owner.AddComponent(type->CreateComponent(), type, type->Callbacks());
+    fields_.ReadComponent(*type, added, component, at, {"type", "enabled"});
+    if (const json* enabled = Member(component, "enabled")) {
+        if (!enabled->is_boolean()) throw LoadError(JsonLocation(at, "enabled"), "expected true or false");
+        added.SetEnabled(enabled->get<bool>());
+    }
+}
+
+}  // namespace Platform

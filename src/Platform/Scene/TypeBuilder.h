@@ -1,0 +1,77 @@
+#pragma once
+// Declares the serialised fields and run-time values of a type, once, in its static
+// Describe(TypeBuilder<T>&):
+//     static void Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount); }
+// Fields are read from scene files by their code names; values are shown by dumps.
+
+#include <string>
+#include <type_traits>
+
+#include "Platform/Scene/FieldTraits.h"
+#include "Platform/Core/ObservableBool.h"
+#include "Platform/Core/ObservableInt.h"
+#include "Platform/Scene/TypeInfo.h"
+
+namespace Platform {
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the described type");
+        FieldInfo field;
+        field.name = std::move(name);
+        FieldTraits<M>::Describe(field);
+        field.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        info_.fields_.push_back(std::move(field));
+        return *this;
+    }
+
+    /// A run-time value read by a getter: int, bool, float, double, std::string or an enum.
+    template <class Getter>
+    TypeBuilder& Value(std::string name, Getter getter) {
+        info_.values_.push_back(ValueInfo{std::move(name), [getter](const void* owner) -> ValueData {
+                                              return ToValue(getter(*static_cast<const T*>(owner)));
+                                          }});
+        return *this;
+    }
+
+    /// A run-time value held in a member (observables included).
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Value(std::string name, M C::*member) {
+        return Value(std::move(name), [member](const T& owner) -> decltype(auto) { return (owner.*member); });
+    }
+
+    /// An operation scene data may call by name: b.Method("Hit", &Pickaxe::Hit).
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, void (C::*method)()) {
+        info_.methods_.push_back(
+            MethodInfo{std::move(name), [method](void* owner) { (static_cast<T*>(owner)->*method)(); }});
+        return *this;
+    }
+
+private:
+    template <class V>
+    static ValueData ToValue(const V& v) {
+        if constexpr (std::is_same_v<V, ObservableInt>) {
+            return static_cast<long long>(v.Value());
+        } else if constexpr (std::is_same_v<V, ObservableBool> || std::is_same_v<V, bool>) {
+            return static_cast<bool>(v);
+        } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>) {
+            return static_cast<long long>(v);
+        } else if constexpr (std::is_floating_point_v<V>) {
+            return static_cast<double>(v);
+        } else {
+            return std::string(v);
+        }
+    }
+
+    TypeInfo& info_;
+};
+
+}  // namespace Platform

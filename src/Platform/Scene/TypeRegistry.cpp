@@ -1,0 +1,37 @@
+#include "Platform/Scene/TypeRegistry.h"
+
+#include <stdexcept>
+
+namespace Platform {
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+    TypeInfo& raw = *info;
+    if (byName_.contains(raw.Name())) throw std::logic_error("type registered twice: " + raw.Name());
+    byName_.emplace(raw.Name(), &raw);
+    byType_.emplace(raw.CppType(), &raw);
+    types_.push_back(std::move(info));
+    return raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it != byName_.end() ? it->second : nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it != byType_.end() ? it->second : nullptr;
+}
+
+const TypeInfo& RecordTypeOf(std::type_index type) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(type);
+    if (info == nullptr) throw std::logic_error("record type used before it was registered");
+    return *info;
+}
+
+}  // namespace Platform

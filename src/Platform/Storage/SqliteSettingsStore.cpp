@@ -1,0 +1,278 @@
+#include "Platform/Storage/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "Platform/Core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+namespace {
+
+constexpr int kBusyTimeoutMs = 3000;
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind IN (0, 1)), ivalue INTEGER, fvalue REAL)";
+
+// Side files SQLite would replay into a database of the same name; they travel with a file moved aside.
+constexpr const char* kSideSuffixes[] = {"-journal", "-wal", "-shm"};
+
+/// Steps a query to the end, handing each row to onRow; SQLITE_OK when every row was read.
+template <typename OnRow>
+int ForEachRow(sqlite3* db, const char* sql, OnRow&& onRow) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        onRow(statement);
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+std::string LocalTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool AnyExists(const std::string& base) {
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(base, ignored))) return true;
+    for (const char* suffix : kSideSuffixes) {
+        if (fs::exists(fs::symlink_status(base + suffix, ignored))) return true;
+    }
+    return false;
+}
+
+/// Renames the file and its side files to "<file>.corrupt-<stamp>[-N]" under a name none of them uses yet.
+/// Side files go first: should the main rename then fail, the next open still finds the file corrupt.
+bool MoveAside(const std::string& file, std::string* aside, std::string* why) {
+    const std::string base = file + ".corrupt-" + LocalTimeStamp();
+    std::string target = base;
+    for (int n = 1; AnyExists(target); ++n) target = base + "-" + std::to_string(n);
+
+    std::error_code ec;
+    auto move = [&](const std::string& from, const std::string& to) {
+        if (!fs::exists(fs::symlink_status(from, ec))) return true;
+        fs::rename(from, to, ec);
+        if (ec) *why = "cannot move " + from + " to " + to + " (" + ec.message() + ")";
+        return !ec;
+    };
+    for (const char* suffix : kSideSuffixes) {
+        if (!move(file + suffix, target + suffix)) return false;
+    }
+    if (!move(file, target)) return false;
+    *aside = target;
+    return true;
+}
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (batchDepth_ > 0) {
+        batchDepth_ = 1;
+        CommitBatch();
+    }
+    for (sqlite3_stmt* statement : {upsert_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(statement);
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string* error,
+                                                               OpenResult* result) {
+    auto fail = [&](const std::string& why) {
+        if (error != nullptr) *error = "Cannot open the settings store " + path + ": " + why;
+        if (result != nullptr) *result = OpenResult::Failed;
+        return nullptr;
+    };
+    const fs::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) return fail("cannot create its folder (" + ec.message() + ")");
+    }
+    if (fs::is_directory(file, ec)) return fail("it is a directory");
+
+    std::string reason;
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
+    const Health health = store->Connect(&reason);
+    if (health == Health::Unusable) return fail(reason);
+    if (health == Health::Good) {
+        if (result != nullptr) *result = OpenResult::Opened;
+        return store;
+    }
+
+    store.reset();  // Closes the broken file before it moves.
+    std::string aside;
+    std::string moveError;
+    if (!MoveAside(path, &aside, &moveError)) return fail("it is corrupt (" + reason + ") and " + moveError);
+    Log::Warning("Settings store " + path + " was corrupt (" + reason + "); moved it to " + aside +
+                 " and started an empty one");
+
+    store.reset(new SqliteSettingsStore(path));
+    if (store->Connect(&reason) != Health::Good) return fail(reason);
+    if (result != nullptr) *result = OpenResult::RecoveredFromCorrupt;
+    return store;
+}
+
+SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason) {
+    int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return Trouble(code, reason);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file has proven sound, closing must not checkpoint a leftover log into it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        *reason = "the file is read-only";
+        return Health::Unusable;
+    }
+
+    std::string verdict;
+    code = ForEachRow(db_, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+        if (verdict.empty()) verdict = ColumnText(row, 0);
+    });
+    if (code != SQLITE_OK) return Trouble(code, reason);
+    if (verdict != "ok") {
+        // The first finding spans lines; the log wants one.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        *reason = verdict;
+        return Health::Corrupt;
+    }
+
+    code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return Trouble(code, reason);
+    // A settings table of another layout fails to compile these: the file is not one of ours.
+    code = PrepareStatements();
+    if (code == SQLITE_ERROR) {
+        *reason = std::string("unexpected settings table: ") + sqlite3_errmsg(db_);
+        return Health::Corrupt;
+    }
+    if (code != SQLITE_OK) return Trouble(code, reason);
+
+    code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return Trouble(code, reason);
+
+    code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) {
+        const std::string key = ColumnText(row, 0);
+        if (sqlite3_column_int(row, 1) == kKindInt) {
+            cache_.SetInt(key, sqlite3_column_int(row, 2));
+        } else {
+            cache_.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 3)));
+        }
+    });
+    if (code != SQLITE_OK) return Trouble(code, reason);
+
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Health::Good;
+}
+
+SqliteSettingsStore::Health SqliteSettingsStore::Trouble(int code, std::string* reason) const {
+    *reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Health::Corrupt : Health::Unusable;
+}
+
+int SqliteSettingsStore::PrepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&upsert_,
+         "INSERT INTO settings(key, kind, ivalue, fvalue) VALUES(?1, ?2, ?3, ?4) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, fvalue = excluded.fvalue"},
+        {&deleteAll_, "DELETE FROM settings"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        const int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (code != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
+}
+
+int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    return cache_.GetInt(key, defaultValue);
+}
+
+float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return cache_.GetFloat(key, defaultValue);
+}
+
+bool SqliteSettingsStore::HasKey(std::string_view key) const { return cache_.HasKey(key); }
+
+void SqliteSettingsStore::SetInt(std::string_view key, int value) {
+    cache_.SetInt(key, value);
+    BindKey(key, kKindInt);
+    sqlite3_bind_int(upsert_, 3, value);
+    sqlite3_bind_null(upsert_, 4);
+    if (!Run(upsert_)) WarnWriteFailed("save \"" + std::string(key) + "\"");
+}
+
+void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
+    cache_.SetFloat(key, value);
+    BindKey(key, kKindFloat);
+    sqlite3_bind_null(upsert_, 3);
+    sqlite3_bind_double(upsert_, 4, value);
+    if (!Run(upsert_)) WarnWriteFailed("save \"" + std::string(key) + "\"");
+}
+
+void SqliteSettingsStore::DeleteAll() {
+    cache_.DeleteAll();
+    if (!Run(deleteAll_)) WarnWriteFailed("delete all settings");
+}
+
+void SqliteSettingsStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    // Should this fail, the writes still land, one transaction each.
+    if (!Run(begin_)) WarnWriteFailed("start a batch");
+}
+
+void SqliteSettingsStore::CommitBatch() {
+    if (batchDepth_ == 0) {
+        Log::Warning("Settings store " + path_ + ": CommitBatch without a BeginBatch");
+        return;
+    }
+    if (--batchDepth_ > 0) return;
+    // In autocommit mode the batch never started, or SQLite already rolled it back after a failed write.
+    if (sqlite3_get_autocommit(db_) != 0) return;
+    if (Run(commit_)) return;
+    WarnWriteFailed("save a batch");
+    // A transaction left open would swallow every later write.
+    if (sqlite3_get_autocommit(db_) == 0) Run(rollback_);
+}
+
+void SqliteSettingsStore::BindKey(std::string_view key, int kind) {
+    // An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
+    sqlite3_bind_text(upsert_, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, kind);
+}
+
+bool SqliteSettingsStore::Run(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
+}
+
+void SqliteSettingsStore::WarnWriteFailed(std::string_view action) const {
+    Log::Warning("Settings store " + path_ + ": could not " + std::string(action) + ": " + sqlite3_errmsg(db_));
+}
+
+}  // namespace Platform

@@ -1,0 +1,70 @@
+#pragma once
+// The player's saved progress in an SQLite file. Reads come from a cache loaded at open; every write goes
+// straight through to the file, so a crash loses nothing that was set. A corrupt file is moved aside, not lost.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Platform/Storage/MemorySettingsStore.h"
+#include "Platform/Storage/SettingsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Platform {
+
+/// A failed write (disk full, file gone) logs a warning and keeps the new value in the cache for the rest
+/// of the session; it never throws.
+class SqliteSettingsStore final : public SettingsStore {
+public:
+    enum class OpenResult { Opened, RecoveredFromCorrupt, Failed };
+
+    /// Opens (creating the folders and file when absent) the store at path. On a corrupt file: moves it aside
+    /// in the same folder as "<file>.corrupt-<YYYYMMDD-HHMMSS>" (never overwrite an existing aside file; add a
+    /// counter suffix if needed), logs one warning line naming both paths, and starts a fresh empty store.
+    /// Returns null with *error set to one clear line naming the path when it cannot be opened at all (e.g. the
+    /// folder is not writable, the path is a directory).
+    static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, std::string* error,
+                                                     OpenResult* result = nullptr);
+
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+    /// Commits a batch still open, then closes the file.
+    ~SqliteSettingsStore() override;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteAll() override;
+    void BeginBatch() override;
+    void CommitBatch() override;
+
+private:
+    enum class Health { Good, Corrupt, Unusable };
+
+    explicit SqliteSettingsStore(std::string path);
+    /// Opens the file, checks it and loads the cache; *reason says what went wrong otherwise.
+    Health Connect(std::string* reason);
+    Health Trouble(int code, std::string* reason) const;
+    int PrepareStatements();
+    /// Binds the key and kind of the pending upsert.
+    void BindKey(std::string_view key, int kind);
+    /// Runs a write statement to the end and makes it ready for reuse; false when SQLite refused it.
+    bool Run(sqlite3_stmt* statement);
+    void WarnWriteFailed(std::string_view action) const;
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    MemorySettingsStore cache_;
+    int batchDepth_ = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,40 @@
+#include "Platform/UI/Button.h"
+
+#include "Platform/UI/Canvas.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/UIRect.h"
+
+namespace Platform {
+
+void Button::Start() {
+    rect_ = gameObject().GetComponent<UIRect>();
+    canvas_.Reset(gameObject().GetComponentInParent<Canvas>());
+}
+
+bool Button::CanClick() const {
+    const Canvas* canvas = canvas_.Get();
+    return interactable_ && (canvas == nullptr || canvas->IsActiveAndEnabled());
+}
+
+void Button::Update() {
+    const Input& input = GetEngine().GetInput();
+    int clicks = 0;
+    for (const std::string& name : input.ClickedButtons()) {
+        if (name == gameObject().Name()) ++clicks;
+    }
+    if (rect_ != nullptr && (input.PointerWentDown() || input.PointerWentUp())) {
+        const bool inside = rect_->ScreenRect().Contains(input.PointerPosition());
+        if (input.PointerWentDown()) pressed_ = inside;
+        if (input.PointerWentUp()) {
+            if (pressed_ && inside) ++clicks;
+            pressed_ = false;
+        }
+    }
+    for (; clicks > 0 && CanClick() && IsActiveAndEnabled(); --clicks) clicks_.Notify();
+}
+
+void Button::Describe(TypeBuilder<Button>& b) { b.Field("interactable", &Button::interactable_); }
+
+}  // namespace Platform

@@ -1,0 +1,51 @@
+#include "Platform/UI/Canvas.h"
+
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Core/EnabledList.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/UIRect.h"
+
+namespace Platform {
+
+Canvas::~Canvas() { EnabledList<Canvas>::Remove(this); }
+
+const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledList<Canvas>::Items(); }
+
+Camera* Canvas::ViewCamera() const {
+    Camera* own = worldCamera_.Get();
+    return own != nullptr ? own : Camera::Main(GetEngine());
+}
+
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera_.Reset(camera); }
+
+void Canvas::LayOut() {
+    laidOutFor_ = GetEngine().GetScreen().Size();
+    LayOutTree(transform());
+}
+
+void Canvas::LayOutTree(Transform& transform) {
+    if (UIRect* rect = transform.gameObject().GetComponent<UIRect>()) rect->LayOut();
+    for (Transform* child : transform.Children()) LayOutTree(*child);
+}
+
+void Canvas::OnEnable() {
+    EnabledList<Canvas>::Add(this);
+    // The widgets below lay themselves out as they are enabled, right after the canvas.
+    laidOutFor_ = GetEngine().GetScreen().Size();
+}
+
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
+
+void Canvas::LateUpdate() {
+    if (IsScreenSpace() && GetEngine().GetScreen().Size() != laidOutFor_) LayOut();
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& b) {
+    b.Field("renderMode", &Canvas::renderMode_)
+        .Field("worldCamera", &Canvas::worldCamera_)
+        .Field("sortOrder", &Canvas::sortOrder_);
+}
+
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+// The root of a group of widgets (UIRect, Text, Image, Button): over the screen or placed
+// in the world. Its enabled flag shows or hides the whole group and stops its buttons;
+// a world-space canvas is seen through its world camera (the main camera if unset).
+/// A screen-space canvas lays its widgets out again when the screen size changes.
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "Platform/UI/CanvasRenderMode.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+
+namespace Platform {
+
+class Camera;
+class Transform;
+template <class T>
+class TypeBuilder;
+
+class Canvas final : public Component {
+public:
+    Canvas() = default;
+    ~Canvas() override;
+
+    /// Every enabled canvas of every engine, in enabling order (readers filter by engine).
+    static const std::vector<Canvas*>& AllEnabled();
+
+    CanvasRenderMode RenderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    bool IsScreenSpace() const { return renderMode_ == CanvasRenderMode::ScreenSpace; }
+    /// The camera a world-space canvas is seen through: its own, or the main camera.
+    Camera* ViewCamera() const;
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
+    /// Screen-space canvases with a higher order draw over those with a lower one.
+    int SortOrder() const { return sortOrder_; }
+
+    /// Lays out every UIRect below the canvas again, parents before children.
+    void LayOut();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    static void Describe(TypeBuilder<Canvas>& b);
+
+private:
+    static void LayOutTree(Transform& transform);
+
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpace;
+    Ref<Camera> worldCamera_;
+    int sortOrder_ = 0;
+    glm::vec2 laidOutFor_{0.0f};
+};
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+// A picture of a canvas drawn inside its object's UIRect: a named sprite tinted by a
+// colour, cut to a fill amount from the left (progress bars), or drawn at the sprite's
+// own pixel size when the native-size flag is set.
+
+#include <string>
+#include <string_view>
+
+#include <glm/vec4.hpp>
+
+#include "Platform/Core/Component.h"
+
+namespace Platform {
+
+template <class T>
+class TypeBuilder;
+
+class Image final : public Component {
+public:
+    /// 0 shows nothing, 1 the whole picture; values outside are clamped.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    /// The sprite's name, as the renderer's sprite set knows it; empty draws a plain rectangle.
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string_view sprite) { sprite_.assign(sprite); }
+    glm::vec4 Color() const { return color_; }
+    void SetColor(glm::vec4 color) { color_ = color; }
+    /// From now on the renderer sizes the image by its sprite instead of its UIRect.
+    void SetNativeSize() { nativeSize_ = true; }
+    bool UsesNativeSize() const { return nativeSize_; }
+
+    static void Describe(TypeBuilder<Image>& b);
+
+private:
+    float fillAmount_ = 1.0f;
+    std::string sprite_;
+    glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
+    bool nativeSize_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,76 @@
+#include "Platform/UI/Joystick.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "Platform/Core/EnabledList.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
+
+namespace Platform {
+
+Joystick::~Joystick() { EnabledList<Joystick>::Remove(this); }
+
+const std::vector<Joystick*>& Joystick::AllEnabled() { return EnabledList<Joystick>::Items(); }
+
+void Joystick::OnEnable() { EnabledList<Joystick>::Add(this); }
+
+void Joystick::OnDisable() {
+    EnabledList<Joystick>::Remove(this);
+    dragging_ = false;
+    axes_ = glm::vec2(0.0f);
+}
+
+void Joystick::Update() {
+    const Input& input = GetEngine().GetInput();
+    if (input.PointerWentDown()) {
+        dragging_ = true;
+        base_ = knob_ = input.PointerPosition();
+    }
+    // A press and release within one frame never shows the joystick.
+    if (dragging_ && !input.PointerHeld()) dragging_ = false;
+    if (dragging_) {
+        Drag(input.PointerPosition());
+    } else {
+        ReadKeys(input);
+    }
+}
+
+void Joystick::Drag(glm::vec2 pointer) {
+    glm::vec2 offset = pointer - base_;
+    float length = glm::length(offset);
+    if (length > range_ && length > 0.0f) {
+        const glm::vec2 reach = offset * (range_ / length);
+        if (baseFollows_) base_ = pointer - reach;
+        offset = reach;
+        length = range_;
+    }
+    knob_ = base_ + offset;
+    if (length <= deadZone_) {
+        axes_ = glm::vec2(0.0f);
+        return;
+    }
+    // The tilt grows from 0 at the edge of the dead zone, so it never jumps.
+    const float span = range_ - deadZone_;
+    const float tilt = span > 0.0f ? std::min((length - deadZone_) / span, 1.0f) : 1.0f;
+    axes_ = offset / length * tilt;
+}
+
+void Joystick::ReadKeys(const Input& input) {
+    const auto held = [&](Key a, Key b) { return input.KeyHeld(a) || input.KeyHeld(b) ? 1.0f : 0.0f; };
+    glm::vec2 keys(held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S));
+    // Diagonals are as strong as straight lines, like a full tilt of the knob.
+    const float length = glm::length(keys);
+    axes_ = length > 0.0f ? keys / length : keys;
+}
+
+void Joystick::Describe(TypeBuilder<Joystick>& b) {
+    b.Field("range", &Joystick::range_)
+        .Field("deadZone", &Joystick::deadZone_)
+        .Field("baseFollows", &Joystick::baseFollows_)
+        .Value("horizontal", [](const Joystick& j) { return j.Horizontal(); })
+        .Value("vertical", [](const Joystick& j) { return j.Vertical(); });
+}
+
+}  // namespace Platform

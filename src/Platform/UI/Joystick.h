@@ -1,0 +1,66 @@
+#pragma once
+// The on-screen joystick: horizontal and vertical axes in [-1, 1]. It appears where the
+// pointer goes down and its knob follows the drag, reading 0 inside the dead zone and full
+// tilt at the range; without a drag the arrow keys and WASD drive the same axes.
+/// Positions are pixels from the screen's bottom-left corner. Enabled joysticks are
+/// listed for the renderer (AllEnabled); the axes are updated in Update.
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "Platform/Core/Component.h"
+
+namespace Platform {
+
+class Input;
+template <class T>
+class TypeBuilder;
+
+class Joystick final : public Component {
+public:
+    Joystick() = default;
+    ~Joystick() override;
+
+    /// Every enabled joystick of every engine, in enabling order (readers filter by engine).
+    static const std::vector<Joystick*>& AllEnabled();
+
+    float Horizontal() const { return axes_.x; }
+    float Vertical() const { return axes_.y; }
+    glm::vec2 Direction() const { return axes_; }
+
+    /// Shown while the pointer drags it.
+    bool IsVisible() const { return dragging_; }
+    glm::vec2 BasePosition() const { return base_; }
+    glm::vec2 KnobPosition() const { return knob_; }
+
+    /// Pixels from the base at which the tilt is full; the knob goes no further.
+    float Range() const { return range_; }
+    void SetRange(float pixels) { range_ = pixels; }
+    /// Pixels from the base within which the tilt reads 0.
+    float DeadZone() const { return deadZone_; }
+    void SetDeadZone(float pixels) { deadZone_ = pixels; }
+    /// When set, a drag beyond the range pulls the base along behind the finger.
+    void SetBaseFollows(bool follows) { baseFollows_ = follows; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    static void Describe(TypeBuilder<Joystick>& b);
+
+private:
+    void Drag(glm::vec2 pointer);
+    void ReadKeys(const Input& input);
+
+    float range_ = 100.0f;
+    float deadZone_ = 10.0f;
+    bool baseFollows_ = false;
+
+    glm::vec2 axes_{0.0f};
+    glm::vec2 base_{0.0f};
+    glm::vec2 knob_{0.0f};
+    bool dragging_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,68 @@
+#include "Platform/UI/UIRect.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "Platform/Graphics/Camera.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
+
+namespace Platform {
+
+Rect UIRect::LocalRect() const {
+    const glm::vec2 min = -pivot_ * size_;
+    return Rect{min, min + size_};
+}
+
+Rect UIRect::ScreenRect() const {
+    const Canvas* canvas = canvas_.Get();
+    if (canvas == nullptr) return Rect{};
+    const Camera* camera = canvas->IsScreenSpace() ? nullptr : canvas->ViewCamera();
+    if (!canvas->IsScreenSpace() && camera == nullptr) return Rect{};
+
+    const Rect local = LocalRect();
+    const std::array<glm::vec2, 4> corners{local.min, glm::vec2(local.max.x, local.min.y), local.max,
+                                           glm::vec2(local.min.x, local.max.y)};
+    Rect bounds{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec2 corner : corners) {
+        const glm::vec3 world = transform().TransformPoint(glm::vec3(corner, 0.0f));
+        glm::vec2 screen(world);
+        if (camera != nullptr) {
+            const glm::vec3 projected = camera->WorldToScreenPoint(world);
+            if (projected.z <= 0.0f) return Rect{};
+            screen = glm::vec2(projected);
+        }
+        bounds.min = glm::min(bounds.min, screen);
+        bounds.max = glm::max(bounds.max, screen);
+    }
+    return bounds;
+}
+
+void UIRect::LayOut() {
+    const Canvas* canvas = canvas_.Get();
+    if (canvas == nullptr || !canvas->IsScreenSpace() || !IsActiveAndEnabled()) return;
+    Rect parent{glm::vec2(0.0f), GetEngine().GetScreen().Size()};
+    if (const GameObject* up = gameObject().Parent()) {
+        if (const UIRect* rect = up->GetComponent<UIRect>()) parent = rect->ScreenRect();
+    }
+    const glm::vec2 at = parent.min + anchor_ * parent.Size() + anchoredPosition_;
+    const glm::vec3 position = transform().Position();
+    transform().SetPosition(glm::vec3(at, position.z));
+}
+
+void UIRect::OnEnable() {
+    canvas_.Reset(gameObject().GetComponentInParent<Canvas>());
+    LayOut();
+}
+
+void UIRect::Describe(TypeBuilder<UIRect>& b) {
+    b.Field("anchor", &UIRect::anchor_)
+        .Field("anchoredPosition", &UIRect::anchoredPosition_)
+        .Field("size", &UIRect::size_)
+        .Field("pivot", &UIRect::pivot_);
+}
+
+}  // namespace Platform

@@ -1,0 +1,60 @@
+#pragma once
+// The rectangle of a widget, for drawing and for hit tests. The transform holds the
+// widget's pivot point; the rectangle spans `size` around it (scaled by the transform),
+// `pivot` being where that point lies inside it (0,0 bottom-left, 1,1 top-right).
+/// In a screen-space canvas world x and y are pixels from the screen's bottom-left corner,
+/// and LayOut() (on enabling, on SetAnchor/SetAnchoredPosition, and when the screen size
+/// changes) moves the transform to `anchor` of the parent widget's rectangle (the screen
+/// when the parent has none) plus `anchoredPosition` pixels; between layouts game code may
+/// move the transform freely. In a world-space canvas there is no layout and sizes are in
+/// the transform's local units.
+
+#include <glm/vec2.hpp>
+
+#include "Platform/Core/Component.h"
+#include "Platform/UI/Rect.h"
+#include "Platform/Core/Ref.h"
+
+namespace Platform {
+
+class Canvas;
+template <class T>
+class TypeBuilder;
+
+class UIRect final : public Component {
+public:
+    glm::vec2 Anchor() const { return anchor_; }
+    void SetAnchor(glm::vec2 anchor) {
+        anchor_ = anchor;
+        LayOut();
+    }
+    glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(glm::vec2 position) {
+        anchoredPosition_ = position;
+        LayOut();
+    }
+    glm::vec2 Size() const { return size_; }
+    void SetSize(glm::vec2 size) { size_ = size; }
+
+    /// The rectangle in the transform's local units, around the pivot point.
+    Rect LocalRect() const;
+    /// The screen pixels the rectangle covers (its bounding box, for a world-space canvas
+    /// through the canvas's camera); empty outside a canvas or behind the camera.
+    Rect ScreenRect() const;
+
+    /// Places the transform by the anchor; does nothing outside a screen-space canvas.
+    void LayOut();
+
+    void OnEnable() override;
+
+    static void Describe(TypeBuilder<UIRect>& b);
+
+private:
+    glm::vec2 anchor_{0.0f};
+    glm::vec2 anchoredPosition_{0.0f};
+    glm::vec2 size_{100.0f, 100.0f};
+    glm::vec2 pivot_{0.5f, 0.5f};
+    Ref<Canvas> canvas_;
+};
+
+}  // namespace Platform

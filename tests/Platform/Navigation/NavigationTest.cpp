@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Navigation/NavMeshObstacle.h"
+#include "Platform/Navigation/NavMeshSurface.h"
+
+namespace {
+
+using Platform::Engine;
+using Platform::GameObject;
+using Platform::NavMeshAgent;
+using Platform::NavMeshObstacle;
+using Platform::NavMeshSurface;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// A flat site with obstacles and agents, stepped frame by frame.
+class NavigationTest : public ::testing::Test {
+protected:
+    NavMeshSurface& Ground(glm::vec2 size) {
+        GameObject& object = engine_.ActiveScene().CreateObject("Ground");
+        auto* surface = object.AddComponent<NavMeshSurface>();
+        surface->SetSize(size);
+        return *surface;
+    }
+
+    GameObject& Box(const std::string& name, glm::vec3 center, glm::vec3 size) {
+        GameObject& object = engine_.ActiveScene().CreateObject(name);
+        object.GetTransform().SetPosition(center);
+        object.AddComponent<NavMeshObstacle>()->SetSize(size);
+        return object;
+    }
+
+    NavMeshAgent& Agent(glm::vec3 position) {
+        GameObject& object = engine_.ActiveScene().CreateObject("Agent");
+        object.GetTransform().SetPosition(position);
+        return *object.AddComponent<NavMeshAgent>();
+    }
+
+    void Step() { engine_.Step(kFrame); }
+
+    /// Steps until `done` holds; the game seconds it took, or -1 after `limit` seconds.
+    double StepUntil(const std::function<bool()>& done, double limit = 20.0) {
+        for (double t = 0.0; t < limit; t += kFrame) {
+            if (done()) return t;
+            Step();
+        }
+        return -1.0;
+    }
+
+    static bool Arrived(const NavMeshAgent& agent) {
+        return agent.RemainingDistance() <= agent.StoppingDistance() + 0.1f && glm::length(agent.Velocity()) < 0.05f;
+    }
+
+    static glm::vec3 PositionOf(const NavMeshAgent& agent) { return agent.transform().Position(); }
+
+    Engine engine_;
+};
+
+TEST_F(NavigationTest, AgentWalksAroundAnObstacleAndStopsWithinItsStoppingDistance) {
+    Ground({20, 20});
+    Box("Wall", {0, 0.5f, 0}, {1, 1, 12});  // x in [-0.5, 0.5], z in [-6, 6]
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    agent.SetStoppingDistance(0.8f);
+    const glm::vec3 target(5, 0, 0);
+    ASSERT_TRUE(agent.SetDestination(target));
+
+    float widest = 0.0f;
+    const double took = StepUntil([&] {
+        const glm::vec3 p = PositionOf(agent);
+        EXPECT_FALSE(std::abs(p.x) < 0.5f && std::abs(p.z) < 6.0f) << "inside the wall at " << p.x << "," << p.z;
+        widest = std::max(widest, std::abs(p.z));
+        return Arrived(agent);
+    });
+    ASSERT_GE(took, 0.0) << "never arrived";
+    EXPECT_GE(widest, 6.0f) << "went around the wall's end";
+
+    // At rest: within the stopping distance, and it stays there.
+    for (int i = 0; i < 60; ++i) Step();
+    const float distance = glm::distance(PositionOf(agent), target);
+    EXPECT_LE(distance, 0.8f + 0.05f);
+    EXPECT_GE(distance, 0.8f - 0.5f) << "stops near its stopping distance, not at the target";
+    EXPECT_LT(glm::length(agent.Velocity()), 0.01f);
+}
+
+TEST_F(NavigationTest, RemainingDistanceFollowsThePathAndDecreases) {
+    Ground({20, 20});
+    Box("Wall", {0, 0.5f, 0}, {1, 1, 12});
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    const glm::vec3 target(5, 0, 0);
+    agent.SetDestination(target);
+    EXPECT_NEAR(agent.RemainingDistance(), 10.0f, 1e-3f) << "before planning: the straight distance";
+    for (int i = 0; i < 5; ++i) Step();
+
+    // Around the end of the wall: about 2 * |(5, 6.5)|.
+    float last = agent.RemainingDistance();
+    EXPECT_GT(last, 15.0f);
+    EXPECT_LT(last, 18.0f);
+    while (!Arrived(agent)) {
+        Step();
+        const float now = agent.RemainingDistance();
+        ASSERT_LE(now, last + 0.01f) << "at " << PositionOf(agent).x << "," << PositionOf(agent).z;
+        last = now;
+    }
+    EXPECT_LE(last, 0.1f);
+}
+
+TEST_F(NavigationTest, RemovingAnObstacleAndRebuildingOpensTheShorterWay) {
+    // A wall across the middle with a rock plugging its centre; the only other way is a gap at z in [7, 10].
+    const auto arrivalSeconds = [](bool removeRock) {
+        Engine engine;
+        GameObject& groundObject = engine.ActiveScene().CreateObject("Ground");
+        auto* ground = groundObject.AddComponent<NavMeshSurface>();
+        ground->SetSize({20, 20});
+        const auto box = [&](const char* name, glm::vec3 center, glm::vec3 size) -> GameObject& {
+            GameObject& object = engine.ActiveScene().CreateObject(name);
+            object.GetTransform().SetPosition(center);
+            object.AddComponent<NavMeshObstacle>()->SetSize(size);
+            return object;
+        };
+        box("WallSouth", {0, 0.5f, -5.5f}, {1, 1, 9});
+        GameObject& rock = box("Rock", {0, 0.5f, 0}, {1, 1, 2});
+        box("WallNorth", {0, 0.5f, 4}, {1, 1, 6});
+        GameObject& agentObject = engine.ActiveScene().CreateObject("Agent");
+        agentObject.GetTransform().SetPosition({-5, 0, 0});
+        auto* agent = agentObject.AddComponent<NavMeshAgent>();
+        agent->SetDestination({5, 0, 0});
+
+        double t = 0.0;
+        for (; t < 0.5; t += kFrame) engine.Step(kFrame);  // under way on the long path
+        const float longWay = agent->RemainingDistance();
+        EXPECT_GT(longWay, 17.0f);
+        if (removeRock) {
+            rock.SetActive(false);
+            ground->Rebuild();
+            for (int i = 0; i < 3; ++i, t += kFrame) engine.Step(kFrame);
+            EXPECT_LT(agent->RemainingDistance(), 11.0f) << "the path now leads through where the rock was";
+            EXPECT_GT(glm::length(agent->Velocity()), 2.0f) << "it keeps its pace across the rebuild";
+        }
+        for (; t < 20.0; t += kFrame) {
+            if (agent->RemainingDistance() <= 0.1f) break;
+            engine.Step(kFrame);
+        }
+        EXPECT_LT(glm::distance(agentObject.GetTransform().Position(), glm::vec3(5, 0, 0)), 0.2f)
+            << "kept walking across the rebuild and arrived";
+        return t;
+    };
+    const double blocked = arrivalSeconds(false);
+    const double opened = arrivalSeconds(true);
+    EXPECT_LT(opened, blocked - 1.0) << "blocked " << blocked << " s, opened " << opened << " s";
+}
+
+TEST_F(NavigationTest, ReachesPlacesBesideObstaclesAndAtTheEdge) {
+    // Ground x, z in [-10, 10]; a station x in [-1, 1], z in [-1, 1]. Agents keep 0.5 from both.
+    Ground({20, 20});
+    Box("Station", {0, 0.5f, 0}, {2, 1, 2});
+    struct Case {
+        const char* what;
+        glm::vec3 destination;
+        glm::vec3 expected;  // the surface point nearest to it
+    };
+    const Case cases[] = {
+        {"beside the station", {1.5f, 0, 0}, {1.5f, 0, 0}},
+        {"inside the station", {0.8f, 0, 0.2f}, {1.5f, 0, 0.2f}},
+        {"beyond the edge", {0, 0, -10.5f}, {0, 0, -9.5f}},
+    };
+    for (const Case& c : cases) {
+        NavMeshAgent& agent = Agent({-4, 0, 4});
+        ASSERT_TRUE(agent.SetDestination(c.destination)) << c.what;
+        EXPECT_GE(StepUntil([&] { return Arrived(agent); }), 0.0) << c.what;
+        EXPECT_LT(glm::distance(PositionOf(agent), c.expected), 0.25f) << c.what;
+        agent.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(NavigationTest, InactiveObstaclesDoNotBlock) {
+    Ground({20, 20});
+    GameObject& station = Box("Station", {0, 0.5f, 0}, {4, 1, 4});
+    station.SetActive(false);  // not bought yet
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    agent.SetDestination({5, 0, 0});
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_NEAR(agent.RemainingDistance(), 10.0f, 0.05f) << "straight through the station's place";
+
+    station.SetActive(true);  // bought: blocks from the next rebuild on
+    engine_.ActiveScene().Find("Ground")->GetComponent<NavMeshSurface>()->Rebuild();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_GT(agent.RemainingDistance() - glm::distance(PositionOf(agent), glm::vec3(5, 0, 0)), 0.2f);
+}
+
+TEST_F(NavigationTest, MoveStaysOnTheSurface) {
+    // Ground x, z in [-5, 5]; agents keep their radius (0.5) from the edge and from the box.
+    Ground({10, 10});
+    Box("Crate", {0, 0.5f, -3}, {2, 1, 2});  // z in [-4, -2]
+    NavMeshAgent& agent = Agent({0, 0, 0});
+    Step();
+    ASSERT_TRUE(agent.IsOnNavMesh());
+
+    struct Case {
+        const char* what;
+        glm::vec3 start;
+        glm::vec3 step;
+        std::function<bool(glm::vec3)> holds;
+    };
+    const Case cases[] = {
+        {"past the east edge", {3, 0, 0}, {0.2f, 0, 0}, [](glm::vec3 p) { return p.x <= 4.5f + 1e-3f; }},
+        {"past the north edge", {0, 0, 3}, {0, 0, 0.3f}, [](glm::vec3 p) { return p.z <= 4.5f + 1e-3f; }},
+        {"into the crate", {0, 0, 0}, {0, 0, -0.2f}, [](glm::vec3 p) { return p.z >= -1.5f - 1e-3f; }},
+        {"far in one step", {0, 0, 0}, {30, 0, 30}, [](glm::vec3 p) { return p.x <= 4.5f + 1e-3f && p.z <= 4.5f + 1e-3f; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(agent.Warp(c.start)) << c.what;
+        for (int i = 0; i < 40; ++i) {
+            agent.Move(c.step);
+            ASSERT_TRUE(c.holds(PositionOf(agent))) << c.what << " after " << i + 1 << " steps";
+        }
+    }
+
+    // Against the east edge, a diagonal push slides along it.
+    agent.Warp({4.5f, 0, 0});
+    agent.Move({0.5f, 0, 0.5f});
+    EXPECT_NEAR(PositionOf(agent).z, 0.5f, 0.05f);
+
+    // In the open the offset is taken as it is, at once: half the offset, half the way.
+    agent.Warp({0, 0, 2});
+    agent.Move({0.5f, 0, 0});
+    EXPECT_NEAR(PositionOf(agent).x, 0.5f, 1e-3f);
+    agent.Move({0.25f, 0, 0});
+    EXPECT_NEAR(PositionOf(agent).x, 0.75f, 1e-3f);
+}
+
+TEST_F(NavigationTest, BodyTurnsTowardItsVelocityAtMostAngularSpeedPerFrame) {
+    Ground({20, 20});
+    NavMeshAgent& agent = Agent({0, 0, 5});
+    agent.SetAngularSpeed(90.0f);
+    agent.SetDestination({0, 0, -5});  // behind it: it faces +z
+    const float maxStep = 90.0f * static_cast<float>(kFrame);
+    glm::quat before = agent.transform().Rotation();
+    for (int i = 0; i < 180; ++i) {
+        Step();
+        const glm::quat now = agent.transform().Rotation();
+        const float turned = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(before, now)))));
+        ASSERT_LE(turned, maxStep + 0.01f) << "frame " << i;
+        before = now;
+    }
+    EXPECT_GT(glm::dot(agent.transform().Forward(), glm::vec3(0, 0, -1)), 0.99f) << "faces the way it walks";
+}
+
+TEST_F(NavigationTest, ManyAgentsAskingAtOnceAllArrive) {
+    Ground({30, 30});
+    Box("Block", {0, 0.5f, 0}, {4, 1, 4});
+    std::vector<NavMeshAgent*> agents;
+    // Two rows of 13 swap sides through each other and around the block, all asking in the
+    // same frame (more than the crowd is handed per frame). The places leave room to pass.
+    for (int i = 0; i < 26; ++i) {
+        const float x = -10.8f + static_cast<float>(i % 13) * 1.8f;
+        const float z = i < 13 ? -10.0f : 10.0f;
+        agents.push_back(&Agent({x, 0, z}));
+        agents.back()->SetStoppingDistance(0.2f);
+        agents.back()->SetDestination({-x, 0, -z});
+    }
+    const double took = StepUntil(
+        [&] {
+            for (const NavMeshAgent* agent : agents) {
+                if (!Arrived(*agent)) return false;
+            }
+            return true;
+        },
+        40.0);
+    EXPECT_GE(took, 0.0) << "some agents never arrived";
+}
+
+TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndWalksOnWhenReleased) {
+    Ground({20, 20});
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    agent.SetDestination({5, 0, 0});
+    for (int i = 0; i < 30; ++i) Step();
+    agent.SetStopped(true);
+    for (int i = 0; i < 60; ++i) Step();
+    const glm::vec3 halted = PositionOf(agent);
+    Step();
+    EXPECT_LT(glm::distance(PositionOf(agent), halted), 1e-4f);
+    EXPECT_GT(agent.RemainingDistance(), 5.0f);
+
+    agent.SetStopped(false);
+    EXPECT_GE(StepUntil([&] { return Arrived(agent); }), 0.0);
+}
+
+TEST_F(NavigationTest, PlacementFollowsTheTransformAndRefusesPointsFarFromTheSurface) {
+    Ground({10, 10});
+    NavMeshAgent& agent = Agent({0, 0, 0});
+    Step();
+    EXPECT_FALSE(agent.SetDestination({40, 0, 0}));
+    EXPECT_FALSE(agent.Warp({40, 0, 0}));
+    EXPECT_TRUE(agent.IsOnNavMesh()) << "a refused warp changes nothing";
+    EXPECT_TRUE(agent.SetDestination({5.5f, 0, 0})) << "near the edge: snapped onto it";
+
+    // Game code puts the agent somewhere else: it walks on from there.
+    agent.transform().SetPosition({-3, 0, 3});
+    Step();
+    const glm::vec3 p = PositionOf(agent);
+    EXPECT_LT(glm::distance(p, glm::vec3(-3, 0, 3)), 0.2f);
+    EXPECT_GE(StepUntil([&] { return Arrived(agent); }), 0.0);
+    EXPECT_GT(PositionOf(agent).x, 4.0f) << "at the edge, the surface point nearest to the destination";
+
+    // Disabling the ground's surface takes the agents off it.
+    engine_.ActiveScene().Find("Ground")->GetComponent<NavMeshSurface>()->SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.Warp({0, 0, 0}));
+}
+
+}  // namespace

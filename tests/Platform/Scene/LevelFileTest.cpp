@@ -1,0 +1,73 @@
+// The executable with level files: a malformed level or template stops it with status 3
+// and one line before anything starts; a good one runs and dumps its scene; --schema
+// prints the schema whose committed copy level files point at.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "EveryKind.h"
+#include "GameRun.h"
+#include "Platform/Scene/SceneSchema.h"
+#include "Platform/Scene/TypeRegistry.h"
+
+namespace SandforgeTest {
+namespace {
+
+using nlohmann::json;
+
+TEST(LevelFileTest, AMalformedLevelExitsWithStatus3AndOneLineStartingNothing) {
+    const TempDir files;
+    const auto level = files.Write("bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    const auto save = files.Path() / "save.db";
+    const RunResult run = RunGame("--headless --seconds 1 --report - --level " + Quoted(level) + " --save " + Quoted(save));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("bad.json: /objects/0/components/0/type: unknown component type \"Nope\""), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;  // no report: nothing ran
+    EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+TEST(LevelFileTest, TheDefaultLevelRunsAndDumpsItsScene) {
+    const TempDir files;
+    const RunResult run = RunGame("--headless --seconds 0.5 --dump - --save " + Quoted(files.Path() / "save.db"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    json dump;
+    ASSERT_NO_THROW(dump = json::parse(run.out)) << run.out;
+    EXPECT_NEAR(dump.at("gameSeconds").get<double>(), 0.5, 1e-9);
+    const json& objects = dump.at("objects");
+    const auto ground = std::find_if(objects.begin(), objects.end(), [](const json& o) { return o.at("path") == "Ground"; });
+    ASSERT_NE(ground, objects.end()) << run.out;
+    EXPECT_EQ(ground->at("activeInHierarchy"), true);
+}
+
+TEST(LevelFileTest, TheCommittedSchemaIsCurrent) {
+    const RunResult run = RunGame("--schema");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string committed = ReadFile(SANDFORGE_SOURCE_DIR "/resources/scene.schema.json");
+    EXPECT_EQ(json::parse(run.out), json::parse(committed.empty() ? "null" : committed))
+        << "resources/scene.schema.json is out of date: run scripts/schema";
+}
+
+TEST(LevelFileTest, TheSchemaDescribesEveryFieldKindAndEnumeration) {
+    RegisterEveryKind();
+    const json schema = Platform::SceneSchema::Build(Platform::TypeRegistry::Instance());
+    const json& defs = schema.at("$defs");
+    const json& kind = defs.at("component.EveryKind").at("properties");
+    EXPECT_EQ(kind.at("_baseValue").at("type"), "integer");  // fields of the base too
+    EXPECT_EQ(kind.at("_gem").at("$ref"), "#/$defs/enum.Gem");
+    EXPECT_EQ(defs.at("enum.Gem").at("enum"), json::parse(R"(["Ruby", "Emerald", "Money", 0, 2, 9])"));
+    EXPECT_EQ(kind.at("_items").at("items").at("$ref"), "#/$defs/record.Item");
+    EXPECT_EQ(kind.at("_peer").at("$ref"), "#/$defs/reference");
+    EXPECT_EQ(kind.at("_settings").at("$ref"), "#/$defs/assetRef");
+    const json& creatable = defs.at("component").at("properties").at("type").at("enum");
+    EXPECT_NE(std::find(creatable.begin(), creatable.end(), "EveryKind"), creatable.end());
+    EXPECT_EQ(std::find(creatable.begin(), creatable.end(), "EveryKindBase"), creatable.end());  // abstract
+}
+
+}  // namespace
+}  // namespace SandforgeTest

@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cfloat>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Storage/MemorySettingsStore.h"
+#include "Platform/Storage/SqliteSettingsStore.h"
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::MemorySettingsStore;
+using Platform::SettingsStore;
+using Platform::SqliteSettingsStore;
+using OpenResult = SqliteSettingsStore::OpenResult;
+using SandforgeTest::ReadFile;
+
+constexpr int kNoInt = -12345;
+constexpr float kNoFloat = -0.5f;
+const char* const kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Garbage(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+/// Runs SQL on the file through a connection of its own, as another process would.
+void RawExec(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+/// The first column of the first row of a query, read through a connection of its own.
+std::string RawQuery(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string value = "(failed)";
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql,
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "NULL";
+                return 1;  // The first row is all we need.
+            },
+            &value, nullptr);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+std::string RawRowCount(const fs::path& path) { return RawQuery(path, "SELECT count(*) FROM settings"); }
+
+/// Gives each test a fresh folder under the system temp folder.
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+        }
+        dir_ = fs::temp_directory_path() / ("sandforge-settings-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(dir_);
+        Platform::Log::ClearHistory();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string DbPath() const { return (dir_ / "save" / "settings.db").string(); }
+
+    std::unique_ptr<SqliteSettingsStore> OpenStore(OpenResult expected = OpenResult::Opened) const {
+        std::string error;
+        OpenResult result = OpenResult::Failed;
+        auto store = SqliteSettingsStore::Open(DbPath(), &error, &result);
+        EXPECT_NE(store, nullptr) << error;
+        EXPECT_EQ(result, expected);
+        return store;
+    }
+
+    /// The main files moved aside next to DbPath(), without their side files.
+    std::vector<fs::path> AsideFiles() const {
+        const std::regex pattern(R"(settings\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(fs::path(DbPath()).parent_path())) {
+            if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    fs::path dir_;
+};
+
+// ---- One behaviour table, run against both stores ----
+
+struct Expect {
+    std::string key;
+    bool present;
+    int asInt;  // read with the default kNoInt
+    float asFloat;  // read with the default kNoFloat
+};
+
+struct BehaviourCase {
+    const char* name;
+    std::function<void(SettingsStore&)> write;
+    std::vector<Expect> expect;
+};
+
+const BehaviourCase kBehaviourCases[] = {
+    {"absent keys read as defaults", [](SettingsStore& s) { s.SetInt("a", 1); },
+     {{"b", false, kNoInt, kNoFloat}, {"A", false, kNoInt, kNoFloat}, {"", false, kNoInt, kNoFloat}}},
+    {"int", [](SettingsStore& s) { s.SetInt("coins", 42); }, {{"coins", true, 42, kNoFloat}}},
+    {"int extremes",
+     [](SettingsStore& s) {
+         s.SetInt("min", INT_MIN);
+         s.SetInt("max", INT_MAX);
+         s.SetInt("zero", 0);
+     },
+     {{"min", true, INT_MIN, kNoFloat}, {"max", true, INT_MAX, kNoFloat}, {"zero", true, 0, kNoFloat}}},
+    {"float", [](SettingsStore& s) { s.SetFloat("volume", 0.75f); }, {{"volume", true, kNoInt, 0.75f}}},
+    {"float extremes",
+     [](SettingsStore& s) {
+         s.SetFloat("max", FLT_MAX);
+         s.SetFloat("tiny", -FLT_TRUE_MIN);
+         s.SetFloat("tenth", 0.1f);
+     },
+     {{"max", true, kNoInt, FLT_MAX}, {"tiny", true, kNoInt, -FLT_TRUE_MIN}, {"tenth", true, kNoInt, 0.1f}}},
+    {"overwrite",
+     [](SettingsStore& s) {
+         s.SetInt("x", 1);
+         s.SetInt("x", 2);
+     },
+     {{"x", true, 2, kNoFloat}}},
+    {"float replaces int",
+     [](SettingsStore& s) {
+         s.SetInt("x", 5);
+         s.SetFloat("x", 1.5f);
+     },
+     {{"x", true, kNoInt, 1.5f}}},
+    {"int replaces float",
+     [](SettingsStore& s) {
+         s.SetFloat("x", 1.5f);
+         s.SetInt("x", 5);
+     },
+     {{"x", true, 5, kNoFloat}}},
+    {"odd keys",
+     [](SettingsStore& s) {
+         s.SetInt("", 1);
+         s.SetInt("it's \"quoted\"; --", 2);
+         s.SetFloat("\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87", 3.0f);
+     },
+     {{"", true, 1, kNoFloat},
+      {"it's \"quoted\"; --", true, 2, kNoFloat},
+      {"\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87", true, kNoInt, 3.0f}}},
+    {"delete all",
+     [](SettingsStore& s) {
+         s.SetInt("gone", 1);
+         s.SetFloat("gone too", 2.0f);
+         s.DeleteAll();
+         s.SetInt("after", 3);
+     },
+     {{"gone", false, kNoInt, kNoFloat}, {"gone too", false, kNoInt, kNoFloat}, {"after", true, 3, kNoFloat}}},
+    {"nested batch",
+     [](SettingsStore& s) {
+         s.BeginBatch();
+         s.BeginBatch();
+         s.SetInt("inner", 1);
+         s.CommitBatch();
+         s.SetFloat("outer", 2.0f);
+         s.CommitBatch();
+     },
+     {{"inner", true, 1, kNoFloat}, {"outer", true, kNoInt, 2.0f}}},
+};
+
+void ExpectReads(const SettingsStore& store, const std::vector<Expect>& expect) {
+    for (const Expect& e : expect) {
+        SCOPED_TRACE("key \"" + e.key + "\"");
+        EXPECT_EQ(store.HasKey(e.key), e.present);
+        EXPECT_EQ(store.GetInt(e.key, kNoInt), e.asInt);
+        EXPECT_EQ(store.GetFloat(e.key, kNoFloat), e.asFloat);
+    }
+}
+
+struct StoreKind {
+    const char* name;
+    std::unique_ptr<SettingsStore> (*open)(const std::string& path);
+    bool persists;  // whether a second open of the same path sees the first one's writes
+};
+
+const StoreKind kStoreKinds[] = {
+    {"Memory", [](const std::string&) -> std::unique_ptr<SettingsStore> { return std::make_unique<MemorySettingsStore>(); },
+     false},
+    {"Sqlite",
+     [](const std::string& path) -> std::unique_ptr<SettingsStore> {
+         std::string error;
+         auto store = SqliteSettingsStore::Open(path, &error);
+         EXPECT_NE(store, nullptr) << error;
+         return store;
+     },
+     true},
+};
+
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+
+class SettingsStoreBehaviour : public SettingsFileTest, public ::testing::WithParamInterface<StoreKind> {};
+
+TEST_P(SettingsStoreBehaviour, ReadsBackWhatWasWritten) {
+    int index = 0;
+    for (const BehaviourCase& c : kBehaviourCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir_ / ("case" + std::to_string(index++) + ".db")).string();
+        auto store = GetParam().open(path);
+        ASSERT_NE(store, nullptr);
+        c.write(*store);
+        ExpectReads(*store, c.expect);
+        if (GetParam().persists) {
+            SCOPED_TRACE("after reopening");
+            store.reset();
+            store = GetParam().open(path);
+            ASSERT_NE(store, nullptr);
+            ExpectReads(*store, c.expect);
+        }
+    }
+    EXPECT_EQ(Platform::Log::History(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreBehaviour, ::testing::ValuesIn(kStoreKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The file store ----
+
+using SqliteSettingsStoreTest = SettingsFileTest;
+
+TEST_F(SqliteSettingsStoreTest, WritesReachTheFileAtOnceAndBatchesOnlyAtTheOutermostCommit) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(RawQuery(DbPath(), "PRAGMA journal_mode"), "wal");
+    store->SetInt("solo", 1);
+    EXPECT_EQ(RawRowCount(DbPath()), "1");
+
+    store->BeginBatch();
+    store->BeginBatch();
+    store->SetInt("a", 1);
+    store->SetFloat("b", 2.0f);
+    store->CommitBatch();
+    EXPECT_EQ(RawRowCount(DbPath()), "1") << "an inner commit must not end the transaction";
+    store->CommitBatch();
+    EXPECT_EQ(RawRowCount(DbPath()), "3");
+
+    store->DeleteAll();
+    EXPECT_EQ(RawRowCount(DbPath()), "0");
+}
+
+TEST_F(SqliteSettingsStoreTest, ClosingWithABatchOpenKeepsItsWrites) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->BeginBatch();
+    store->SetInt("coins", 9);
+    store.reset();
+    store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 9);
+}
+
+TEST_F(SqliteSettingsStoreTest, FailedWritesWarnAndKeepTheCachedValue) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    RawExec(DbPath(), "DROP TABLE settings");
+
+    store->SetInt("coins", 5);
+    store->BeginBatch();
+    store->SetFloat("volume", 0.5f);
+    store->CommitBatch();
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    const std::string& log = Platform::Log::History();
+    EXPECT_NE(log.find("could not save \"coins\""), std::string::npos) << log;
+    EXPECT_NE(log.find("could not save \"volume\""), std::string::npos) << log;
+
+    // The store keeps working once the file accepts writes again.
+    RawExec(DbPath(), "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                      "ivalue INTEGER, fvalue REAL)");
+    store->SetInt("coins", 6);
+    EXPECT_EQ(RawRowCount(DbPath()), "1");
+}
+
+TEST_F(SqliteSettingsStoreTest, UnopenablePathsFailWithOneLineNamingThePath) {
+    const struct {
+        const char* name;
+        std::function<std::string(const fs::path& dir)> prepare;
+    } cases[] = {
+        {"path is a directory",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "settings.db");
+             return (dir / "settings.db").string();
+         }},
+        {"folder is a file",
+         [](const fs::path& dir) {
+             fs::create_directories(dir);
+             WriteBytes(dir / "blocker", "x");
+             return (dir / "blocker" / "settings.db").string();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.prepare(dir_);
+        std::string error;
+        OpenResult result = OpenResult::Opened;
+        EXPECT_EQ(SqliteSettingsStore::Open(path, &error, &result), nullptr);
+        EXPECT_EQ(result, OpenResult::Failed);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+// ---- Recovery from a corrupt file ----
+
+struct CorruptCase {
+    const char* name;
+    std::function<void(const fs::path& db)> spoil;
+};
+
+const CorruptCase kCorruptCases[] = {
+    {"garbage bytes", [](const fs::path& db) { WriteBytes(db, Garbage(8192, 1)); }},
+    {"garbage with side files",
+     [](const fs::path& db) {
+         WriteBytes(db, Garbage(4096, 2));
+         WriteBytes(db.string() + "-wal", Garbage(4096, 3));
+         WriteBytes(db.string() + "-shm", Garbage(32768, 4));
+     }},
+    {"settings table of another layout",
+     [](const fs::path& db) { RawExec(db, "CREATE TABLE settings(name TEXT, value INTEGER); INSERT INTO settings VALUES('coins', 5)"); }},
+    {"settings table without a unique key",
+     [](const fs::path& db) {
+         RawExec(db, "CREATE TABLE settings(key TEXT, kind INTEGER, ivalue INTEGER, fvalue REAL); "
+                     "INSERT INTO settings VALUES('coins', 0, 5, NULL)");
+     }},
+    {"truncated store",
+     [](const fs::path& db) {
+         {
+             std::string error;
+             auto store = SqliteSettingsStore::Open(db.string(), &error);
+             ASSERT_NE(store, nullptr) << error;
+             store->BeginBatch();
+             for (int i = 0; i < 500; ++i) store->SetInt("coins " + std::string(40, 'x') + std::to_string(i), i);
+             store->CommitBatch();
+         }
+         fs::resize_file(db, fs::file_size(db) / 2);
+     }},
+    {"damaged key index",  // A plain read of the table still succeeds; only a check of the file finds this.
+     [](const fs::path& db) {
+         {
+             std::string error;
+             auto store = SqliteSettingsStore::Open(db.string(), &error);
+             ASSERT_NE(store, nullptr) << error;
+             store->SetInt("coins", 5);
+         }
+         const long page = std::stol(RawQuery(db, "PRAGMA page_size"));
+         const long root = std::stol(RawQuery(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+         std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+         file.seekp((root - 1) * page);
+         file << Garbage(static_cast<size_t>(page), 5);
+     }},
+};
+
+TEST_F(SqliteSettingsStoreTest, CorruptFilesAreMovedAsideAndAFreshStoreStarts) {
+    for (const CorruptCase& c : kCorruptCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        const fs::path db = DbPath();
+        fs::create_directories(db.parent_path());
+        c.spoil(db);
+        std::map<std::string, std::string> original;  // suffix -> bytes
+        for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (fs::exists(db.string() + suffix)) original[suffix] = ReadFile(db.string() + suffix);
+        }
+        Platform::Log::ClearHistory();
+
+        auto store = OpenStore(OpenResult::RecoveredFromCorrupt);
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->HasKey("coins"));
+
+        const std::vector<fs::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        for (const auto& [suffix, bytes] : original) {
+            const std::string moved = aside[0].string() + suffix;
+            // SQLite rebuilds the shared-memory index whenever it looks at a log, so only its move is checked.
+            if (suffix == "-shm") {
+                EXPECT_TRUE(fs::exists(moved));
+            } else {
+                EXPECT_TRUE(ReadFile(moved) == bytes) << moved << " does not hold the original bytes";
+            }
+        }
+
+        const std::string& log = Platform::Log::History();
+        const size_t mention = log.find(aside[0].string());
+        ASSERT_NE(mention, std::string::npos) << log;
+        const size_t lineStart = log.rfind('\n', mention) + 1;  // npos + 1 == 0 on the first line
+        const std::string line = log.substr(lineStart, log.find('\n', mention) - lineStart);
+        EXPECT_NE(line.find(DbPath() + " "), std::string::npos) << line;
+
+        store->SetInt("after", 1);
+        store.reset();
+        store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("after"), 1);
+        EXPECT_FALSE(store->HasKey("coins"));
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, RepeatedRecoveryNeverOverwritesAnAsideFile) {
+    const fs::path db = DbPath();
+    fs::create_directories(db.parent_path());
+    const std::string first = Garbage(4096, 10);
+    const std::string second = Garbage(4096, 11);
+    for (const std::string* bytes : {&first, &second}) {
+        WriteBytes(db, *bytes);
+        EXPECT_NE(OpenStore(OpenResult::RecoveredFromCorrupt), nullptr);
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& aside : AsideFiles()) kept.push_back(ReadFile(aside));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE((kept[0] == first && kept[1] == second) || (kept[0] == second && kept[1] == first));
+}
+
+}  // namespace
