@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/TypeBuilder.h"
@@ -87,7 +87,7 @@ void Animator::OnEnable() {
 void Animator::Update() {
     if (current_ < 0) return;
     const int play = playCount_;
-    Advance(GetEngine().GetTime().DeltaTime());
+    Advance(GetWorld().GetTime().DeltaTime());
     if (play == playCount_ && IsActiveAndEnabled()) TakeTransition();
 }
 

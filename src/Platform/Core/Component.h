@@ -14,6 +14,7 @@
 namespace Platform {
 
 class Engine;
+class World;
 class GameObject;
 class Transform;
 class TypeInfo;
@@ -27,7 +28,9 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
-    Engine& GetEngine() const { return *engine_; }
+    World& GetWorld() const { return *world_; }
+    /// Defined with the Engine (Platform/Engine/Engine.h).
+    Engine& GetEngine() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -38,6 +41,12 @@ public:
 
     /// The registered type (for scene files and dumps); null for unregistered test types.
     const TypeInfo* Type() const { return type_; }
+
+    /// How a component added from code finds its registered type; the type registry
+    /// installs it, so the objects layer needs no registry of its own.
+    using TypeResolver = const TypeInfo* (*)(const Component& component);
+    static void SetTypeResolver(TypeResolver resolver);
+    static const TypeInfo* ResolveType(const Component& component);
 
     SubscriptionBag& Lifetime() { return lifetime_; }
 
@@ -61,7 +70,7 @@ private:
     friend class ComponentSystem;
 
     GameObject* owner_ = nullptr;
-    Engine* engine_ = nullptr;  // its scene's; kept here because game code asks every frame
+    World* world_ = nullptr;  // its scene's; kept here because game code asks every frame
     const TypeInfo* type_ = nullptr;
     SubscriptionBag lifetime_;
     int updateIndex_ = -1;

@@ -1,9 +1,8 @@
 #include "Platform/Core/GameObject.h"
 
 #include "Platform/Core/ComponentSystem.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/Scene.h"
-#include "Platform/Scene/TypeRegistry.h"
 
 namespace Platform {
 
@@ -24,26 +23,26 @@ std::string GameObject::Path() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    scene_->GetEngine().Components().RefreshTree(*this);
+    scene_->GetWorld().Components().RefreshTree(*this);
 }
 
-void GameObject::OnParentChanged() { scene_->GetEngine().Components().RefreshTree(*this); }
+void GameObject::OnParentChanged() { scene_->GetWorld().Components().RefreshTree(*this); }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component, const TypeInfo* type,
                                     std::uint8_t callbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
-    raw->engine_ = &scene_->GetEngine();
-    raw->type_ = type != nullptr ? type : TypeRegistry::Instance().Find(typeid(*raw));
+    raw->world_ = &scene_->GetWorld();
+    raw->type_ = type != nullptr ? type : Component::ResolveType(*raw);
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));
-    scene_->GetEngine().Components().Refresh(*raw);
+    scene_->GetWorld().Components().Refresh(*raw);
     return raw;
 }
 
 void GameObject::KeepAcrossScenes() {
     if (Parent() != nullptr) return;
-    scene_->GetEngine().MoveToPersistent(*this);
+    scene_->GetWorld().MoveToPersistent(*this);
 }
 
 void GameObject::MarkDestroyingTree() {

@@ -91,7 +91,7 @@ public:
 
 private:
     friend class ComponentSystem;
-    friend class Engine;
+    friend class World;
     friend class Scene;
     friend class Transform;
 

@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "Platform/Core/ComponentSystem.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 
 namespace Platform {
 
-Scene::Scene(Engine& engine, std::string name, bool live) : engine_(engine), name_(std::move(name)), live_(live) {}
+Scene::Scene(World& world, std::string name, bool live) : world_(world), name_(std::move(name)), live_(live) {}
 
 Scene::~Scene() = default;
 
@@ -17,7 +17,7 @@ void Scene::GoLive() {
     if (live_) return;
     live_ = true;
     const std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) engine_.Components().RefreshTree(*root);
+    for (GameObject* root : roots) world_.Components().RefreshTree(*root);
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -30,7 +30,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     } else {
         roots_.push_back(&raw);
     }
-    if (live_) engine_.Components().RefreshTree(raw);
+    if (live_) world_.Components().RefreshTree(raw);
     return raw;
 }
 

@@ -13,17 +13,20 @@
 namespace Platform {
 
 class Engine;
+class World;
 class GameObject;
 
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, bool live);
+    Scene(World& world, std::string name, bool live);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
     const std::string& Name() const { return name_; }
-    Engine& GetEngine() const { return engine_; }
+    World& GetWorld() const { return world_; }
+    /// Defined with the Engine (Platform/Engine/Engine.h).
+    Engine& GetEngine() const;
     bool IsLive() const { return live_; }
     /// Brings a loaded scene to life: its active objects wake and enable, in order.
     void GoLive();
@@ -37,7 +40,7 @@ public:
     void ForEach(const std::function<void(GameObject&)>& visit) const;
 
 private:
-    friend class Engine;
+    friend class World;
     friend class Transform;
 
     void AttachRoot(GameObject& object);
@@ -47,7 +50,7 @@ private:
     void FreeDestroyed();
     void Adopt(std::unique_ptr<GameObject> object);
 
-    Engine& engine_;
+    World& world_;
     std::string name_;
     bool live_;
     std::vector<std::unique_ptr<GameObject>> objects_;

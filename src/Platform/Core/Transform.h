@@ -58,7 +58,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
 private:
-    friend class Engine;
+    friend class World;
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);

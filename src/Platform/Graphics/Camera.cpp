@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Platform/Core/EnabledList.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 
@@ -13,19 +13,19 @@ namespace Platform {
 
 Camera::~Camera() { EnabledList<Camera>::Remove(this); }
 
-Camera* Camera::Main() { return Engine::HasCurrent() ? Main(Engine::Current()) : nullptr; }
+Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
 
-Camera* Camera::Main(const Engine& engine) {
+Camera* Camera::Main(const World& world) {
     Camera* first = nullptr;
     for (Camera* camera : EnabledList<Camera>::Items()) {
-        if (&camera->GetEngine() != &engine) continue;
+        if (&camera->GetWorld() != &world) continue;
         if (camera->isMain_) return camera;
         if (first == nullptr) first = camera;
     }
     return first;
 }
 
-float Camera::Aspect() const { return GetEngine().GetScreen().Aspect(); }
+float Camera::Aspect() const { return GetWorld().GetScreen().Aspect(); }
 
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();
@@ -44,12 +44,12 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     // clip.w is the distance along the forward axis; keep a point on the camera plane finite.
     constexpr float kTiny = 1e-6f;
     const float w = std::abs(clip.w) < kTiny ? std::copysign(kTiny, clip.w) : clip.w;
-    const glm::vec2 size = GetEngine().GetScreen().Size();
+    const glm::vec2 size = GetWorld().GetScreen().Size();
     return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, clip.w};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
-    const glm::vec2 size = GetEngine().GetScreen().Size();
+    const glm::vec2 size = GetWorld().GetScreen().Size();
     const float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f) * screen.z;
     const glm::vec3 local((screen.x / size.x * 2.0f - 1.0f) * halfHeight * Aspect(),
                           (screen.y / size.y * 2.0f - 1.0f) * halfHeight, screen.z);

@@ -14,7 +14,7 @@
 
 namespace Platform {
 
-class Engine;
+class World;
 template <class T>
 class TypeBuilder;
 
@@ -25,7 +25,7 @@ public:
 
     /// The first enabled camera of `engine` flagged `isMain`, else its first enabled
     /// camera, else null.
-    static Camera* Main(const Engine& engine);
+    static Camera* Main(const World& world);
     /// Main() of the current engine; null when there is none.
     static Camera* Main();
 

@@ -4,7 +4,7 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilder.h"
@@ -24,7 +24,7 @@ void FollowCamera::LateUpdate() {
     glm::vec3 position = goal;
     if (placed_ && damping_ > 0.0f) {
         // Exponential approach: the same path whatever the frame rate.
-        const float dt = GetEngine().GetTime().DeltaTime();
+        const float dt = GetWorld().GetTime().DeltaTime();
         position = glm::mix(own.Position(), goal, 1.0f - std::exp(-dt / damping_));
     }
     placed_ = true;

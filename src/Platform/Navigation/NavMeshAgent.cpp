@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavigationWorld.h"
 
@@ -66,7 +66,7 @@ void NavMeshAgent::Move(glm::vec3 offset) {
     if (world_ != nullptr) world_->MoveAgent(*this, offset);
 }
 
-void NavMeshAgent::OnEnable() { GetEngine().Navigation().AddAgent(*this); }
+void NavMeshAgent::OnEnable() { GetWorld().Navigation().AddAgent(*this); }
 
 void NavMeshAgent::OnDisable() {
     if (world_ != nullptr) world_->RemoveAgent(*this);

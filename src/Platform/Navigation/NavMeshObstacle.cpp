@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavigationWorld.h"
 
@@ -59,7 +59,7 @@ NavMeshFootprint NavMeshObstacle::Footprint() const {
     return footprint;
 }
 
-void NavMeshObstacle::OnEnable() { GetEngine().Navigation().AddObstacle(*this); }
+void NavMeshObstacle::OnEnable() { GetWorld().Navigation().AddObstacle(*this); }
 
 void NavMeshObstacle::OnDisable() {
     if (world_ != nullptr) world_->RemoveObstacle(*this);

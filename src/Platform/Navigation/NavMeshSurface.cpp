@@ -1,6 +1,6 @@
 #include "Platform/Navigation/NavMeshSurface.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavigationWorld.h"
 
@@ -23,7 +23,7 @@ void NavMeshSurface::SetSettings(const NavMeshBakeSettings& settings) {
 }
 
 void NavMeshSurface::Rebuild() {
-    if (IsActiveAndEnabled()) GetEngine().Navigation().BakeSurface(*this);
+    if (IsActiveAndEnabled()) GetWorld().Navigation().BakeSurface(*this);
 }
 
 std::array<glm::vec3, 4> NavMeshSurface::GroundCorners() const {

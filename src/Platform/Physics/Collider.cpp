@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
@@ -14,7 +14,7 @@ Collider::~Collider() {
     if (world_ != nullptr) world_->Forget(*this);
 }
 
-void Collider::OnEnable() { GetEngine().Physics().Register(*this); }
+void Collider::OnEnable() { GetWorld().Physics().Register(*this); }
 
 void Collider::OnDisable() {
     if (world_ != nullptr) world_->Unregister(*this);

@@ -6,7 +6,7 @@
 
 #include "Platform/Core/AnimationCurve.h"
 #include "Platform/Scene/Asset.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/FieldInfo.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -113,7 +113,7 @@ void CopyFields(const CopyMap& map) {
 /// without a parent), so that nothing wakes before every field is copied and a parent
 /// inside the original cannot be copied into itself; then it is parented and switched on.
 GameObject& CopyOf(const GameObject& original, Transform* parent, const glm::vec3* position, const glm::quat* rotation) {
-    Scene& scene = parent != nullptr ? parent->gameObject().GetScene() : original.GetScene().GetEngine().ActiveScene();
+    Scene& scene = parent != nullptr ? parent->gameObject().GetScene() : original.GetScene().GetWorld().ActiveScene();
     CopyMap map;
     GameObject& copy = CopyTree(original, scene, nullptr, map);
     CopyFields(map);

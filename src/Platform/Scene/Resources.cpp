@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Scene/Asset.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/JsonFile.h"
 #include "Platform/Scene/LoadError.h"
@@ -32,7 +32,7 @@ struct Resources::State {
         Asset* Get() const { return asset.get(); }
     };
 
-    Engine& engine;
+    World& world;
     fs::path root;
     fs::path canonicalRoot;
     std::string lastError;
@@ -46,7 +46,7 @@ struct Resources::State {
     int depth = 0;
     std::vector<std::function<void()>> undo;
 
-    State(Engine& e, fs::path r) : engine(e) { SetRoot(std::move(r)); }
+    State(World& w, fs::path r) : world(w) { SetRoot(std::move(r)); }
 
     void SetRoot(fs::path r) {
         root = std::move(r);
@@ -99,13 +99,13 @@ struct Resources::State {
     }
 };
 
-Resources::Resources(Engine& engine, fs::path root) : state_(std::make_unique<State>(engine, std::move(root))) {}
+Resources::Resources(World& world, fs::path root) : state_(std::make_unique<State>(world, std::move(root))) {}
 
 Resources::~Resources() = default;
 
 void Resources::SetRoot(fs::path root) { state_->SetRoot(std::move(root)); }
 
-Engine& Resources::GetEngine() const { return state_->engine; }
+World& Resources::GetWorld() const { return state_->world; }
 
 const std::string& Resources::LastError() const { return state_->lastError; }
 
@@ -172,7 +172,7 @@ GameObject* Resources::LoadTemplate(std::string_view path, std::string* error) {
     State& s = *state_;
     return s.Fetch(*this, "template", path, s.templates, s.failedTemplates, error, [&](const fs::path& file) {
         const json document = JsonFile::Read(file);
-        auto scene = std::make_unique<Scene>(s.engine, "template " + std::string(path), false);
+        auto scene = std::make_unique<Scene>(s.world, "template " + std::string(path), false);
         SceneLoader loader(*this);
         loader.CreateObjects(document, *scene, true);
         s.templates.emplace(file, State::Template{std::string(path), std::move(scene), loader.TemplateRoot()});

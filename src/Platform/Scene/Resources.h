@@ -16,17 +16,17 @@
 namespace Platform {
 
 class Asset;
-class Engine;
+class World;
 class GameObject;
 class Scene;
 
 class Resources {
 public:
-    Resources(Engine& engine, std::filesystem::path root);
+    Resources(World& world, std::filesystem::path root);
     ~Resources();
 
     void SetRoot(std::filesystem::path root);
-    Engine& GetEngine() const;
+    World& GetWorld() const;
 
     /// The template's root object, or null when it is missing, malformed or outside the
     /// root (the reason is in LastError() and logged once).

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Platform/Scene/Asset.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/FieldWriter.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeInfo.h"
@@ -49,13 +49,13 @@ json WriteObject(const GameObject& object, const FieldWriter& writer) {
 
 }  // namespace
 
-json SceneDumper::Dump(Engine& engine) {
-    const FieldWriter writer(engine.GetResources());
+json SceneDumper::Dump(World& world) {
+    const FieldWriter writer(world.GetResources());
     json objects = json::array();
     auto add = [&](GameObject& object) { objects.push_back(WriteObject(object, writer)); };
-    engine.ActiveScene().ForEach(add);
-    engine.PersistentScene().ForEach(add);
-    return json{{"gameSeconds", std::round(engine.GetTime().TimeSinceStart() * 1e6) / 1e6}, {"objects", std::move(objects)}};
+    world.ActiveScene().ForEach(add);
+    world.PersistentScene().ForEach(add);
+    return json{{"gameSeconds", std::round(world.GetTime().TimeSinceStart() * 1e6) / 1e6}, {"objects", std::move(objects)}};
 }
 
 }  // namespace Platform

@@ -12,11 +12,11 @@
 
 namespace Platform {
 
-class Engine;
+class World;
 
 class SceneDumper {
 public:
-    static nlohmann::json Dump(Engine& engine);
+    static nlohmann::json Dump(World& world);
 };
 
 }  // namespace Platform

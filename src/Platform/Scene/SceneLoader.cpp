@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/JsonFile.h"
 #include "Platform/Scene/LoadError.h"
@@ -54,21 +54,21 @@ std::unique_ptr<Scene> SceneLoader::LoadText(Resources& resources, std::string_v
     return Guarded(label, error, [&] { return Load(resources, JsonFile::Parse(text), label); });
 }
 
-void SceneLoader::InstallSceneList(Engine& engine) {
-    engine.Scenes().SetLoader([&engine](const std::string& path) {
+void SceneLoader::InstallSceneList(World& world) {
+    world.Scenes().SetLoader([&world](const std::string& path) {
         std::string error;
-        std::unique_ptr<Scene> scene = LoadFile(engine.GetResources(), path, &error);
+        std::unique_ptr<Scene> scene = LoadFile(world.GetResources(), path, &error);
         if (scene == nullptr) {
             Log::Error(error);
             return false;
         }
-        engine.ReplaceActiveScene(std::move(scene));
+        world.ReplaceActiveScene(std::move(scene));
         return true;
     });
 }
 
 std::unique_ptr<Scene> SceneLoader::Load(Resources& resources, const json& document, std::string name) {
-    std::unique_ptr<Scene> scene = resources.GetEngine().MakeScene(std::move(name));
+    std::unique_ptr<Scene> scene = resources.GetWorld().MakeScene(std::move(name));
     SceneLoader loader(resources);
     loader.CreateObjects(document, *scene, false);
     loader.ResolveReferences();

@@ -26,7 +26,7 @@
 
 namespace Platform {
 
-class Engine;
+class World;
 class GameObject;
 class JsonLocation;
 class Resources;
@@ -40,7 +40,7 @@ public:
     static std::unique_ptr<Scene> LoadText(Resources& resources, std::string_view text, const std::string& label,
                                            std::string* error);
     /// Makes the engine's scene list load its scenes from files with this loader.
-    static void InstallSceneList(Engine& engine);
+    static void InstallSceneList(World& world);
 
     // The two phases, for Resources (templates). Both throw LoadError.
     explicit SceneLoader(Resources& resources) : resources_(resources) {}

@@ -6,6 +6,11 @@ namespace Platform {
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
+    static const bool resolverInstalled = [] {
+        Component::SetTypeResolver([](const Component& c) { return registry.Find(typeid(c)); });
+        return true;
+    }();
+    (void)resolverInstalled;
     return registry;
 }
 

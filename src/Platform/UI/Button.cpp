@@ -1,7 +1,7 @@
 #include "Platform/UI/Button.h"
 
 #include "Platform/UI/Canvas.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/UIRect.h"
@@ -19,7 +19,7 @@ bool Button::CanClick() const {
 }
 
 void Button::Update() {
-    const Input& input = GetEngine().GetInput();
+    const Input& input = GetWorld().GetInput();
     int clicks = 0;
     for (const std::string& name : input.ClickedButtons()) {
         if (name == gameObject().Name()) ++clicks;

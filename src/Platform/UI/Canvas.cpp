@@ -2,7 +2,7 @@
 
 #include "Platform/Graphics/Camera.h"
 #include "Platform/Core/EnabledList.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/UIRect.h"
@@ -15,13 +15,13 @@ const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledList<Canvas>::I
 
 Camera* Canvas::ViewCamera() const {
     Camera* own = worldCamera_.Get();
-    return own != nullptr ? own : Camera::Main(GetEngine());
+    return own != nullptr ? own : Camera::Main(GetWorld());
 }
 
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_.Reset(camera); }
 
 void Canvas::LayOut() {
-    laidOutFor_ = GetEngine().GetScreen().Size();
+    laidOutFor_ = GetWorld().GetScreen().Size();
     LayOutTree(transform());
 }
 
@@ -33,13 +33,13 @@ void Canvas::LayOutTree(Transform& transform) {
 void Canvas::OnEnable() {
     EnabledList<Canvas>::Add(this);
     // The widgets below lay themselves out as they are enabled, right after the canvas.
-    laidOutFor_ = GetEngine().GetScreen().Size();
+    laidOutFor_ = GetWorld().GetScreen().Size();
 }
 
 void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 
 void Canvas::LateUpdate() {
-    if (IsScreenSpace() && GetEngine().GetScreen().Size() != laidOutFor_) LayOut();
+    if (IsScreenSpace() && GetWorld().GetScreen().Size() != laidOutFor_) LayOut();
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& b) {

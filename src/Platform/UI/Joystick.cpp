@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/EnabledList.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
@@ -23,7 +23,7 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::Update() {
-    const Input& input = GetEngine().GetInput();
+    const Input& input = GetWorld().GetInput();
     if (input.PointerWentDown()) {
         dragging_ = true;
         base_ = knob_ = input.PointerPosition();

@@ -6,7 +6,7 @@
 
 #include "Platform/Graphics/Camera.h"
 #include "Platform/UI/Canvas.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 
@@ -44,7 +44,7 @@ Rect UIRect::ScreenRect() const {
 void UIRect::LayOut() {
     const Canvas* canvas = canvas_.Get();
     if (canvas == nullptr || !canvas->IsScreenSpace() || !IsActiveAndEnabled()) return;
-    Rect parent{glm::vec2(0.0f), GetEngine().GetScreen().Size()};
+    Rect parent{glm::vec2(0.0f), GetWorld().GetScreen().Size()};
     if (const GameObject* up = gameObject().Parent()) {
         if (const UIRect* rect = up->GetComponent<UIRect>()) parent = rect->ScreenRect();
     }

@@ -1,0 +1,115 @@
+#pragma once
+// The core of one running game world: its scenes, the component lifecycle and the
+// services every module's components reach (time, input, random, frame ticker, message
+// bus, screen). Services of higher modules (physics, navigation, resources, settings)
+// are owned by the Engine, which installs them here so lower modules can reach them
+/// through their component's world without depending on the Engine.
+/// One World per Engine; World::Current() is the most recently made one that still exists.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/ComponentSystem.h"
+#include "Platform/Core/FrameTicker.h"
+#include "Platform/Core/MessageBus.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneList.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/Input.h"
+
+namespace Platform {
+
+class NavigationWorld;
+class PhysicsWorld;
+class Resources;
+class SettingsStore;
+
+class World {
+public:
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+    Random& GetRandom() { return random_; }
+    FrameTicker& Ticker() { return ticker_; }
+    MessageBus& Bus() { return bus_; }
+    ComponentSystem& Components() { return components_; }
+    SceneList& Scenes() { return sceneList_; }
+    Screen& GetScreen() { return screen_; }
+    const Screen& GetScreen() const { return screen_; }
+
+    PhysicsWorld& Physics() const { return *physics_; }
+    NavigationWorld& Navigation() const { return *navigation_; }
+    /// Templates and data assets, below "resources" (relative to the working folder) unless set otherwise.
+    Resources& GetResources() const { return *resources_; }
+    /// The settings store; an in-memory one until the app installs the save file's.
+    SettingsStore& Settings() const { return *settings_; }
+
+    Scene& ActiveScene() { return *activeScene_; }
+    const Scene& ActiveScene() const { return *activeScene_; }
+    Scene& PersistentScene() { return *persistentScene_; }
+    const Scene& PersistentScene() const { return *persistentScene_; }
+    /// Tears the active scene down (hooks run, objects freed) and installs `scene`, live.
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    /// A new empty scene for a loader to fill; not live until ReplaceActiveScene.
+    std::unique_ptr<Scene> MakeScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name), false); }
+
+    /// Developer keys (the money key) work only in developer mode (--dev); off by default.
+    bool DeveloperMode() const { return developerMode_; }
+    void SetDeveloperMode(bool on) { developerMode_ = on; }
+
+    /// Flags the object and its subtree; they are freed at the end of the frame.
+    void Destroy(GameObject& object);
+
+    /// Application quit: every awake component hears OnApplicationQuit.
+    void Quit();
+    /// The app went to the background or came back: OnApplicationPause(paused).
+    void Pause(bool paused);
+
+protected:
+    explicit World(std::uint64_t seed);
+    ~World();
+
+    /// Called by the Engine once its services exist; they outlive the scenes.
+    void InstallServices(PhysicsWorld& physics, NavigationWorld& navigation, Resources& resources);
+    void InstallSettings(SettingsStore& settings) { settings_ = &settings; }
+    /// Frees every object flagged for destruction, running their hooks first.
+    void DestroyPending();
+    /// Tears both scenes down while the services they reach still exist.
+    void DestroyScenes();
+
+    Time time_;
+    Input input_;
+    Random random_;
+    MessageBus bus_;
+    FrameTicker ticker_;
+    ComponentSystem components_;
+    SceneList sceneList_;
+    Screen screen_;
+
+private:
+    friend class GameObject;
+    void MoveToPersistent(GameObject& object);
+
+    PhysicsWorld* physics_ = nullptr;
+    NavigationWorld* navigation_ = nullptr;
+    Resources* resources_ = nullptr;
+    SettingsStore* settings_ = nullptr;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    std::vector<GameObject*> destroyQueue_;
+    World* previous_ = nullptr;
+    bool developerMode_ = false;
+};
+
+}  // namespace Platform
