@@ -18,14 +18,14 @@ std::string Quoted(const std::filesystem::path& path) {
     return quoted + "'";
 }
 
-RunResult RunGame(const std::string& args, const std::filesystem::path& cwd) {
+RunResult RunProgram(const std::filesystem::path& program, const std::string& args, const std::filesystem::path& cwd) {
     const TempDir capture;
     const std::filesystem::path out = capture.Path() / "out";
     const std::filesystem::path err = capture.Path() / "err";
     // The default save goes to this run's own folder: tests never touch the player's save
     // and parallel runs never share one.
     const std::string command = "cd " + Quoted(cwd) + " && XDG_DATA_HOME=" + Quoted(capture.Path()) + " " +
-                                Quoted(SANDFORGE_BINARY) + " " + args + " </dev/null >" + Quoted(out) + " 2>" +
+                                Quoted(program) + " " + args + " </dev/null >" + Quoted(out) + " 2>" +
                                 Quoted(err);
     const int raw = std::system(command.c_str());
     RunResult result;
@@ -33,6 +33,10 @@ RunResult RunGame(const std::string& args, const std::filesystem::path& cwd) {
     result.out = ReadFile(out);
     result.err = ReadFile(err);
     return result;
+}
+
+RunResult RunGame(const std::string& args, const std::filesystem::path& cwd) {
+    return RunProgram(SANDFORGE_BINARY, args, cwd);
 }
 
 }  // namespace SandforgeTest

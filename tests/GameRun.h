@@ -19,8 +19,12 @@ struct RunResult {
 /// `path` in single quotes for the shell.
 std::string Quoted(const std::filesystem::path& path);
 
-/// Runs the game binary with `args` (already quoted for the shell) in the folder `cwd`; by
-/// default the source folder, where the default level and resources are.
+/// Runs the executable `program` with `args` (already quoted for the shell) in the folder
+/// `cwd`; by default the source folder, where the default level and resources are.
+RunResult RunProgram(const std::filesystem::path& program, const std::string& args,
+                     const std::filesystem::path& cwd = SANDFORGE_SOURCE_DIR);
+
+/// Runs the game binary, as RunProgram does.
 RunResult RunGame(const std::string& args, const std::filesystem::path& cwd = SANDFORGE_SOURCE_DIR);
 
 }  // namespace SandforgeTest
