@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <span>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -69,7 +70,7 @@ void HudRenderer::Draw(const Platform::Engine& engine) {
                                 glm::vec2(display.x / screen.x, display.y / screen.y));
 
     screenCanvases_.clear();
-    const std::vector<Platform::Canvas*>& canvases = Platform::Canvas::AllEnabled();
+    const std::span<const Platform::Canvas* const> canvases = Platform::Canvas::AllEnabled();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const Platform::Canvas* canvas = canvases[i];
         if (&canvas->GetEngine() != &engine) continue;

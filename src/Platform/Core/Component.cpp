@@ -19,7 +19,9 @@ const TypeInfo* Component::ResolveType(const Component& component) {
     return g_typeResolver != nullptr ? g_typeResolver(component) : nullptr;
 }
 
-Transform& Component::transform() const { return owner_->GetTransform(); }
+Transform& Component::transform() { return owner_->GetTransform(); }
+
+const Transform& Component::transform() const { return owner_->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -26,11 +26,15 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    World& GetWorld() const { return *world_; }
+    GameObject& gameObject() { return *owner_; }
+    const GameObject& gameObject() const { return *owner_; }
+    Transform& transform();
+    const Transform& transform() const;
+    World& GetWorld() { return *world_; }
+    const World& GetWorld() const { return *world_; }
     /// Defined with the Engine (Platform/Engine/Engine.h).
-    Engine& GetEngine() const;
+    Engine& GetEngine();
+    const Engine& GetEngine() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -10,7 +10,12 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Parent() const {
+GameObject* GameObject::Parent() {
+    Transform* parent = transform_.Parent();
+    return parent != nullptr ? &parent->gameObject() : nullptr;
+}
+
+const GameObject* GameObject::Parent() const {
     const Transform* parent = transform_.Parent();
     return parent != nullptr ? &parent->gameObject() : nullptr;
 }

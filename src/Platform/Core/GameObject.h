@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/Component.h"
@@ -36,8 +37,10 @@ public:
 
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
-    Scene& GetScene() const { return *scene_; }
-    GameObject* Parent() const;
+    Scene& GetScene() { return *scene_; }
+    const Scene& GetScene() const { return *scene_; }
+    GameObject* Parent();
+    const GameObject* Parent() const;
     /// "Zone1/Quarry/Rock1": names from the root down.
     std::string Path() const;
 
@@ -53,15 +56,21 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // Look-ups through a const object give const components, so readers (the renderer)
+    // cannot change what they find.
     template <class T>
-    T* GetComponent() const {
+    T* GetComponent() {
+        return const_cast<T*>(std::as_const(*this).GetComponent<T>());
+    }
+    template <class T>
+    const T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (const auto* t = dynamic_cast<const T*>(c.get())) return t;
         }
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponents() const {
+    std::vector<T*> GetComponents() {
         std::vector<T*> found;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
@@ -70,18 +79,26 @@ public:
     }
     /// This object first, then its ancestors.
     template <class T>
-    T* GetComponentInParent() const {
+    T* GetComponentInParent() {
+        return const_cast<T*>(std::as_const(*this).GetComponentInParent<T>());
+    }
+    template <class T>
+    const T* GetComponentInParent() const {
         for (const GameObject* o = this; o != nullptr; o = o->Parent()) {
-            if (T* t = o->GetComponent<T>()) return t;
+            if (const T* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
     }
     /// This object first, then its descendants depth-first.
     template <class T>
-    T* GetComponentInChildren() const {
-        if (T* t = GetComponent<T>()) return t;
+    T* GetComponentInChildren() {
+        return const_cast<T*>(std::as_const(*this).GetComponentInChildren<T>());
+    }
+    template <class T>
+    const T* GetComponentInChildren() const {
+        if (const T* t = GetComponent<T>()) return t;
         for (const Transform* child : transform_.Children()) {
-            if (T* t = child->gameObject().GetComponentInChildren<T>()) return t;
+            if (const T* t = child->gameObject().GetComponentInChildren<T>()) return t;
         }
         return nullptr;
     }

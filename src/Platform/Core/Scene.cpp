@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "Platform/Core/ComponentSystem.h"
 #include "Platform/Core/World.h"
@@ -34,7 +35,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return raw;
 }
 
-GameObject* Scene::Find(std::string_view path) const {
+const GameObject* Scene::Find(std::string_view path) const {
     const GameObject* current = nullptr;
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
@@ -53,7 +54,11 @@ GameObject* Scene::Find(std::string_view path) const {
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
-    return const_cast<GameObject*>(current);
+    return current;
+}
+
+GameObject* Scene::Find(std::string_view path) {
+    return const_cast<GameObject*>(std::as_const(*this).Find(path));
 }
 
 void Scene::ForEach(const std::function<void(GameObject&)>& visit) const {

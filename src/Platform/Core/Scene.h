@@ -24,9 +24,11 @@ public:
     ~Scene();
 
     const std::string& Name() const { return name_; }
-    World& GetWorld() const { return world_; }
+    World& GetWorld() { return world_; }
+    const World& GetWorld() const { return world_; }
     /// Defined with the Engine (Platform/Engine/Engine.h).
-    Engine& GetEngine() const;
+    Engine& GetEngine();
+    const Engine& GetEngine() const;
     bool IsLive() const { return live_; }
     /// Brings a loaded scene to life: its active objects wake and enable, in order.
     void GoLive();
@@ -35,7 +37,8 @@ public:
     const std::vector<GameObject*>& Roots() const { return roots_; }
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
     /// The object at "Root/Child/Grandchild", or null. Not for the per-frame path.
-    GameObject* Find(std::string_view path) const;
+    GameObject* Find(std::string_view path);
+    const GameObject* Find(std::string_view path) const;
     /// Visits every object depth-first, parents before children, roots in order.
     void ForEach(const std::function<void(GameObject&)>& visit) const;
 

@@ -3,6 +3,7 @@
 // children. World values are computed from the parent chain when asked.
 /// Owned by its GameObject; children are referenced, not owned.
 
+#include <span>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -19,7 +20,8 @@ class Transform final : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    GameObject& gameObject() const { return owner_; }
+    GameObject& gameObject() { return owner_; }
+    const GameObject& gameObject() const { return owner_; }
 
     glm::vec3 LocalPosition() const { return localPosition_; }
     glm::quat LocalRotation() const { return localRotation_; }
@@ -48,13 +50,16 @@ public:
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
-    Transform* Parent() const { return parent_; }
+    Transform* Parent() { return parent_; }
+    const Transform* Parent() const { return parent_; }
     /// Re-parents (null: to the scene root), keeping the world position, rotation and
     /// scale when `keepWorld` is set. A parent inside this object's own subtree is refused.
     void SetParent(Transform* parent, bool keepWorld = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
-    const std::vector<Transform*>& Children() const { return children_; }
+    Transform* GetChild(int index) { return children_[static_cast<std::size_t>(index)]; }
+    const Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
+    const std::vector<Transform*>& Children() { return children_; }
+    std::span<const Transform* const> Children() const { return {children_.data(), children_.size()}; }
     bool IsChildOf(const Transform& ancestor) const;
 
 private:

@@ -41,7 +41,9 @@ private:
 };
 
 // Every World is an Engine's base, so the game's entry points hand out the Engine.
-inline Engine& Component::GetEngine() const { return static_cast<Engine&>(GetWorld()); }
-inline Engine& Scene::GetEngine() const { return static_cast<Engine&>(GetWorld()); }
+inline Engine& Component::GetEngine() { return static_cast<Engine&>(GetWorld()); }
+inline const Engine& Component::GetEngine() const { return static_cast<const Engine&>(GetWorld()); }
+inline Engine& Scene::GetEngine() { return static_cast<Engine&>(GetWorld()); }
+inline const Engine& Scene::GetEngine() const { return static_cast<const Engine&>(GetWorld()); }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "Platform/Graphics/Camera.h"
 
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,9 +16,11 @@ Camera::~Camera() { EnabledList<Camera>::Remove(this); }
 
 Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
 
-Camera* Camera::Main(const World& world) {
-    Camera* first = nullptr;
-    for (Camera* camera : EnabledList<Camera>::Items()) {
+Camera* Camera::Main(World& world) { return const_cast<Camera*>(Main(std::as_const(world))); }
+
+const Camera* Camera::Main(const World& world) {
+    const Camera* first = nullptr;
+    for (const Camera* camera : EnabledList<Camera>::Items()) {
         if (&camera->GetWorld() != &world) continue;
         if (camera->isMain_) return camera;
         if (first == nullptr) first = camera;

@@ -25,7 +25,9 @@ public:
 
     /// The first enabled camera of `engine` flagged `isMain`, else its first enabled
     /// camera, else null.
-    static Camera* Main(const World& world);
+    static Camera* Main(World& world);
+    /// The same for readers of a const world (the renderer).
+    static const Camera* Main(const World& world);
     /// Main() of the current engine; null when there is none.
     static Camera* Main();
 

@@ -7,7 +7,10 @@ namespace Platform {
 
 MeshRenderer::~MeshRenderer() { EnabledList<MeshRenderer>::Remove(this); }
 
-const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() { return EnabledList<MeshRenderer>::Items(); }
+std::span<const MeshRenderer* const> MeshRenderer::AllEnabled() {
+    const std::vector<MeshRenderer*>& items = EnabledList<MeshRenderer>::Items();
+    return {items.data(), items.size()};
+}
 
 const Material& MeshRenderer::MainMaterial() const {
     static const Material kWhite{};

@@ -4,6 +4,7 @@
 /// Primitives have one part, drawn with the first material; the rest of the array is kept
 /// as given, because the game swaps whole arrays (SetMaterials) between looks.
 
+#include <span>
 #include <vector>
 
 #include "Platform/Core/Component.h"
@@ -21,7 +22,7 @@ public:
     ~MeshRenderer() override;
 
     /// Every enabled renderer of every engine, in enabling order (Render filters by engine).
-    static const std::vector<MeshRenderer*>& AllEnabled();
+    static std::span<const MeshRenderer* const> AllEnabled();
 
     PrimitiveShape Shape() const { return shape_; }
     void SetShape(PrimitiveShape shape) { shape_ = shape; }

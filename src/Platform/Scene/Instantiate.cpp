@@ -113,7 +113,9 @@ void CopyFields(const CopyMap& map) {
 /// without a parent), so that nothing wakes before every field is copied and a parent
 /// inside the original cannot be copied into itself; then it is parented and switched on.
 GameObject& CopyOf(const GameObject& original, Transform* parent, const glm::vec3* position, const glm::quat* rotation) {
-    Scene& scene = parent != nullptr ? parent->gameObject().GetScene() : original.GetScene().GetWorld().ActiveScene();
+    // The original is only read; its world, which receives the copy, is not part of it.
+    World& world = const_cast<World&>(original.GetScene().GetWorld());
+    Scene& scene = parent != nullptr ? parent->gameObject().GetScene() : world.ActiveScene();
     CopyMap map;
     GameObject& copy = CopyTree(original, scene, nullptr, map);
     CopyFields(map);

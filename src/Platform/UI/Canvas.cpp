@@ -11,10 +11,13 @@ namespace Platform {
 
 Canvas::~Canvas() { EnabledList<Canvas>::Remove(this); }
 
-const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledList<Canvas>::Items(); }
+std::span<const Canvas* const> Canvas::AllEnabled() {
+    const std::vector<Canvas*>& items = EnabledList<Canvas>::Items();
+    return {items.data(), items.size()};
+}
 
-Camera* Canvas::ViewCamera() const {
-    Camera* own = worldCamera_.Get();
+const Camera* Canvas::ViewCamera() const {
+    const Camera* own = worldCamera_.Get();
     return own != nullptr ? own : Camera::Main(GetWorld());
 }
 

@@ -4,6 +4,7 @@
 // a world-space canvas is seen through its world camera (the main camera if unset).
 /// A screen-space canvas lays its widgets out again when the screen size changes.
 
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -25,13 +26,13 @@ public:
     ~Canvas() override;
 
     /// Every enabled canvas of every engine, in enabling order (readers filter by engine).
-    static const std::vector<Canvas*>& AllEnabled();
+    static std::span<const Canvas* const> AllEnabled();
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
     bool IsScreenSpace() const { return renderMode_ == CanvasRenderMode::ScreenSpace; }
     /// The camera a world-space canvas is seen through: its own, or the main camera.
-    Camera* ViewCamera() const;
+    const Camera* ViewCamera() const;
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera);
     /// Screen-space canvases with a higher order draw over those with a lower one.

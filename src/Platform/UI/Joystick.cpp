@@ -12,7 +12,10 @@ namespace Platform {
 
 Joystick::~Joystick() { EnabledList<Joystick>::Remove(this); }
 
-const std::vector<Joystick*>& Joystick::AllEnabled() { return EnabledList<Joystick>::Items(); }
+std::span<const Joystick* const> Joystick::AllEnabled() {
+    const std::vector<Joystick*>& items = EnabledList<Joystick>::Items();
+    return {items.data(), items.size()};
+}
 
 void Joystick::OnEnable() { EnabledList<Joystick>::Add(this); }
 

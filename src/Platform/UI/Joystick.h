@@ -5,6 +5,7 @@
 /// Positions are pixels from the screen's bottom-left corner. Enabled joysticks are
 /// listed for the renderer (AllEnabled); the axes are updated in Update.
 
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -23,7 +24,7 @@ public:
     ~Joystick() override;
 
     /// Every enabled joystick of every engine, in enabling order (readers filter by engine).
-    static const std::vector<Joystick*>& AllEnabled();
+    static std::span<const Joystick* const> AllEnabled();
 
     float Horizontal() const { return axes_.x; }
     float Vertical() const { return axes_.y; }

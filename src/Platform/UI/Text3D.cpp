@@ -6,7 +6,10 @@ namespace Platform {
 
 Text3D::~Text3D() { EnabledList<Text3D>::Remove(this); }
 
-const std::vector<Text3D*>& Text3D::AllEnabled() { return EnabledList<Text3D>::Items(); }
+std::span<const Text3D* const> Text3D::AllEnabled() {
+    const std::vector<Text3D*>& items = EnabledList<Text3D>::Items();
+    return {items.data(), items.size()};
+}
 
 void Text3D::OnEnable() { EnabledList<Text3D>::Add(this); }
 

@@ -3,6 +3,7 @@
 // forward, outside any canvas (a factory's counter). Font size is in world units.
 /// Enabled labels are listed for the renderer (AllEnabled).
 
+#include <span>
 #include <vector>
 
 #include "Platform/UI/Text.h"
@@ -17,7 +18,7 @@ public:
     ~Text3D() override;
 
     /// Every enabled 3D label of every engine, in enabling order (readers filter by engine).
-    static const std::vector<Text3D*>& AllEnabled();
+    static std::span<const Text3D* const> AllEnabled();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,7 +5,7 @@
 
 namespace Sandforge {
 
-Platform::Transform& StackObject::UpPoint() const {
+Platform::Transform& StackObject::UpPoint() {
     Platform::Transform* point = upPoint.Get();
     return point != nullptr ? *point : transform();
 }

@@ -18,7 +18,7 @@ public:
     bool isBusy = false;
 
     /// Where the next item of a pile rests on this one: `upPoint`, or the item itself.
-    Platform::Transform& UpPoint() const;
+    Platform::Transform& UpPoint();
     /// The product component of the same object, found on first use and kept.
     PoolObjectBase* Product();
 
