@@ -21,6 +21,7 @@
 #include "AllocationCounter.h"
 #include "Figures.h"
 #include "RawObject.h"
+#include "FramePhaseBench.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
@@ -63,7 +64,7 @@ void ComponentUpdate(benchmark::State& state) {
     engine.Step(kFrame);  // runs the starts, which put the components on the update list
     Platform::ComponentSystem& components = engine.Components();
     TimePerItem(state, "componentUpdateNs", [&] {
-        components.RunUpdates();
+        Platform::FramePhaseBench::RunUpdates(components);
         benchmark::ClobberMemory();
     });
 }
@@ -115,7 +116,7 @@ void RoutineStep(benchmark::State& state) {
     for (int i = 0; i < kCount; ++i) engine.Ticker().StartRoutine(Spin(&turns[static_cast<std::size_t>(i)]), nullptr);
     Platform::FrameTicker& ticker = engine.Ticker();
     TimePerItem(state, "routineStepNs", [&] {
-        ticker.RunRoutines();
+        Platform::FramePhaseBench::RunRoutines(ticker);
         benchmark::ClobberMemory();
     });
 }
@@ -139,9 +140,9 @@ void ObservablePoll(benchmark::State& state) {
     long delivered = 0;
     Platform::FrameTicker& ticker = engine.Ticker();
     for (int i = 0; i < kCount; ++i) ticker.Observe(values[i], [&delivered](int v) { delivered += v; });
-    ticker.RunObservations();  // the first readings deliver; from here on only changes do
+    Platform::FramePhaseBench::RunObservations(ticker);  // the first readings deliver; from here on only changes do
     TimePerItem(state, "observablePollNs", [&] {
-        ticker.RunObservations();
+        Platform::FramePhaseBench::RunObservations(ticker);
         benchmark::ClobberMemory();
     });
     benchmark::DoNotOptimize(delivered);

@@ -34,6 +34,7 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
+#include "FramePhaseBench.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavMeshAgent.h"
@@ -207,7 +208,7 @@ void CrowdUpdate(benchmark::State& state) {
     Platform::NavigationWorld& world = ours.engine.Navigation();
     for (int i = 0; i < kWarmUpFrames; ++i) {
         ours.SendOn();
-        world.Update(kFrame);
+        Platform::FramePhaseBench::UpdateNavigation(world, kFrame);
         bare.SendOn();
         bare.crowd->update(kFrame, nullptr);
     }
@@ -220,7 +221,7 @@ void CrowdUpdate(benchmark::State& state) {
         bare.SendOn();
         const std::uint64_t before = Bench::AllocationCount();
         const Clock::time_point t0 = Clock::now();
-        world.Update(kFrame);
+        Platform::FramePhaseBench::UpdateNavigation(world, kFrame);
         const Clock::time_point t1 = Clock::now();
         allocations += Bench::AllocationCount() - before;
         bare.crowd->update(kFrame, nullptr);

@@ -17,6 +17,12 @@ class GameObject;
 
 class ComponentSystem {
 public:
+    friend class Component;
+    friend class Engine;
+    friend class GameObject;
+    friend class World;
+    friend struct FramePhaseBench;  // the benchmarks time single phases
+
     /// Re-evaluates one component after its enabled flag or its object's activity changed.
     void Refresh(Component& component);
     /// Recomputes the in-hierarchy flag of an object and its subtree, then refreshes them.

@@ -46,6 +46,10 @@ public:
     }
     RoutineRunner& Routines() { return routines_; }
 
+private:
+    friend class Engine;
+    friend struct FramePhaseBench;  // the benchmarks time single phases
+
     // Frame phases, called by the Engine in this order.
     void RunEveryFrame() { everyFrame_.Notify(); }
     void RunObservations();
@@ -53,7 +57,6 @@ public:
     void RunRoutines() { routines_.Pass(); }
     void RunAfterFrame() { afterFrame_.Notify(); }
 
-private:
     class TimerNode;
     class WatchNode;
     struct Watch {

@@ -44,9 +44,6 @@ public:
     NavigationWorld& operator=(const NavigationWorld&) = delete;
     ~NavigationWorld();
 
-    /// One crowd step of `deltaTime` game seconds; nothing moves while the game is paused.
-    void Update(float deltaTime);
-
     bool HasMesh() const { return tileCount_ > 0; }
 
     /// The Detour mesh of every baked surface, and the crowd set-up agents walk with: a bare
@@ -55,6 +52,17 @@ public:
     dtNavMesh& Mesh() { return *mesh_; }
     static bool InitCrowd(dtCrowd& crowd, int capacity, dtNavMesh& mesh);
     static dtCrowdAgentParams CrowdParameters(const NavMeshAgent& agent);
+
+
+private:
+    friend class Engine;
+    friend class NavMeshAgent;
+    friend class NavMeshObstacle;
+    friend class NavMeshSurface;
+    friend struct FramePhaseBench;  // the benchmarks time single phases
+
+    /// One crowd step of `deltaTime` game seconds; nothing moves while the game is paused.
+    void Update(float deltaTime);
 
     // Called by the navigation components.
     void BakeSurface(NavMeshSurface& surface);
@@ -78,7 +86,6 @@ public:
     /// The agent's distance to the end of its path, walking the whole corridor.
     float PathRemaining(const NavMeshAgent& agent);
 
-private:
     struct DetourFree {
         void operator()(dtNavMesh* mesh) const;
         void operator()(dtNavMeshQuery* query) const;

@@ -67,9 +67,6 @@ public:
     int RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                    std::vector<RaycastHit>& hits, bool hitTriggers = true) const;
 
-    /// Runs the fixed steps due by `gameTime` (game seconds since the start); the Engine
-    /// calls it every frame, so a frame runs as many steps as its game time covers.
-    void RunUntil(double gameTime);
     /// One fixed step: follow the transforms, find the overlaps, report the changes.
     void Step();
     /// Moves every collider to its transform now, without reporting anything.
@@ -83,6 +80,11 @@ public:
 
 private:
     friend class Collider;
+    friend class Engine;
+
+    /// Runs the fixed steps due by `gameTime` (game seconds since the start); the Engine
+    /// calls it every frame, so a frame runs as many steps as its game time covers.
+    void RunUntil(double gameTime);
 
     struct TriggerHub;
     struct Proxy;
