@@ -1,4 +1,7 @@
 #pragma once
+// Module Animation. Owns animators, their states, transitions, clips and timed events.
+// Uses Core, Scene.
+//
 // Plays an object's animation state machine, given as scene data: parameters set by game
 // code drive transitions between states that play clips, clip events call named operations
 // of the object's components, and the renderer poses the model from the state it reports.

@@ -1,4 +1,8 @@
 #pragma once
+// Module Core. Owns scene objects, components and their lifecycle, transforms, scenes,
+// handles, observables, the message bus, the frame ticker and routines, time, random, log.
+// Uses Input only.
+//
 // The core of one running game world: its scenes, the component lifecycle and the
 // services every module's components reach (time, input, random, frame ticker, message
 // bus, screen). Services of higher modules (physics, navigation, resources, settings)

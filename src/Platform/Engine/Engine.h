@@ -1,4 +1,8 @@
 #pragma once
+// Module Engine. Owns the Engine (a World with its physics, navigation, resources and
+// settings), the frame step and the registration of every engine type.
+// Uses every module.
+//
 // One running game: the World plus the services it owns (physics, navigation, resources,
 // settings). Step() runs one frame in the documented order: input, physics, starts,
 // updates, every-frame streams, polled watches, timers, navigation agents, routines,

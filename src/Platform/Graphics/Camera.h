@@ -1,4 +1,8 @@
 #pragma once
+// Module Graphics. Owns render data: cameras, the follow camera, mesh renderers, materials,
+// primitive shapes.
+// Uses Core, Scene, Physics (rays).
+//
 // A perspective view of the scene from its object's transform, looking along the
 // transform's forward (+Z) with +Y up. Data and projection maths only: src/Render draws
 // from Camera::Main(). Screen points are pixels from the bottom-left of the Screen.

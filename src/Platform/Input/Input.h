@@ -1,4 +1,7 @@
 #pragma once
+// Module Input. Owns pointer and keyboard state and key names.
+// Uses nothing else of the engine.
+//
 // Pointer and keyboard state for one frame. The app, tests and the built-in player feed
 // events between frames; game code reads edges ("went down this frame") and held state.
 // Positions are pixels from the window's bottom-left corner.

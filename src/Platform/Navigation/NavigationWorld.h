@@ -1,4 +1,7 @@
 #pragma once
+// Module Navigation. Owns navigation surfaces, obstacles and agents over Recast/Detour.
+// Uses Core, Scene.
+//
 // The navigation of one Engine: a Detour mesh holding one tile per baked NavMeshSurface, the
 // NavMeshObstacles the next bake carves out, and a DetourCrowd that steers every enabled
 // NavMeshAgent. Update() runs once per frame inside Engine::Step, after the components'

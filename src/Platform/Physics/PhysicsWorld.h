@@ -1,4 +1,7 @@
 #pragma once
+// Module Physics. Owns colliders, trigger events, ray casts.
+// Uses Core, Scene.
+//
 // The engine's small physics layer: trigger volumes and ray casts, no rigid bodies. Active
 // colliders register here; a fixed step (50 per second of game time) moves them to their
 // transforms, finds the overlaps that involve a trigger through a uniform grid, and reports

@@ -1,4 +1,8 @@
 #pragma once
+// Module Scene. Owns the type registry and field descriptions, scene and template loading,
+// references, resources, copies, dumps and the schema.
+// Uses Core.
+//
 // Loads scene files and templates (the same format) into scenes. A file is
 //     {"$schema": "../resources/scene.schema.json",
 //      "objects": [{"name": "Zone1", "layer": 0, "active": true,

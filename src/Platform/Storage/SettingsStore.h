@@ -1,4 +1,7 @@
 #pragma once
+// Module Storage. Owns the settings stores (SQLite file, in memory).
+// Uses Core (log).
+//
 // The player's saved progress as a flat key-value store of integers and floats.
 // The game talks to this interface; SqliteSettingsStore keeps it on disk, MemorySettingsStore serves tests.
 

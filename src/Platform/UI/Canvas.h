@@ -1,4 +1,8 @@
 #pragma once
+// Module UI. Owns canvases and widgets: rects, text, images, buttons, 3D text, the on-screen
+// joystick.
+// Uses Core, Input, Scene, Graphics.
+//
 // The root of a group of widgets (UIRect, Text, Image, Button): over the screen or placed
 // in the world. Its enabled flag shows or hides the whole group and stops its buttons;
 // a world-space canvas is seen through its world camera (the main camera if unset).
