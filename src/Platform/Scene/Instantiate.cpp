@@ -109,13 +109,11 @@ void CopyFields(const CopyMap& map) {
     }
 }
 
-/// The copy is built as a switched-off root of the parent's scene (the active scene
-/// without a parent), so that nothing wakes before every field is copied and a parent
-/// inside the original cannot be copied into itself; then it is parented and switched on.
-GameObject& CopyOf(const GameObject& original, Transform* parent, const glm::vec3* position, const glm::quat* rotation) {
-    // The original is only read; its world, which receives the copy, is not part of it.
-    World& world = const_cast<World&>(original.GetScene().GetWorld());
-    Scene& scene = parent != nullptr ? parent->gameObject().GetScene() : world.ActiveScene();
+/// The copy is built as a switched-off root of `scene`, so that nothing wakes before every
+/// field is copied and a parent inside the original cannot be copied into itself; then it
+/// is parented and switched on.
+GameObject& CopyOf(const GameObject& original, Scene& scene, Transform* parent, const glm::vec3* position,
+                   const glm::quat* rotation) {
     CopyMap map;
     GameObject& copy = CopyTree(original, scene, nullptr, map);
     CopyFields(map);
@@ -127,14 +125,25 @@ GameObject& CopyOf(const GameObject& original, Transform* parent, const glm::vec
     return copy;
 }
 
+/// The parent's scene, or the active one for a root copy.
+Scene& SceneFor(const GameObject& original, Transform* parent) {
+    // The original is only read; its world, which receives the copy, is not part of it.
+    World& world = const_cast<World&>(original.GetScene().GetWorld());
+    return parent != nullptr ? parent->gameObject().GetScene() : world.ActiveScene();
+}
+
 }  // namespace
 
 GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
-    return CopyOf(original, parent, &position, &rotation);
+    return CopyOf(original, SceneFor(original, parent), parent, &position, &rotation);
 }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    return CopyOf(original, parent, nullptr, nullptr);
+    return CopyOf(original, SceneFor(original, parent), parent, nullptr, nullptr);
+}
+
+GameObject& Instantiate(const GameObject& original, Scene& scene, Transform* parent) {
+    return CopyOf(original, scene, parent, nullptr, nullptr);
 }
 
 }  // namespace Platform

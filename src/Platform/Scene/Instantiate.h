@@ -10,6 +10,7 @@ namespace Platform {
 
 class Component;
 class GameObject;
+class Scene;
 class Transform;
 
 /// A copy at a world position and rotation, under `parent` (null: a root object).
@@ -17,5 +18,8 @@ GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::qua
                         Transform* parent = nullptr);
 /// A copy under `parent` that keeps the original's local position, rotation and scale.
 GameObject& Instantiate(const GameObject& original, Transform* parent);
+/// The same into `scene` (a root of it when `parent` is null), for loaders: a copy into a
+/// scene that is not live wakes nothing.
+GameObject& Instantiate(const GameObject& original, Scene& scene, Transform* parent);
 
 }  // namespace Platform

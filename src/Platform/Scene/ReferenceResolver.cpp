@@ -27,12 +27,8 @@ struct ReferenceText {
     std::size_t index = 0;
 };
 
-ReferenceText Split(std::string_view text, const std::string& pointer) {
-    ReferenceText reference;
-    const std::size_t hash = text.find('#');
-    reference.path = text.substr(0, hash);
-    if (hash == std::string_view::npos) return reference;
-    std::string_view component = text.substr(hash + 1);
+/// "Stackable" or "Stackable:1" (the part after '#'), from the reference `text`.
+void ParseComponent(std::string_view component, std::string_view text, const std::string& pointer, ReferenceText& reference) {
     const std::size_t colon = component.find(':');
     if (colon != std::string_view::npos) {
         const std::string_view digits = component.substr(colon + 1);
@@ -46,11 +42,59 @@ ReferenceText Split(std::string_view text, const std::string& pointer) {
     if (reference.type == nullptr || reference.type->Category() != TypeCategory::Component) {
         throw LoadError(pointer, "unknown component type " + LoadError::Quote(component) + " in " + LoadError::Quote(text));
     }
+}
+
+ReferenceText Split(std::string_view text, const std::string& pointer) {
+    ReferenceText reference;
+    const std::size_t hash = text.find('#');
+    reference.path = text.substr(0, hash);
+    if (hash != std::string_view::npos) ParseComponent(text.substr(hash + 1), text, pointer, reference);
     return reference;
 }
 
-/// The object at `path` below `base` (or from the scene's roots when `base` is null).
-GameObject& FindObject(std::string_view path, const Scene* scene, GameObject* base, const std::string& pointer) {
+/// The object's component that `reference` names by type and index.
+Component& NthComponent(GameObject& object, const ReferenceText& reference, std::string_view text, const std::string& pointer) {
+    std::size_t seen = 0;
+    for (const auto& component : object.Components()) {
+        if (component->Type() == nullptr || !component->Type()->IsA(*reference.type)) continue;
+        if (seen++ == reference.index) return *component;
+    }
+    throw LoadError(pointer, LoadError::Quote(text) + ": the object has " + std::to_string(seen) + " " +
+                                 reference.type->Name() + " component" + (seen == 1 ? "" : "s"));
+}
+
+/// The registered name of the type a reference field holds, or `unknown` when it has none.
+std::string TargetName(const FieldInfo& field, const char* unknown = "component of the field's type") {
+    const TypeInfo* target = TypeRegistry::Instance().Find(field.target);
+    return target != nullptr ? target->Name() : unknown;
+}
+
+void AssignComponent(const FieldInfo& field, void* address, GameObject& object, const ReferenceText& reference,
+                     std::string_view text, const std::string& pointer) {
+    if (reference.type == nullptr) {
+        for (const auto& component : object.Components()) {
+            if (field.assignComponent(address, component.get())) return;
+        }
+        throw LoadError(pointer, LoadError::Quote(text) + " has no " + TargetName(field));
+    }
+    Component& component = NthComponent(object, reference, text, pointer);
+    if (field.assignComponent(address, &component)) return;
+    throw LoadError(pointer, LoadError::Quote(text) + " is a " + component.Type()->Name() + ", expected a " +
+                                 TargetName(field));
+}
+
+void Clear(const FieldInfo& field, void* address) {
+    switch (field.kind) {
+        case FieldKind::ObjectRef: static_cast<Ref<GameObject>*>(address)->Reset(); return;
+        case FieldKind::TransformRef: static_cast<Ref<Transform>*>(address)->Reset(); return;
+        case FieldKind::ComponentRef: field.assignComponent(address, nullptr); return;
+        default: field.assignAsset(address, nullptr); return;
+    }
+}
+
+}  // namespace
+
+GameObject& ReferenceResolver::FindObject(std::string_view path, const Scene* scene, GameObject* base, const std::string& pointer) {
     if (path.empty()) {
         if (base != nullptr) return *base;
         throw LoadError(pointer, "expected an object path, got an empty one");
@@ -88,42 +132,11 @@ GameObject& FindObject(std::string_view path, const Scene* scene, GameObject* ba
     return *current;
 }
 
-/// The registered name of the type a reference field holds, or `unknown` when it has none.
-std::string TargetName(const FieldInfo& field, const char* unknown = "component of the field's type") {
-    const TypeInfo* target = TypeRegistry::Instance().Find(field.target);
-    return target != nullptr ? target->Name() : unknown;
+Component& ReferenceResolver::FindComponent(GameObject& object, std::string_view typeAndIndex, const std::string& pointer) {
+    ReferenceText reference;
+    ParseComponent(typeAndIndex, typeAndIndex, pointer, reference);
+    return NthComponent(object, reference, typeAndIndex, pointer);
 }
-
-void AssignComponent(const FieldInfo& field, void* address, GameObject& object, const ReferenceText& reference,
-                     std::string_view text, const std::string& pointer) {
-    if (reference.type == nullptr) {
-        for (const auto& component : object.Components()) {
-            if (field.assignComponent(address, component.get())) return;
-        }
-        throw LoadError(pointer, LoadError::Quote(text) + " has no " + TargetName(field));
-    }
-    std::size_t seen = 0;
-    for (const auto& component : object.Components()) {
-        if (component->Type() == nullptr || !component->Type()->IsA(*reference.type)) continue;
-        if (seen++ != reference.index) continue;
-        if (field.assignComponent(address, component.get())) return;
-        throw LoadError(pointer, LoadError::Quote(text) + " is a " + component->Type()->Name() + ", expected a " +
-                                     TargetName(field));
-    }
-    throw LoadError(pointer, LoadError::Quote(text) + ": the object has " + std::to_string(seen) + " " +
-                                 reference.type->Name() + " component" + (seen == 1 ? "" : "s"));
-}
-
-void Clear(const FieldInfo& field, void* address) {
-    switch (field.kind) {
-        case FieldKind::ObjectRef: static_cast<Ref<GameObject>*>(address)->Reset(); return;
-        case FieldKind::TransformRef: static_cast<Ref<Transform>*>(address)->Reset(); return;
-        case FieldKind::ComponentRef: field.assignComponent(address, nullptr); return;
-        default: field.assignAsset(address, nullptr); return;
-    }
-}
-
-}  // namespace
 
 void ReferenceResolver::Resolve(const PendingReference& reference) const {
     const FieldInfo& field = *reference.field;
@@ -183,12 +196,15 @@ GameObject* ReferenceResolver::LoadTemplate(const std::string& pointer, const js
                        value.size() == (value.contains("path") ? 2u : 1u) &&
                        (!value.contains("path") || value["path"].is_string());
     if (!known) throw LoadError(pointer, std::string("expected ") + kReferenceShape);
-    const std::string& path = value["template"].get_ref<const std::string&>();
+    return &Template(value["template"].get_ref<const std::string&>(), pointer);
+}
+
+GameObject& ReferenceResolver::Template(const std::string& path, const std::string& pointer) const {
     std::string error;
     if (!resources_.Locate(path, &error)) throw LoadError(pointer, "template " + LoadError::Quote(path) + ": " + error);
     GameObject* root = resources_.LoadTemplate(path, &error);
     if (root == nullptr) throw LoadError::WholeLine(error);
-    return root;
+    return *root;
 }
 
 }  // namespace Platform

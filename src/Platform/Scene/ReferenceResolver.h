@@ -12,10 +12,14 @@
 // In a scene, paths start at its root objects; in a template, below the template's root
 // ("" or "#Type" is the root itself). A data asset may reference only resources.
 
+#include <string>
+#include <string_view>
+
 #include "Platform/Scene/FieldReader.h"
 
 namespace Platform {
 
+class Component;
 class GameObject;
 class Resources;
 class Scene;
@@ -27,6 +31,13 @@ public:
 
     /// Sets the field to its target; throws LoadError when there is none or it does not fit.
     void Resolve(const PendingReference& reference) const;
+    /// The root of the template at resource `path`, loaded if need be.
+    GameObject& Template(const std::string& path, const std::string& pointer) const;
+
+    /// The object at `path` below `base` (from the scene's roots when `base` is null).
+    static GameObject& FindObject(std::string_view path, const Scene* scene, GameObject* base, const std::string& pointer);
+    /// The object's component named "Type" (its first one that is a Type) or "Type:N".
+    static Component& FindComponent(GameObject& object, std::string_view typeAndIndex, const std::string& pointer);
 
 private:
     GameObject* LoadTemplate(const std::string& pointer, const nlohmann::json& value) const;

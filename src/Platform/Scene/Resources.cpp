@@ -1,5 +1,6 @@
 #include "Platform/Scene/Resources.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -42,6 +43,8 @@ struct Resources::State {
     std::map<std::string, fs::path, std::less<>> located;
     std::map<std::string, std::string, std::less<>> failedTemplates;
     std::map<std::string, std::string, std::less<>> failedAssets;
+    // The files of the templates whose load is under way, innermost last.
+    std::vector<fs::path> loadingTemplates;
     // Undoes what the outermost load in progress has added, if it fails.
     int depth = 0;
     std::vector<std::function<void()>> undo;
@@ -172,6 +175,11 @@ GameObject* Resources::LoadTemplate(std::string_view path, std::string* error) {
     State& s = *state_;
     return s.Fetch(*this, "template", path, s.templates, s.failedTemplates, error, [&](const fs::path& file) {
         const json document = JsonFile::Read(file);
+        s.loadingTemplates.push_back(file);
+        const struct Loaded {
+            std::vector<fs::path>& loading;
+            ~Loaded() { loading.pop_back(); }
+        } loaded{s.loadingTemplates};
         auto scene = std::make_unique<Scene>(s.world, "template " + std::string(path), false);
         SceneLoader loader(*this);
         loader.CreateObjects(document, *scene, true);
@@ -179,6 +187,13 @@ GameObject* Resources::LoadTemplate(std::string_view path, std::string* error) {
         loader.ResolveReferences();
         return loader.TemplateRoot();
     });
+}
+
+bool Resources::IsLoadingTemplate(std::string_view path) {
+    std::string reason;
+    const auto file = Locate(path, &reason);
+    const std::vector<fs::path>& loading = state_->loadingTemplates;
+    return file && std::find(loading.begin(), loading.end(), *file) != loading.end();
 }
 
 Asset* Resources::LoadAsset(std::string_view path, std::string* error) {

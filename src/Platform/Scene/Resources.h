@@ -33,6 +33,9 @@ public:
     GameObject* LoadTemplate(std::string_view path);
     /// The data asset, or null likewise.
     Asset* LoadAsset(std::string_view path);
+    /// Whether the template at `path` is being loaded right now (its objects may be
+    /// incomplete and its references unresolved), as when it places itself.
+    bool IsLoadingTemplate(std::string_view path);
     template <class T>
     T* Load(std::string_view path) { return dynamic_cast<T*>(LoadAsset(path)); }
 

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/JsonFile.h"
 #include "Platform/Scene/LoadError.h"
 #include "Platform/Core/Log.h"
@@ -20,6 +21,8 @@ using nlohmann::json;
 
 constexpr int kLayerCount = GameObject::kLayerCount;
 constexpr std::string_view kObjectKeys[] = {"name", "layer", "active", "position", "rotation", "scale", "components", "children"};
+constexpr std::string_view kPlacedKeys[] = {"name", "place", "layer", "active", "position", "rotation", "scale", "overrides", "children"};
+constexpr std::string_view kOverrideKeys[] = {"path", "component", "fields", "children"};
 
 const json* Member(const json& object, std::string_view key) {
     const auto it = object.find(key);
@@ -29,6 +32,16 @@ const json* Member(const json& object, std::string_view key) {
 const json& ArrayAt(const json& value, const JsonLocation& at, const char* of) {
     if (!value.is_array()) throw LoadError(at, std::string("expected an array of ") + of);
     return value;
+}
+
+/// Refuses the first member of `object` that is not one of `keys`; `known` lists them for the message.
+template <std::size_t N>
+void CheckKeys(const json& object, const JsonLocation& at, const std::string_view (&keys)[N], const char* known) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) {
+            throw LoadError(JsonLocation(at, key), "unknown key " + LoadError::Quote(key) + " (" + known + ")");
+        }
+    }
 }
 
 std::unique_ptr<Scene> Guarded(const std::string& label, std::string* error, const std::function<std::unique_ptr<Scene>()>& load) {
@@ -104,13 +117,75 @@ void SceneLoader::ResolveReferences() {
 
 void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameObject* parent) {
     if (!object.is_object()) throw LoadError(at, "expected an object {\"name\": ...}");
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
-            throw LoadError(JsonLocation(at, key), "unknown key " + LoadError::Quote(key) +
-                                                       " (an object has name, layer, active, position, rotation, scale, "
-                                                       "components, children)");
+    if (object.contains("place")) {
+        PlaceTemplate(object, at, parent);
+        return;
+    }
+    CheckKeys(object, at, kObjectKeys, "an object has name, layer, active, position, rotation, scale, components, children; "
+              "one that places a template has place and overrides instead of components");
+    GameObject& created = scene_->CreateObject(ReadName(object, at), parent);
+    ReadSettings(object, at, created);
+    if (const json* components = Member(object, "components")) {
+        const JsonLocation componentsAt(at, "components");
+        ArrayAt(*components, componentsAt, "components");
+        for (std::size_t i = 0; i < components->size(); ++i) {
+            CreateComponent(created, (*components)[i], JsonLocation(componentsAt, i));
         }
     }
+    CreateChildren(object, at, created);
+}
+
+void SceneLoader::PlaceTemplate(const json& object, const JsonLocation& at, GameObject* parent) {
+    CheckKeys(object, at, kPlacedKeys, "a placed template has name, place, layer, active, position, rotation, scale, overrides, children");
+    const std::string& name = ReadName(object, at);
+    const json& place = object["place"];
+    const JsonLocation placeAt(at, "place");
+    if (!place.is_string()) throw LoadError(placeAt, "expected the resource path of a template, such as \"Stations/SellTable\"");
+    const std::string& path = place.get_ref<const std::string&>();
+    if (resources_.IsLoadingTemplate(path)) {
+        throw LoadError(placeAt, "expected a template that is not being loaded: " + LoadError::Quote(path) +
+                                     " places itself, directly or through the templates it uses");
+    }
+    const GameObject& original = ReferenceResolver(resources_, scene_, templateRoot_).Template(path, placeAt.Pointer());
+    GameObject& copy = Instantiate(original, *scene_, parent != nullptr ? &parent->GetTransform() : nullptr);
+    copy.SetName(name);
+    ReadSettings(object, at, copy);
+    if (const json* overrides = Member(object, "overrides")) {
+        const JsonLocation overridesAt(at, "overrides");
+        ArrayAt(*overrides, overridesAt, "overrides");
+        for (std::size_t i = 0; i < overrides->size(); ++i) Override(copy, (*overrides)[i], JsonLocation(overridesAt, i));
+    }
+    CreateChildren(object, at, copy);
+}
+
+void SceneLoader::Override(GameObject& copy, const json& override, const JsonLocation& at) {
+    if (!override.is_object()) throw LoadError(at, "expected an object {\"path\": ..., \"component\": ..., \"fields\": {...}}");
+    CheckKeys(override, at, kOverrideKeys, "an override has path, component, fields, children");
+    GameObject* target = &copy;
+    if (const json* path = Member(override, "path")) {
+        const JsonLocation pathAt(at, "path");
+        if (!path->is_string()) throw LoadError(pathAt, "expected a path inside the placed template, such as \"Pile/StackPoint\"");
+        target = &ReferenceResolver::FindObject(path->get_ref<const std::string&>(), scene_, &copy, pathAt.Pointer());
+    }
+    const json* component = Member(override, "component");
+    const json* fields = Member(override, "fields");
+    if (component != nullptr && fields == nullptr) throw LoadError(at, "expected the key \"fields\" with \"component\"");
+    if (component == nullptr && fields != nullptr) throw LoadError(at, "expected the key \"component\" naming whose fields these are");
+    if (component == nullptr && !override.contains("children")) {
+        throw LoadError(at, "expected \"component\" and \"fields\", or \"children\"");
+    }
+    if (component != nullptr) {
+        const JsonLocation componentAt(at, "component");
+        if (!component->is_string()) {
+            throw LoadError(componentAt, "expected a component type, with \":N\" for its Nth one, such as \"MeshRenderer:1\"");
+        }
+        Component& found = ReferenceResolver::FindComponent(*target, component->get_ref<const std::string&>(), componentAt.Pointer());
+        ReadFields(found, *fields, JsonLocation(at, "fields"), {"enabled"});
+    }
+    CreateChildren(override, at, *target);
+}
+
+const std::string& SceneLoader::ReadName(const json& object, const JsonLocation& at) {
     const json* name = Member(object, "name");
     const JsonLocation nameAt(at, "name");
     if (name == nullptr) throw LoadError(at, "expected the key \"name\"");
@@ -119,18 +194,20 @@ void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameO
     if (text.find_first_of("/#") != std::string::npos) {
         throw LoadError(nameAt, "expected a name without '/' and '#' (references use them), got " + LoadError::Quote(text));
     }
+    return text;
+}
 
-    GameObject& created = scene_->CreateObject(text, parent);
-    Transform& transform = created.GetTransform();
+void SceneLoader::ReadSettings(const json& object, const JsonLocation& at, GameObject& target) {
+    Transform& transform = target.GetTransform();
     if (const json* layer = Member(object, "layer")) {
         if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 || layer->get<std::int64_t>() >= kLayerCount) {
             throw LoadError(JsonLocation(at, "layer"), "expected a layer number from 0 to " + std::to_string(kLayerCount - 1));
         }
-        created.SetLayer(layer->get<int>());
+        target.SetLayer(layer->get<int>());
     }
     if (const json* active = Member(object, "active")) {
         if (!active->is_boolean()) throw LoadError(JsonLocation(at, "active"), "expected true or false");
-        created.SetActive(active->get<bool>());
+        target.SetActive(active->get<bool>());
     }
     if (const json* position = Member(object, "position")) {
         transform.SetLocalPosition(FieldReader::ReadVec3(*position, JsonLocation(at, "position")));
@@ -141,18 +218,14 @@ void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameO
     if (const json* scale = Member(object, "scale")) {
         transform.SetLocalScale(FieldReader::ReadVec3(*scale, JsonLocation(at, "scale")));
     }
-    if (const json* components = Member(object, "components")) {
-        const JsonLocation componentsAt(at, "components");
-        ArrayAt(*components, componentsAt, "components");
-        for (std::size_t i = 0; i < components->size(); ++i) {
-            CreateComponent(created, (*components)[i], JsonLocation(componentsAt, i));
-        }
-    }
-    if (const json* children = Member(object, "children")) {
-        const JsonLocation childrenAt(at, "children");
-        ArrayAt(*children, childrenAt, "objects");
-        for (std::size_t i = 0; i < children->size(); ++i) CreateObject((*children)[i], JsonLocation(childrenAt, i), &created);
-    }
+}
+
+void SceneLoader::CreateChildren(const json& object, const JsonLocation& at, GameObject& parent) {
+    const json* children = Member(object, "children");
+    if (children == nullptr) return;
+    const JsonLocation childrenAt(at, "children");
+    ArrayAt(*children, childrenAt, "objects");
+    for (std::size_t i = 0; i < children->size(); ++i) CreateObject((*children)[i], JsonLocation(childrenAt, i), &parent);
 }
 
 void SceneLoader::CreateComponent(GameObject& owner, const json& component, const JsonLocation& at) {
@@ -168,10 +241,15 @@ void SceneLoader::CreateComponent(GameObject& owner, const json& component, cons
     if (type->IsAbstract()) throw LoadError(typeAt, "expected a concrete component type, " + name + " is abstract");
 
     Component& added = *owner.AddComponent(type->CreateComponent(), type, type->Callbacks());
-    fields_.ReadComponent(*type, added, component, at, {"type", "enabled"});
-    if (const json* enabled = Member(component, "enabled")) {
+    ReadFields(added, component, at, {"type", "enabled"});
+}
+
+void SceneLoader::ReadFields(Component& component, const json& fields, const JsonLocation& at,
+                             std::initializer_list<std::string_view> reserved) {
+    fields_.ReadComponent(*component.Type(), component, fields, at, reserved);
+    if (const json* enabled = Member(fields, "enabled")) {
         if (!enabled->is_boolean()) throw LoadError(JsonLocation(at, "enabled"), "expected true or false");
-        added.SetEnabled(enabled->get<bool>());
+        component.SetEnabled(enabled->get<bool>());
     }
 }
 

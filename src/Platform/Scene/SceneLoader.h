@@ -15,11 +15,23 @@
 // fields by code name (FieldReader says how each kind is written, ReferenceResolver how
 // references are). A template holds exactly one root object. Object names may not
 // contain '/' or '#', which references use as separators.
+// An object may instead place a copy of a template, with its own name and settings:
+//     {"name": "SellTable2", "place": "Stations/SellTable", "position": [4, 0, -2],
+//      "overrides": [{"component": "SwapTable", "fields": {"_maxCount": 4}},
+//                    {"path": "Visual", "component": "MeshRenderer:0", "fields": {...}},
+//                    {"path": "Pile", "children": [...]}],
+//      "children": [...]}
+// Layer, active, position, rotation and scale replace the template root's own; each
+// override addresses an object of the copy by path (its root when left out) and sets
+// fields of one of its components (read as the component's fields are, "enabled" too)
+// or adds children to it. References in the template point inside each copy; those in
+// the overrides and children resolve in this file, as its other references do.
 // Loading has two phases: every object and component is created (no hooks run: the
 // scene is not live), then references are resolved; making the scene live is the
 // caller's (Engine::ReplaceActiveScene).
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +42,7 @@
 
 namespace Platform {
 
+class Component;
 class World;
 class GameObject;
 class JsonLocation;
@@ -57,7 +70,15 @@ public:
 private:
     static std::unique_ptr<Scene> Load(Resources& resources, const nlohmann::json& document, std::string name);
     void CreateObject(const nlohmann::json& object, const JsonLocation& at, GameObject* parent);
+    void PlaceTemplate(const nlohmann::json& object, const JsonLocation& at, GameObject* parent);
+    void Override(GameObject& copy, const nlohmann::json& override, const JsonLocation& at);
+    static const std::string& ReadName(const nlohmann::json& object, const JsonLocation& at);
+    /// Layer, active flag, position, rotation and scale, where `object` gives them.
+    static void ReadSettings(const nlohmann::json& object, const JsonLocation& at, GameObject& target);
+    void CreateChildren(const nlohmann::json& object, const JsonLocation& at, GameObject& parent);
     void CreateComponent(GameObject& owner, const nlohmann::json& component, const JsonLocation& at);
+    void ReadFields(Component& component, const nlohmann::json& fields, const JsonLocation& at,
+                    std::initializer_list<std::string_view> reserved);
 
     Resources& resources_;
     Scene* scene_ = nullptr;

@@ -37,8 +37,16 @@ json SceneSchema::Document() {
     json assets = json::array();
     json componentCases = json::array();
     json assetCases = json::array();
+    json overrideCases = json::array();
     for (const auto& [name, type] : registry_.ByName()) {
         defs[DefName(*type)] = TypeSchema(*type);
+        if (type->Category() == TypeCategory::Component) {
+            // An override may name a base type; its fields are then checked as that type's.
+            overrideCases.push_back(
+                {{"if", {{"properties", {{"component", {{"pattern", "^" + name + "(:[0-9]+)?$"}}}}}, {"required", {"component"}}}},
+                 {"then", {{"properties", {{"fields", {{"$ref", "#/$defs/" + DefName(*type)},
+                                                       {"propertyNames", {{"not", {{"const", "type"}}}}}}}}}}}});
+        }
         if (type->IsAbstract()) continue;
         const json when = {{"if", {{"properties", {{"type", {{"const", name}}}}}, {"required", {"type"}}}},
                            {"then", DefRef(DefName(*type))}};
@@ -60,6 +68,18 @@ json SceneSchema::Document() {
                          {"required", {"type"}},
                          {"properties", {{"type", {{"enum", components}}}}},
                          {"allOf", componentCases}};
+    defs["override"] = {
+        {"description", "Fields of a component of the placed copy (its root's, or at \"path\" inside it), or children added there."},
+        {"type", "object"},
+        {"properties",
+         {{"path", {{"type", "string"}, {"pattern", "^[^#]*$"}}},
+          {"component", {{"type", "string"}, {"pattern", "^[^#:]+(:[0-9]+)?$"}}},
+          {"fields", {{"type", "object"}}},
+          {"children", {{"type", "array"}, {"items", DefRef("object")}}}}},
+        {"dependentRequired", {{"component", {"fields"}}, {"fields", {"component"}}}},
+        {"anyOf", {{{"required", {"component"}}}, {{"required", {"children"}}}}},
+        {"additionalProperties", false},
+        {"allOf", overrideCases}};
     defs["assetFile"] = {{"description", "A data asset: its type and its fields."},
                          {"type", "object"},
                          {"required", {"type"}},
@@ -75,6 +95,8 @@ json SceneSchema::Document() {
 
 json SceneSchema::Shapes() {
     const json path = {{"type", "string"}, {"pattern", "^[^#]*(#[^#:]+(:[0-9]+)?)?$"}};
+    const json name = {{"type", "string"}, {"pattern", "^[^/#]+$"}};
+    const json layer = {{"type", "integer"}, {"minimum", 0}, {"maximum", 31}};
     const json templateRef = {{"type", "object"},
                               {"description", "An object (or, with \"#Type\" in its path, a component) of a template resource."},
                               {"properties", {{"template", {{"type", "string"}}}, {"path", path}}},
@@ -88,10 +110,12 @@ json SceneSchema::Shapes() {
           {"required", {"objects"}},
           {"additionalProperties", false}}},
         {"object",
+         {{"if", {{"type", "object"}, {"required", {"place"}}}}, {"then", DefRef("placedObject")}, {"else", DefRef("plainObject")}}},
+        {"plainObject",
          {{"type", "object"},
           {"properties",
-           {{"name", {{"type", "string"}, {"pattern", "^[^/#]+$"}}},
-            {"layer", {{"type", "integer"}, {"minimum", 0}, {"maximum", 31}}},
+           {{"name", name},
+            {"layer", layer},
             {"active", {{"type", "boolean"}}},
             {"position", DefRef("vec3")},
             {"rotation", DefRef("rotation")},
@@ -99,6 +123,21 @@ json SceneSchema::Shapes() {
             {"components", {{"type", "array"}, {"items", DefRef("component")}}},
             {"children", {{"type", "array"}, {"items", DefRef("object")}}}}},
           {"required", {"name"}},
+          {"additionalProperties", false}}},
+        {"placedObject",
+         {{"description", "A copy of a template (\"place\": its resource path) with its own name and settings."},
+          {"type", "object"},
+          {"properties",
+           {{"name", name},
+            {"place", {{"type", "string"}}},
+            {"layer", layer},
+            {"active", {{"type", "boolean"}}},
+            {"position", DefRef("vec3")},
+            {"rotation", DefRef("rotation")},
+            {"scale", DefRef("vec3")},
+            {"overrides", {{"type", "array"}, {"items", DefRef("override")}}},
+            {"children", {{"type", "array"}, {"items", DefRef("object")}}}}},
+          {"required", {"name", "place"}},
           {"additionalProperties", false}}},
         {"vec2", Numbers(2)},
         {"vec3", Numbers(3)},

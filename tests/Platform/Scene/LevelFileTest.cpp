@@ -32,6 +32,19 @@ TEST(LevelFileTest, AMalformedLevelExitsWithStatus3AndOneLineStartingNothing) {
     EXPECT_FALSE(std::filesystem::exists(save));
 }
 
+TEST(LevelFileTest, ABadOverrideOfAPlacedTemplateExitsWithStatus3AndOneLine) {
+    const TempDir files;
+    const auto level = files.Write("placed.json", R"({"objects": [{"name": "Grain", "place": "Items/Sand",
+        "overrides": [{"path": "Visual", "component": "MeshRenderer", "fields": {"colour": [1, 0, 0, 1]}}]}]})");
+    const RunResult run = RunGame("--headless --seconds 1 --report - --level " + Quoted(level) + " --save " +
+                                  Quoted(files.Path() / "save.db"));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("placed.json: /objects/0/overrides/0/fields/colour: unknown field \"colour\" of MeshRenderer"),
+              std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
 TEST(LevelFileTest, TheDefaultLevelRunsAndDumpsItsScene) {
     const TempDir files;
     const RunResult run = RunGame("--headless --seconds 0.5 --dump - --save " + Quoted(files.Path() / "save.db"));
@@ -67,6 +80,20 @@ TEST(LevelFileTest, TheSchemaDescribesEveryFieldKindAndEnumeration) {
     const json& creatable = defs.at("component").at("properties").at("type").at("enum");
     EXPECT_NE(std::find(creatable.begin(), creatable.end(), "EveryKind"), creatable.end());
     EXPECT_EQ(std::find(creatable.begin(), creatable.end(), "EveryKindBase"), creatable.end());  // abstract
+
+    // Placed templates: an object with "place" is checked as one, and each override's fields
+    // by the component type it names, a base type included.
+    EXPECT_EQ(defs.at("object").at("then").at("$ref"), "#/$defs/placedObject");
+    EXPECT_EQ(defs.at("placedObject").at("properties").at("overrides").at("items").at("$ref"), "#/$defs/override");
+    const json& cases = defs.at("override").at("allOf");
+    for (const std::string type : {"EveryKind", "EveryKindBase"}) {
+        const std::string pattern = "^" + type + "(:[0-9]+)?$";
+        const auto named = std::find_if(cases.begin(), cases.end(), [&](const json& c) {
+            return c.at("if").at("properties").at("component").at("pattern") == pattern;
+        });
+        ASSERT_NE(named, cases.end()) << type;
+        EXPECT_EQ(named->at("then").at("properties").at("fields").at("$ref"), "#/$defs/component." + type);
+    }
 }
 
 }  // namespace
