@@ -6,6 +6,8 @@
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace {
 
@@ -16,6 +18,18 @@ nlohmann::json UpgradeJson(const Sandforge::LevelManager::PropertyDeliver& prope
             {"speed", property.speed},
             {"speedPrice", property.speedPrice},
             {"holdCountPrice", property.holdCountPrice}};
+}
+
+int CountOf(const Sandforge::Stackable* stack) { return stack != nullptr ? stack->CurrentCountStack.Value() : 0; }
+int MaxOf(const Sandforge::Stackable* stack) { return stack != nullptr ? stack->MaxCountStack.Value() : 0; }
+
+nlohmann::json PlayerJson(const Sandforge::Deliver& player) {
+    const glm::vec3 position = player.transform().Position();
+    return {{"position", {position.x, position.y, position.z}},
+            {"hands", CountOf(player.HandStack())},
+            {"backpack", CountOf(player.BackpackStack())},
+            {"handsMax", MaxOf(player.HandStack())},
+            {"backpackMax", MaxOf(player.BackpackStack())}};
 }
 
 const Sandforge::GameManager* FindGameManager(const Platform::Scene& scene) {
@@ -33,6 +47,7 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
         const Sandforge::LevelManager& level = data->Level();
         report["money"] = level.money.Value();
         report["level"] = level.level;
+        if (const Sandforge::Deliver* player = data->Player()) report["player"] = PlayerJson(*player);
         report["upgrades"] = {{"player", UpgradeJson(level.PlayerProperty())},
                               {"worker", UpgradeJson(level.WorkerProperty())},
                               {"seller", UpgradeJson(level.SellerProperty())}};

@@ -4,6 +4,7 @@
 #include "Sandforge/Core/Data/RegisterDataTypes.h"
 #include "Sandforge/Core/UI/RegisterCoreUITypes.h"
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
+#include "Sandforge/Movable/RegisterMovableTypes.h"
 #include "Sandforge/Pool/RegisterPoolTypes.h"
 #include "Sandforge/Products/RegisterProductTypes.h"
 #include "Sandforge/Stack/RegisterStackTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     RegisterConsumablesTypes();
     RegisterDataTypes();
     RegisterStackTypes();
+    RegisterMovableTypes();
     RegisterDeliversTypes();
     RegisterCoreUITypes();
     RegisterUITypes();

@@ -1,0 +1,94 @@
+#include "Sandforge/Movable/PlayerMove.h"
+
+#include <glm/geometric.hpp>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Scene/Instantiate.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
+
+namespace Sandforge {
+
+void PlayerMove::Describe(Platform::TypeBuilder<PlayerMove>& b) {
+    b.Field("_agent", &PlayerMove::_agent)
+        .Field("_slowSpeed", &PlayerMove::_slowSpeed)
+        .Field("_joystickController", &PlayerMove::_joystickController);
+    b.Value("IsPressed", [](const PlayerMove& m) { return m._input != nullptr && m._input->IsPressed().Value(); })
+        .Value("Speed", [](const PlayerMove& m) { return glm::length(m._dir); });
+}
+
+void PlayerMove::Start() {
+    Platform::World& world = GetWorld();
+    _input = std::make_unique<PlayerInput>(gameObject());
+    _camera.Reset(Platform::Camera::Main(world));
+    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) {
+        if (message.ID() == StateGame::START_GAME) InitMover();
+        if (message.ID() == StateGame::STOP_GAME) DisableMove();
+    }));
+}
+
+void PlayerMove::OnDisable() { _speedCoroutine.Dispose(); }
+
+void PlayerMove::InitMover() {
+    if (const JoystickController* controller = _joystickController.Get()) {
+        Platform::GameObject& copy = Platform::Instantiate(controller->gameObject(), nullptr);
+        const JoystickController* copied = copy.GetComponent<JoystickController>();
+        _joystick.Reset(copied != nullptr ? copied->Joystick() : nullptr);
+    }
+    if (Platform::NavMeshAgent* agent = _agent.Get()) _mover.emplace(*agent, transform());
+    // A disposed bag (after the stop message) refuses the subscription: the player stays stopped.
+    if (_compositeDisposable.Count() == 0) _compositeDisposable.Add(GetWorld().Ticker().EveryFrame([this] { Running(); }));
+}
+
+void PlayerMove::DisableMove() {
+    _compositeDisposable.Dispose();
+    if (JoystickController* controller = _joystickController.Get()) controller->gameObject().SetActive(false);
+}
+
+void PlayerMove::Running() {
+    if (_input->IsPressed()) {
+        Move();
+        return;
+    }
+    // The handle stored before is overwritten; its routine runs on to its end.
+    _speedCoroutine = GetWorld().Ticker().StartRoutine(SmoothSpeedDown(), &gameObject(), true);
+}
+
+void PlayerMove::Move() {
+    const Platform::Joystick* joystick = _joystick.Get();
+    const Platform::Camera* camera = _camera.Get();
+    if (joystick == nullptr || camera == nullptr || !_mover) return;
+    const glm::vec3 world = camera->transform().Rotation() * glm::vec3(joystick->Horizontal(), 0.0f, joystick->Vertical());
+    // Not renormalised: under a camera tilted down by a, full forward tilt walks at cos a.
+    _dir = glm::vec3(world.x, 0.0f, world.z);
+    _mover->Move(_dir);
+}
+
+Platform::Routine PlayerMove::SmoothSpeedDown() {
+    const Platform::Time& time = GetWorld().GetTime();
+    const glm::vec3 start = _dir;
+    for (float i = 0.0f; i < _timeForSpeedDown; i += time.DeltaTime()) {
+        const float length = glm::length(start);
+        const float step = i / _timeForSpeedDown;
+        _dir = length <= step ? glm::vec3(0.0f) : start - start * (step / length);
+        co_await Platform::NextFrame{};
+    }
+    _speedCoroutine.Dispose();  // the newest fade-out, not necessarily this one
+}
+
+void PlayerMove::SetSlowSpeed() {
+    Platform::NavMeshAgent* agent = _agent.Get();
+    if (agent == nullptr) return;
+    _defaultSpeed = agent->Speed();
+    agent->SetSpeed(_slowSpeed);
+}
+
+void PlayerMove::SetDefaultSpeed() {
+    if (Platform::NavMeshAgent* agent = _agent.Get()) agent->SetSpeed(_defaultSpeed);
+}
+
+}  // namespace Sandforge

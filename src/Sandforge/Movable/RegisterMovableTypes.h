@@ -1,0 +1,8 @@
+#pragma once
+// Registers the movement components.
+
+namespace Sandforge {
+
+void RegisterMovableTypes();
+
+}  // namespace Sandforge
