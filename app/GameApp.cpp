@@ -78,8 +78,10 @@ int GameApp::Run() {
     }
     // Every level needs the shared state; without it nothing would start.
     const Platform::Asset* shared = engine_->GetResources().LoadAsset(Sandforge::DataController::kDefaultPath, &error);
-    if (dynamic_cast<const Sandforge::Data*>(shared) == nullptr) {
-        if (shared != nullptr) error = std::string("\"") + Sandforge::DataController::kDefaultPath + "\" is not a Data asset";
+    const auto* data = dynamic_cast<const Sandforge::Data*>(shared);
+    if (data == nullptr || data->PlayerTemplate() == nullptr) {
+        const std::string path = std::string("\"") + Sandforge::DataController::kDefaultPath + "\"";
+        if (shared != nullptr) error = path + (data == nullptr ? " is not a Data asset" : ": _player names no player template");
         std::cerr << "sandforge: " << error << "\n";
         return kExitBadLevel;
     }

@@ -115,13 +115,15 @@ TEST_F(LevelStartRunTest, AMalformedInputScriptStopsTheRunWithItsLine) {
 }
 
 TEST_F(LevelStartRunTest, WithoutTheSharedStateTheLevelDoesNotStart) {
-    // A copy of the game's data in which "Data/Database" is missing, then malformed.
+    // A copy of the game's data in which "Data/Database" is missing, malformed, or has no
+    // player template.
     const fs::path game = dir.Path() / "game";
     fs::create_directories(game);
     fs::copy("levels", game / "levels", fs::copy_options::recursive);
     fs::copy("resources", game / "resources", fs::copy_options::recursive);
     const fs::path database = game / "resources" / "Data" / "Database.json";
-    for (const char* content : {"", R"({"type": "Data", "_player": 12})", R"({"type": "Data"} trailing)"}) {
+    for (const char* content : {"", R"({"type": "Data", "_player": 12})", R"({"type": "Data"} trailing)",
+                                R"({"type": "Data"})", R"({"type": "Data", "_player": null})"}) {
         if (*content == '\0') {
             fs::remove(database);
         } else {
@@ -129,7 +131,7 @@ TEST_F(LevelStartRunTest, WithoutTheSharedStateTheLevelDoesNotStart) {
         }
         const RunResult run =
             RunGame("--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "s.db"), game);
-        EXPECT_EQ(run.status, 3) << run.err;
+        EXPECT_EQ(run.status, 3) << content << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find("Data/Database"), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << "nothing ran: " << run.out;

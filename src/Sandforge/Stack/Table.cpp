@@ -52,8 +52,9 @@ glm::vec3 Table::PointForDeliver() const {
     return point != nullptr ? point->Position() : transform().Position();
 }
 
-Platform::ObservableInt& Table::GetStackCount() {
-    return _stackPlace->CurrentCountStack;
+Platform::ObservableInt* Table::GetStackCount() {
+    Stackable* pile = _stackPlace.Get();
+    return pile != nullptr ? &pile->CurrentCountStack : nullptr;
 }
 
 void Table::HandOver(StackObject* item, Stackable& from, Stackable& to, bool isSorted) {

@@ -58,8 +58,9 @@ public:
     /// Gives the topmost item of `type` to `toStack`; Everything means the untyped get.
     virtual void GetFromStack(ProductType type, Stackable* toStack, bool isFromHit);
 
-    /// The pile's count itself, for callers that want change notifications.
-    Platform::ObservableInt& GetStackCount();
+    /// The pile's count itself, for callers that want change notifications; null once the
+    /// pile is gone (or when the table has none).
+    Platform::ObservableInt* GetStackCount();
     /// Shows the bought station: activates it, plays its appearance and stores the flag.
     void EnableCreateAnimate();
 

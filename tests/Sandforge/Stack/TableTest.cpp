@@ -127,6 +127,16 @@ TEST_F(TableTest, DeliveryPointFallsBackToTheTable) {
     EXPECT_EQ(table.PointForDeliver(), glm::vec3(4, 0, 4));
 }
 
+TEST_F(TableTest, StackCountIsThePilesOwnUntilThePileIsGone) {
+    auto& table = Station<SwapTable>("Table", TableAction::put, ProductType::Ring, 5);
+    auto& pile = *table.gameObject().GetComponentInChildren<VerticalStackPlace>();
+    ASSERT_EQ(table.GetStackCount(), &pile.CurrentCountStack);
+    engine.Destroy(pile.gameObject());
+    Frames(1);
+    EXPECT_EQ(table.GetStackCount(), nullptr);
+    EXPECT_EQ(table.Count(), 0);
+}
+
 TEST_F(TableTest, SwapTableCapacity) {
     auto& byDefault = Station<SwapTable>("A", TableAction::put, ProductType::Ring, 3);
     auto& keeps = Station<SwapTable>("B", TableAction::put, ProductType::Ring, 3);

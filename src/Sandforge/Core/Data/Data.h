@@ -42,6 +42,8 @@ public:
     /// A new player carrier copied from the template, at the start position.
     Deliver* GetPlayer();
 
+    /// The template every player is copied from; null when the resource names none.
+    const Deliver* PlayerTemplate() const { return _player.Get(); }
     /// The player created by Load(); null before.
     Deliver* Player() const { return player_.Get(); }
     SceneController& Scene() { return *scene_; }

@@ -64,9 +64,15 @@ void GameManager::Awake() {
             }
         }));
     }
-    // Killing the game loses at most the play since the last of these saves.
-    Lifetime().Add(engine.Ticker().Repeat(kAutosaveSeconds, *this, [this] { SaveProgress(); }));
 }
+
+void GameManager::OnEnable() {
+    // Killing the game loses at most the play since the last of these saves. A repeat ends
+    // when its owner is disabled, so each enabling starts the next one.
+    autosave_ = GetEngine().Ticker().Repeat(kAutosaveSeconds, *this, [this] { SaveProgress(); });
+}
+
+void GameManager::OnDisable() { autosave_.Dispose(); }
 
 void GameManager::OnMessage(const MessageService& message) {
     switch (message.ID()) {

@@ -11,6 +11,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Core/Subscription.h"
 
 namespace Platform {
 class FollowCamera;
@@ -46,6 +47,8 @@ public:
     static constexpr int kDeveloperMoney = 500;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
 
@@ -75,6 +78,8 @@ private:
     Platform::Ref<Platform::FollowCamera> _camera;
     float _timeScale = 1.0f;
     Data* _data = nullptr;
+    /// Saves every kAutosaveSeconds of play while the component is enabled.
+    Platform::Subscription autosave_;
 };
 
 }  // namespace Sandforge

@@ -230,6 +230,23 @@ TEST_F(GameManagerSaveTest, SavesEveryTenSecondsOfPlay) {
     EXPECT_EQ(store->writesOutsideBatch, 0);
 }
 
+TEST_F(GameManagerSaveTest, KeepsSavingAfterTheLevelEntryIsSwitchedOffAndOnAgain) {
+    Load(ZoneLevel());
+    auto& entry = Get<Sandforge::GameManager>("GameManager");
+    RunFor(5.0);
+    entry.SetEnabled(false);
+    RunFor(20.0);
+    EXPECT_EQ(store->commits, 0) << "a switched-off level entry does not save";
+    entry.SetEnabled(true);
+    EarnMoney();
+    RunFor(10.1);
+    EXPECT_EQ(store->GetInt("Money", -1), 345);
+    Object("GameManager").SetActive(false);
+    Object("GameManager").SetActive(true);
+    RunFor(20.0);
+    EXPECT_EQ(store->commits, 3);
+}
+
 TEST_F(GameManagerTest, WithoutSharedDataTheLevelDoesNotStart) {
     WriteResource("Data/Database.json", R"({"type": "Data", "_player": 5})");
     Load(ZoneLevel());
