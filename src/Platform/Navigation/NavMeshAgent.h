@@ -73,7 +73,9 @@ public:
             .Field("acceleration", &NavMeshAgent::acceleration_)
             .Field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
             .Field("radius", &NavMeshAgent::radius_)
+            .Range(0, 10)
             .Field("height", &NavMeshAgent::height_)
+            .Range(0, 10)
             .Field("avoidancePriority", &NavMeshAgent::avoidancePriority_);
         b.Value("RemainingDistance", [](const NavMeshAgent& a) { return a.RemainingDistance(); })
             .Value("IsOnNavMesh", [](const NavMeshAgent& a) { return a.IsOnNavMesh(); })

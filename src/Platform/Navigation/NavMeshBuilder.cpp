@@ -36,8 +36,8 @@ struct RecastFree {
 template <class T>
 using RecastPtr = std::unique_ptr<T, RecastFree>;
 
-NavMeshTileData Fail(const char* step) {
-    Log::Warning(std::string("Navigation bake failed: ") + step);
+NavMeshTileData Fail(const std::string& step) {
+    Log::Warning("Navigation bake failed: " + step);
     return {};
 }
 
@@ -64,6 +64,10 @@ NavMeshTileData NavMeshBuilder::Build(const std::array<glm::vec3, 4>& ground,
     // Room below the floor for rounding and above it for the agent's clearance.
     bmin[1] -= ch;
     bmax[1] += settings.agentHeight + ch;
+    for (const int axis : {0, 2}) {
+        const double cells = (static_cast<double>(bmax[axis]) - bmin[axis]) / cs;
+        if (!(cells <= kMaxCellsAcross)) return Fail("the ground is more than " + std::to_string(kMaxCellsAcross) + " cells across");
+    }
     int width = 0;
     int height = 0;
     rcCalcGridSize(bmin, bmax, cs, &width, &height);

@@ -44,6 +44,9 @@ class NavMeshBuilder {
 public:
     /// Polygons one tile may hold (the Detour polygon reference has room for this many).
     static constexpr int kMaxPolygons = 1 << 14;
+    /// The most cells along either side of the ground (a scaled surface may ask for more):
+    /// beyond it the bake is refused, as it would take seconds and gigabytes.
+    static constexpr int kMaxCellsAcross = 2048;
 
     /// `ground` holds the rectangle's four world corners in order around it. Returns empty data
     /// (and logs why) when nothing walkable is left or Recast refuses the input.

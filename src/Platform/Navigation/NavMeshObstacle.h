@@ -31,7 +31,7 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<NavMeshObstacle>& b) {
-        b.Field("center", &NavMeshObstacle::center_).Field("size", &NavMeshObstacle::size_);
+        b.Field("center", &NavMeshObstacle::center_).Field("size", &NavMeshObstacle::size_).Range(0, 200);
     }
 
 private:

@@ -21,6 +21,11 @@ class NavigationWorld;
 
 class NavMeshSurface final : public Component {
 public:
+    /// The largest extent a file may give, in metres, and the finest cells: at most
+    /// NavMeshBuilder::kMaxCellsAcross cells along a side.
+    static constexpr double kMaxSize = 200.0;
+    static constexpr double kMinCellSize = 0.1;
+
     ~NavMeshSurface() override;
 
     glm::vec3 Center() const { return center_; }
@@ -46,11 +51,17 @@ public:
     static void Describe(TypeBuilder<NavMeshSurface>& b) {
         b.Field("center", &NavMeshSurface::center_)
             .Field("size", &NavMeshSurface::size_)
+            .Range(0, kMaxSize)
             .Field("cellSize", &NavMeshSurface::cellSize_)
+            .Range(kMinCellSize, 10)
             .Field("cellHeight", &NavMeshSurface::cellHeight_)
+            .Range(0.05, 10)
             .Field("agentRadius", &NavMeshSurface::agentRadius_)
+            .Range(0, 10)
             .Field("agentHeight", &NavMeshSurface::agentHeight_)
-            .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb_);
+            .Range(0.1, 10)
+            .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb_)
+            .Range(0, 10);
         b.Value("PolygonCount", [](const NavMeshSurface& s) { return s.polygonCount_; });
     }
 

@@ -9,6 +9,6 @@ PhysicsShape BoxCollider::WorldShape() const {
     return PhysicsShape::Box(pose.center, pose.rotation, 0.5f * size_ * pose.scale);
 }
 
-void BoxCollider::Describe(TypeBuilder<BoxCollider>& b) { b.Field("size", &BoxCollider::size_); }
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& b) { b.Field("size", &BoxCollider::size_).Range(0, 1000); }
 
 }  // namespace Platform

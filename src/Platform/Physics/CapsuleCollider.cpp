@@ -19,7 +19,9 @@ PhysicsShape CapsuleCollider::WorldShape() const {
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& b) {
     b.Field("radius", &CapsuleCollider::radius_)
+        .Range(0, 500)
         .Field("height", &CapsuleCollider::height_)
+        .Range(0, 1000)
         .Field("direction", &CapsuleCollider::direction_);
 }
 

@@ -89,11 +89,15 @@ std::uint32_t CellHash(const int cell[3]) {
            (static_cast<std::uint32_t>(cell[2]) * 83492791u);
 }
 
+// Cell counts saturate here: three axes of 2^25 cells would overflow a long long.
+constexpr long long kCellCountLimit = 1LL << 40;
+
 long long CellCount(const int min[3], const int max[3]) {
     long long count = 1;
     for (int i = 0; i < 3; ++i) {
         if (max[i] < min[i]) return 0;
         count *= static_cast<long long>(max[i]) - min[i] + 1;
+        if (count > kCellCountLimit) return kCellCountLimit;
     }
     return count;
 }
@@ -335,7 +339,8 @@ void PhysicsWorld::BuildGrid() {
         }
     }
     const long long boxCells = CellCount(lo, hi);
-    denseGrid_ = boxCells <= 4 * entryCount + 1024;
+    // With nothing in the grid, lo and hi are still their starting extremes.
+    denseGrid_ = entryCount > 0 && boxCells <= 4 * entryCount + 1024;
     std::size_t buckets = 16;
     if (denseGrid_) {
         buckets = static_cast<std::size_t>(std::max(boxCells, 1LL));

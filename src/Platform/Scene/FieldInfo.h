@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -28,10 +29,22 @@ enum class FieldKind {
 };
 
 struct FieldInfo {
+    /// Every array and curve a file gives holds at most this many elements, unless its field says less.
+    static constexpr std::size_t kMaxCount = 1024;
+
     std::string name;
     FieldKind kind = FieldKind::Int;
     /// The address of the field inside its owner (the owner given as its declaring type).
     std::function<void*(void* owner)> address;
+
+    // Int, Float, Double, and each number of a Vec2 or Vec3: the values a file may give (an
+    // int's own range when unset). An array's bound is its element's.
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
+    /// Array, Curve: the most elements a file may give.
+    std::size_t maxCount = kMaxCount;
+
+    bool HasRange() const { return minimum > -std::numeric_limits<double>::infinity() || maximum < std::numeric_limits<double>::infinity(); }
 
     const EnumInfo* enumInfo = nullptr;           // Enum
     const TypeInfo* record = nullptr;             // Record

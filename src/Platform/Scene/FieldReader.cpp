@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -34,29 +36,62 @@ std::string Describe(const json& value) {
     throw LoadError(at, "expected " + what + ", got " + Describe(got));
 }
 
-int ReadInt(const json& value, const JsonLocation& at) {
+/// A bound as a file would write it: 1000, 0.05, 1e+30.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+/// The bound of a field, for messages: "from 0 to 1000", "at least 0", "at most 10".
+std::string Bound(double minimum, double maximum) {
+    const bool low = minimum > -std::numeric_limits<double>::infinity();
+    const bool high = maximum < std::numeric_limits<double>::infinity();
+    if (low && high) return "from " + Number(minimum) + " to " + Number(maximum);
+    return low ? "at least " + Number(minimum) : "at most " + Number(maximum);
+}
+
+int ReadInt(const json& value, const JsonLocation& at, const FieldInfo* bounds = nullptr) {
     if (!value.is_number_integer()) Expected(at, "an integer", value);
     const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
                                                  : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+    if (bounds != nullptr && bounds->HasRange()) {
+        const double number = value.get<double>();
+        if (!fits || number < bounds->minimum || number > bounds->maximum) {
+            Expected(at, "an integer " + Bound(bounds->minimum, bounds->maximum), value);
+        }
+    }
     if (!fits) Expected(at, "an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX), value);
     return static_cast<int>(value.get<std::int64_t>());
 }
 
-double ReadDouble(const json& value, const JsonLocation& at) {
+double ReadDouble(const json& value, const JsonLocation& at, const FieldInfo* bounds = nullptr) {
     if (!value.is_number()) Expected(at, "a number", value);
-    return value.get<double>();
+    const double number = value.get<double>();
+    if (bounds != nullptr && (number < bounds->minimum || number > bounds->maximum)) {
+        Expected(at, "a number " + Bound(bounds->minimum, bounds->maximum), value);
+    }
+    return number;
 }
 
-float ReadFloat(const json& value, const JsonLocation& at) {
-    const double number = ReadDouble(value, at);
+float ReadFloat(const json& value, const JsonLocation& at, const FieldInfo* bounds = nullptr) {
+    const double number = ReadDouble(value, at, bounds);
     if (std::fabs(number) > FLT_MAX) Expected(at, "a number within the range of a float", value);
     return static_cast<float>(number);
 }
 
-/// `count` floats from a JSON array of exactly that many numbers.
-void ReadFloats(const json& value, const JsonLocation& at, float* out, std::size_t count, const char* shape) {
+/// `count` floats from a JSON array of exactly that many numbers, each within the field's bound.
+void ReadFloats(const json& value, const JsonLocation& at, float* out, std::size_t count, const char* shape,
+                const FieldInfo* bounds = nullptr) {
     if (!value.is_array() || value.size() != count) Expected(at, shape, value);
-    for (std::size_t i = 0; i < count; ++i) out[i] = ReadFloat(value[i], JsonLocation(at, i));
+    for (std::size_t i = 0; i < count; ++i) out[i] = ReadFloat(value[i], JsonLocation(at, i), bounds);
+}
+
+void CheckCount(const json& value, const FieldInfo& field, const JsonLocation& at) {
+    if (value.size() > field.maxCount) {
+        throw LoadError(at, "expected at most " + std::to_string(field.maxCount) + " elements, got " +
+                                std::to_string(value.size()));
+    }
 }
 
 int ReadEnum(const EnumInfo& info, const json& value, const JsonLocation& at) {
@@ -72,9 +107,10 @@ int ReadEnum(const EnumInfo& info, const json& value, const JsonLocation& at) {
     throw LoadError(at, "expected a " + info.Name() + " (" + names + ") or its number, got " + got);
 }
 
-AnimationCurve ReadCurve(const json& value, const JsonLocation& at) {
+AnimationCurve ReadCurve(const json& value, const FieldInfo& field, const JsonLocation& at) {
     static constexpr const char* kShape = "an array of curve keys [time, value] or [time, value, inTangent, outTangent]";
     if (!value.is_array()) Expected(at, kShape, value);
+    CheckCount(value, field, at);
     std::vector<CurveKey> keys;
     keys.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -165,9 +201,9 @@ glm::quat FieldReader::ReadRotation(const json& value, const JsonLocation& at) {
 
 void FieldReader::ReadValue(const FieldInfo& field, void* address, const json& value, const JsonLocation& at) {
     switch (field.kind) {
-        case FieldKind::Int: *static_cast<int*>(address) = ReadInt(value, at); return;
-        case FieldKind::Float: *static_cast<float*>(address) = ReadFloat(value, at); return;
-        case FieldKind::Double: *static_cast<double*>(address) = ReadDouble(value, at); return;
+        case FieldKind::Int: *static_cast<int*>(address) = ReadInt(value, at, &field); return;
+        case FieldKind::Float: *static_cast<float*>(address) = ReadFloat(value, at, &field); return;
+        case FieldKind::Double: *static_cast<double*>(address) = ReadDouble(value, at, &field); return;
         case FieldKind::Bool:
             if (!value.is_boolean()) Expected(at, "true or false", value);
             *static_cast<bool*>(address) = value.get<bool>();
@@ -177,13 +213,14 @@ void FieldReader::ReadValue(const FieldInfo& field, void* address, const json& v
             *static_cast<std::string*>(address) = value.get_ref<const std::string&>();
             return;
         case FieldKind::Enum: *static_cast<int*>(address) = ReadEnum(*field.enumInfo, value, at); return;
-        case FieldKind::Vec2: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec2*>(address)), 2, "[x, y]"); return;
-        case FieldKind::Vec3: *static_cast<glm::vec3*>(address) = ReadVec3(value, at); return;
+        case FieldKind::Vec2: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec2*>(address)), 2, "[x, y]", &field); return;
+        case FieldKind::Vec3: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec3*>(address)), 3, "[x, y, z]", &field); return;
         case FieldKind::Color: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec4*>(address)), 4, "[r, g, b, a]"); return;
         case FieldKind::Quat: *static_cast<glm::quat*>(address) = ReadRotation(value, at); return;
-        case FieldKind::Curve: *static_cast<AnimationCurve*>(address) = ReadCurve(value, at); return;
+        case FieldKind::Curve: *static_cast<AnimationCurve*>(address) = ReadCurve(value, field, at); return;
         case FieldKind::Array: {
             if (!value.is_array()) Expected(at, "an array", value);
+            CheckCount(value, field, at);
             field.resize(address, value.size());
             for (std::size_t i = 0; i < value.size(); ++i) {
                 ReadValue(*field.element, field.at(address, i), value[i], JsonLocation(at, i));

@@ -123,11 +123,16 @@ void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameO
     }
     CheckKeys(object, at, kObjectKeys, "an object has name, layer, active, position, rotation, scale, components, children; "
               "one that places a template has place and overrides instead of components");
+    CountObjects(1, at);
     GameObject& created = scene_->CreateObject(ReadName(object, at), parent);
     ReadSettings(object, at, created);
     if (const json* components = Member(object, "components")) {
         const JsonLocation componentsAt(at, "components");
         ArrayAt(*components, componentsAt, "components");
+        if (components->size() > kMaxComponents) {
+            throw LoadError(componentsAt, "expected at most " + std::to_string(kMaxComponents) + " components, got " +
+                                              std::to_string(components->size()));
+        }
         for (std::size_t i = 0; i < components->size(); ++i) {
             CreateComponent(created, (*components)[i], JsonLocation(componentsAt, i));
         }
@@ -147,6 +152,7 @@ void SceneLoader::PlaceTemplate(const json& object, const JsonLocation& at, Game
                                      " places itself, directly or through the templates it uses");
     }
     const GameObject& original = ReferenceResolver(resources_, scene_, templateRoot_).Template(path, placeAt.Pointer());
+    CountObjects(HierarchySize(original.GetTransform()), at);
     GameObject& copy = Instantiate(original, *scene_, parent != nullptr ? &parent->GetTransform() : nullptr);
     copy.SetName(name);
     ReadSettings(object, at, copy);
@@ -183,6 +189,19 @@ void SceneLoader::Override(GameObject& copy, const json& override, const JsonLoc
         ReadFields(found, *fields, JsonLocation(at, "fields"), {"enabled"});
     }
     CreateChildren(override, at, *target);
+}
+
+void SceneLoader::CountObjects(std::size_t added, const JsonLocation& at) {
+    objectCount_ += added;
+    if (objectCount_ > kMaxObjects) {
+        throw LoadError(at, "expected at most " + std::to_string(kMaxObjects) + " objects in one file, placed copies included");
+    }
+}
+
+std::size_t SceneLoader::HierarchySize(const Transform& root) {
+    std::size_t size = 1;
+    for (const Transform* child : root.Children()) size += HierarchySize(*child);
+    return size;
 }
 
 const std::string& SceneLoader::ReadName(const json& object, const JsonLocation& at) {

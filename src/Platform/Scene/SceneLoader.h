@@ -48,9 +48,14 @@ class GameObject;
 class JsonLocation;
 class Resources;
 class Scene;
+class Transform;
 
 class SceneLoader {
 public:
+    /// The most objects one file may hold, children included, and components one object may have.
+    static constexpr std::size_t kMaxObjects = 4096;
+    static constexpr std::size_t kMaxComponents = 64;
+
     /// A level file as a new scene, not live; null with the one-line reason in *error.
     static std::unique_ptr<Scene> LoadFile(Resources& resources, const std::filesystem::path& file, std::string* error);
     /// The same from text; `label` names the text in messages.
@@ -74,6 +79,9 @@ private:
     void Override(GameObject& copy, const nlohmann::json& override, const JsonLocation& at);
     static const std::string& ReadName(const nlohmann::json& object, const JsonLocation& at);
     /// Layer, active flag, position, rotation and scale, where `object` gives them.
+    /// Counts objects the file adds; throws once it adds more than kMaxObjects.
+    void CountObjects(std::size_t added, const JsonLocation& at);
+    static std::size_t HierarchySize(const Transform& root);
     static void ReadSettings(const nlohmann::json& object, const JsonLocation& at, GameObject& target);
     void CreateChildren(const nlohmann::json& object, const JsonLocation& at, GameObject& parent);
     void CreateComponent(GameObject& owner, const nlohmann::json& component, const JsonLocation& at);
@@ -83,6 +91,7 @@ private:
     Resources& resources_;
     Scene* scene_ = nullptr;
     GameObject* templateRoot_ = nullptr;
+    std::size_t objectCount_ = 0;
     FieldReader fields_;
 };
 

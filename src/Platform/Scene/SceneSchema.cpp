@@ -1,6 +1,7 @@
 #include "Platform/Scene/SceneSchema.h"
 
 #include <climits>
+#include <limits>
 #include <map>
 
 #include "Platform/Scene/EnumInfo.h"
@@ -16,6 +17,22 @@ json DefRef(const std::string& def) { return json{{"$ref", "#/$defs/" + def}}; }
 
 json Numbers(std::size_t count) {
     return json{{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", count}, {"maxItems", count}};
+}
+
+/// The field's bound as "minimum" and "maximum" on a number's schema.
+json Bounded(json number, const FieldInfo& field) {
+    const auto bound = [&field](double value) {
+        return field.kind == FieldKind::Int ? json(static_cast<long long>(value)) : json(value);
+    };
+    if (field.minimum > -std::numeric_limits<double>::infinity()) number["minimum"] = bound(field.minimum);
+    if (field.maximum < std::numeric_limits<double>::infinity()) number["maximum"] = bound(field.maximum);
+    return number;
+}
+
+/// A vector whose every number keeps the field's bound.
+json BoundedNumbers(const std::string& def, const FieldInfo& field) {
+    if (!field.HasRange()) return DefRef(def);
+    return json{{"allOf", {DefRef(def), {{"items", Bounded({{"type", "number"}}, field)}}}}};
 }
 
 std::string DefName(const TypeInfo& type) {
@@ -181,20 +198,23 @@ json SceneSchema::TypeSchema(const TypeInfo& type) {
 
 json SceneSchema::FieldSchema(const FieldInfo& field) {
     switch (field.kind) {
-        case FieldKind::Int: return {{"type", "integer"}, {"minimum", INT_MIN}, {"maximum", INT_MAX}};
+        case FieldKind::Int:
+            return field.HasRange() ? Bounded({{"type", "integer"}}, field)
+                                    : json{{"type", "integer"}, {"minimum", INT_MIN}, {"maximum", INT_MAX}};
         case FieldKind::Float:
-        case FieldKind::Double: return {{"type", "number"}};
+        case FieldKind::Double: return Bounded({{"type", "number"}}, field);
         case FieldKind::Bool: return {{"type", "boolean"}};
         case FieldKind::String: return {{"type", "string"}};
         case FieldKind::Enum:
             enums_.emplace(field.enumInfo->Name(), field.enumInfo);
             return DefRef("enum." + field.enumInfo->Name());
-        case FieldKind::Vec2: return DefRef("vec2");
-        case FieldKind::Vec3: return DefRef("vec3");
+        case FieldKind::Vec2: return BoundedNumbers("vec2", field);
+        case FieldKind::Vec3: return BoundedNumbers("vec3", field);
         case FieldKind::Color: return DefRef("color");
         case FieldKind::Quat: return DefRef("rotation");
-        case FieldKind::Curve: return DefRef("curve");
-        case FieldKind::Array: return {{"type", "array"}, {"items", FieldSchema(*field.element)}};
+        case FieldKind::Curve: return json{{"allOf", {DefRef("curve"), {{"maxItems", field.maxCount}}}}};
+        case FieldKind::Array:
+            return {{"type", "array"}, {"items", FieldSchema(*field.element)}, {"maxItems", field.maxCount}};
         case FieldKind::Record: return DefRef(DefName(*field.record));
         case FieldKind::ObjectRef: return Described(DefRef("reference"), "a GameObject");
         case FieldKind::TransformRef: return Described(DefRef("reference"), "a Transform");

@@ -3,6 +3,8 @@
 // Describe(TypeBuilder<T>&):
 //     static void Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount); }
 // Fields are read from scene files by their code names; values are shown by dumps.
+// A size or count that a file sets carries its bound, which the loader checks:
+//     b.Field("_size", &PoolInScene::_size).Range(0, 1000);
 
 #include <string>
 #include <type_traits>
@@ -27,6 +29,28 @@ public:
         FieldTraits<M>::Describe(field);
         field.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
         info_.fields_.push_back(std::move(field));
+        return *this;
+    }
+
+    /// The values a file may give the field declared last (each number of a vector, each
+    /// element of an array); beyond them the load is refused.
+    TypeBuilder& Range(double minimum, double maximum) {
+        FieldInfo& field = info_.fields_.back();
+        if (field.kind == FieldKind::Array) {
+            auto element = std::make_shared<FieldInfo>(*field.element);
+            element->minimum = minimum;
+            element->maximum = maximum;
+            field.element = std::move(element);
+        } else {
+            field.minimum = minimum;
+            field.maximum = maximum;
+        }
+        return *this;
+    }
+
+    /// The most elements a file may give the array or curve declared last.
+    TypeBuilder& MaxCount(std::size_t count) {
+        info_.fields_.back().maxCount = count;
         return *this;
     }
 

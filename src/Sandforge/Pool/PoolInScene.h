@@ -29,8 +29,8 @@ public:
     int GetIndex(ProductType productType) const;
 
     static void Describe(Platform::TypeBuilder<PoolInScene>& b) {
-        b.Field("_size", &PoolInScene::_size);
-        b.Field("_prefabs", &PoolInScene::_prefabs);
+        b.Field("_size", &PoolInScene::_size).Range(0, 1000);
+        b.Field("_prefabs", &PoolInScene::_prefabs).MaxCount(32);
     }
 
 private:

@@ -16,7 +16,7 @@ public:
     std::map<int, ProductProperty> Properties;
     int price = 0;
 
-    static void Describe(Platform::TypeBuilder<GlassProduct>& b) { b.Field("price", &GlassProduct::price); }
+    static void Describe(Platform::TypeBuilder<GlassProduct>& b) { b.Field("price", &GlassProduct::price).Range(0, 1000000000); }
 };
 
 }  // namespace Sandforge

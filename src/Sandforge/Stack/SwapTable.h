@@ -11,7 +11,7 @@ public:
     /// Registers; a positive `_maxCount` becomes the pile's capacity, otherwise the pile keeps its own.
     void Start() override;
 
-    static void Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount); }
+    static void Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount).Range(0, 1000); }
 
 private:
     int _maxCount = 10;

@@ -17,6 +17,7 @@ void Table::Describe(Platform::TypeBuilder<Table>& b) {
         .Field("_stackPlace", &Table::_stackPlace)
         .Field("_pointForDeliver", &Table::_pointForDeliver)
         .Field("_price", &Table::_price)
+        .Range(0, 1000000000)
         .Field("_createAnimator", &Table::_createAnimator)
         .Value("isDeliverOnWay", &Table::isDeliverOnWay)
         .Value("IsOpen", [](const Table& t) { return t.IsOpen(); })

@@ -12,7 +12,7 @@ const Platform::EnumInfo& EnumInfoOf(EveryKind::Gem) {
 void EveryKindBase::Describe(Platform::TypeBuilder<EveryKindBase>& b) { b.Field("_baseValue", &EveryKindBase::_baseValue); }
 
 void EveryKind::Item::Describe(Platform::TypeBuilder<Item>& b) {
-    b.Field("count", &Item::count).Field("gem", &Item::gem).Field("spot", &Item::spot);
+    b.Field("count", &Item::count).Range(0, 99).Field("gem", &Item::gem).Field("spot", &Item::spot);
 }
 
 void EveryKind::Settings::OnLoaded() {
@@ -38,10 +38,13 @@ void EveryKind::Describe(Platform::TypeBuilder<EveryKind>& b) {
         .Field("_gem", &EveryKind::_gem)
         .Field("_vec2", &EveryKind::_vec2)
         .Field("_vec3", &EveryKind::_vec3)
+        .Range(-10, 10)
         .Field("_color", &EveryKind::_color)
         .Field("_rotation", &EveryKind::_rotation)
         .Field("_curve", &EveryKind::_curve)
         .Field("_ints", &EveryKind::_ints)
+        .Range(0, 9)
+        .MaxCount(4)
         .Field("_items", &EveryKind::_items)
         .Field("_item", &EveryKind::_item)
         .Field("_object", &EveryKind::_object)

@@ -192,6 +192,13 @@ struct BadFile {
     const char* expected;  // a part of the one-line message
 };
 
+/// `count` copies of `element`, separated by commas.
+std::string Repeated(const std::string& element, int count) {
+    std::string list = element;
+    for (int i = 1; i < count; ++i) list += ", " + element;
+    return list;
+}
+
 std::string WithKind(const std::string& fields) {
     return R"({"objects": [{"name": "A", "components": [{"type": "EveryKind", )" + fields + R"(}]}, {"name": "B"}]})";
 }
@@ -261,6 +268,15 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithOneLineThatLocatesTheProblem
         {"broken template", WithKind(R"("_object": {"template": "Broken"})"), "Broken.json: /objects/0/components/0/_nope: unknown field \"_nope\" of EveryKind"},
         {"asset as a path", WithKind(R"("_settings": "Data/Settings")"), "/_settings: expected {\"asset\": \"Data/Database\"} or null"},
         {"asset missing", WithKind(R"("_settings": {"asset": "Data/Nope"})"), "/_settings: asset \"Data/Nope\": no such file"},
+        {"bound in a record", WithKind(R"("_items": [{"count": 100}])"), "/_items/0/count: expected an integer from 0 to 99, got 100"},
+        {"bound beyond an int", WithKind(R"("_items": [{"count": -3000000000}])"), "/_items/0/count: expected an integer from 0 to 99, got -3000000000"},
+        {"bound of a vector", WithKind(R"("_vec3": [0, 10.5, 0])"), "/_vec3/1: expected a number from -10 to 10, got 10.5"},
+        {"bound of an element", WithKind(R"("_ints": [1, 10])"), "/_ints/1: expected an integer from 0 to 9, got 10"},
+        {"array length", WithKind(R"("_ints": [1, 2, 3, 4, 5])"), "/_ints: expected at most 4 elements, got 5"},
+        {"curve length", WithKind("\"_curve\": [" + Repeated("[0, 0]", 1025) + "]"), "/_curve: expected at most 1024 elements, got 1025"},
+        {"objects in a file", "{\"objects\": [" + Repeated(R"({"name": "A"})", 4097) + "]}", "/objects/4096: expected at most 4096 objects in one file"},
+        {"components of an object", R"({"objects": [{"name": "A", "components": [)" + Repeated(R"({"type": "Marker"})", 65) + "]}]}",
+         "/objects/0/components: expected at most 64 components, got 65"},
         {"control characters", R"({"objects": [{"name": "A", "bad\nkey": 1}]})", "/objects/0/bad\\u000akey: unknown key"},
     };
     for (const BadFile& bad : cases) {
