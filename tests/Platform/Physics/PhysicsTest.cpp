@@ -244,6 +244,20 @@ TEST_F(PhysicsTest, MovingColliderEntersStaysAndExitsOnBothObjects) {
     EXPECT_EQ(steps, expected);
 }
 
+TEST_F(PhysicsTest, CollidersOfAnyWorldSizeStillMeetThoseInside) {
+    StepOnce();  // no collider at all
+    GameObject& huge = Make("Huge", {0, 0, 0});
+    AddBox(huge, {3e38f, 3e38f, 3e38f}, true);
+    GameObject& endless = Make("Endless", {0, 0, 0});
+    endless.GetTransform().SetLocalScale(glm::vec3(1e30f));
+    AddBox(endless, {1000, 1000, 1000}, false);
+    GameObject& small = Make("Small", {5, 0, 0});
+    AddSphere(small, 0.5f, false);
+    Record(huge);
+    StepOnce();
+    EXPECT_EQ(Take(), (Log{"Huge+Endless", "Huge+Small"}));
+}
+
 TEST_F(PhysicsTest, FiftyStepsRunPerSecondOfGameTime) {
     struct Case {
         float timeScale;
