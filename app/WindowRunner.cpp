@@ -1,9 +1,9 @@
 #include "WindowRunner.h"
 
-#include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <functional>
 
+#include "FramePacer.h"
 #include "GraphicsWindow.h"
 #include "Platform/Engine/Engine.h"
 #include "Render/Renderer.h"
@@ -12,14 +12,17 @@
 namespace {
 
 constexpr int kSamples = 4;
-constexpr Uint32 kIdleWaitMs = 100;  // while in the background nothing is drawn or stepped
+constexpr double kMaxFramesPerSecond = 60.0;
+constexpr Uint32 kIdleWaitMs = 100;  // while paused nothing is drawn or stepped
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 }  // namespace
 
 WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine)
-    : engine_(engine),
-      commandLine_(commandLine),
-      stepsPerFrame_(std::max(1, static_cast<int>(std::ceil(commandLine.speed - 1e-9)))) {}
+    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine) {}
 
 bool WindowRunner::Run(std::string* error) {
     GraphicsWindow::Options options;
@@ -37,18 +40,23 @@ bool WindowRunner::Run(std::string* error) {
         *error = "the renderer's shaders did not build";
         return false;
     }
+    window_ = window->Window();
     SdlInput input(engine_.GetInput());
     SDL_SetEventFilter(&WindowRunner::FilterEvent, this);
 
     glm::ivec2 pixels(0);
+    double drawMs = 0.0;
     // Made once: a std::function built every frame would allocate.
-    const std::function<void()> draw = [&] { renderer.DrawFrame(engine_, pixels.x, pixels.y); };
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const std::function<void()> draw = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        renderer.DrawFrame(engine_, pixels.x, pixels.y);
+        drawMs = MillisecondsSince(start);
+    };
+    FramePacer pacer(kMaxFramesPerSecond);
+    auto last = std::chrono::steady_clock::now();
     bool running = true;
     while (running) {
-        const bool idle = inBackground_ || (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_MINIMIZED) != 0;
-        if (idle) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+        if (clock_.IsPaused()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
         pixels = window->PixelSize();
         input.SetWindowSize(window->WindowSize(), pixels);
         SDL_Event event;
@@ -57,20 +65,28 @@ bool WindowRunner::Run(std::string* error) {
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
             }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F3 && event.key.repeat == 0) {
+                renderer.ToggleReadout();
+            }
             input.Handle(event);
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double wall = static_cast<double>(now - last) / ticksPerSecond;
-        last = now;
-        if (!running || idle) continue;
+        const auto frameStart = std::chrono::steady_clock::now();
+        const double wall = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        if (!running) break;
+        if (clock_.IsPaused()) {
+            pacer.Restart();
+            continue;
+        }
 
         engine_.GetScreen().SetSize(pixels.x, pixels.y);
-        const double step = wall * commandLine_.speed / stepsPerFrame_;
-        for (int i = 1; i < stepsPerFrame_; ++i) engine_.Step(step);
-        engine_.Step(step, draw);
+        clock_.Frame(wall, draw);
+        renderer.SetFrameTimes(wall * 1000.0, MillisecondsSince(frameStart) - drawMs);
         window->Present();
+        pacer.Wait();
     }
     SDL_SetEventFilter(nullptr, nullptr);
+    window_ = nullptr;
     return true;
 }
 
@@ -80,16 +96,28 @@ int WindowRunner::FilterEvent(void* self, SDL_Event* event) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             runner.inBackground_ = true;
-            runner.SetPaused(true);
+            runner.clock_.Pause();
             break;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             runner.inBackground_ = false;
-            runner.SetPaused(false);
+            runner.ResumeIfShown();
             break;
         case SDL_WINDOWEVENT:
-            if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) runner.SetPaused(true);
-            if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runner.SetPaused(false);
+            switch (event->window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    runner.clock_.Pause();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    runner.ResumeIfShown();
+                    break;
+                default:
+                    break;
+            }
             break;
         default:
             break;
@@ -97,8 +125,8 @@ int WindowRunner::FilterEvent(void* self, SDL_Event* event) {
     return 1;  // every event still reaches the queue
 }
 
-void WindowRunner::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    engine_.Pause(paused);
+void WindowRunner::ResumeIfShown() {
+    const Uint32 hidden = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if (inBackground_ || (window_ != nullptr && (SDL_GetWindowFlags(window_) & hidden) != 0)) return;
+    clock_.Resume();
 }

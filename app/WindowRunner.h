@@ -1,9 +1,10 @@
 #pragma once
 // Plays the game in a window: feeds SDL's input events to the engine, steps it by the
-// wall clock times --speed (the engine clamps each step), draws every frame with vsync,
-// and stops when the window is closed. Going to the background or losing focus pauses
-// the game (Engine::Pause(true): it saves), coming back resumes it.
-/// The pause is sent from SDL's event filter, as the event arrives: a phone may give no
+// wall clock times --speed (GameClock), draws every frame with vsync and at most 60
+// frames per second where vsync does not hold (FramePacer), and stops when the window is
+// closed. Minimising, losing focus or going to the background pauses the game (it
+// saves, each time it is told); coming back resumes it. F3 shows the frame readout.
+/// Pauses are taken from SDL's event filter, as the event arrives: a phone may give no
 /// more time after it. On desktops the filter runs on the main thread; on a phone it may
 /// run on the system's thread.
 
@@ -12,6 +13,7 @@
 #include <SDL.h>
 
 #include "CommandLine.h"
+#include "GameClock.h"
 
 namespace Platform {
 class Engine;
@@ -26,13 +28,12 @@ public:
 
 private:
     static int FilterEvent(void* self, SDL_Event* event);
-    void SetPaused(bool paused);
+    /// Resumes unless the app is still in the background or minimised.
+    void ResumeIfShown();
 
     Platform::Engine& engine_;
+    GameClock clock_;
     const CommandLine& commandLine_;
-    /// Game frames per drawn frame: a higher --speed means more frames rather than longer
-    /// ones, so each stays within the engine's clamp and plays like a normal frame.
-    int stepsPerFrame_;
-    bool paused_ = false;
+    SDL_Window* window_ = nullptr;
     bool inBackground_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 
@@ -21,6 +22,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
+#include "Render/FrameStats.h"
 #include "Render/WidgetPainter.h"
 
 namespace Render {
@@ -31,6 +33,8 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr float kFontPixels = 48.0f;  // rasterised once; labels scale it
 constexpr glm::vec4 kButtonColor{0.96f, 0.96f, 0.96f, 0.92f};
 constexpr glm::vec4 kDimmed{0.6f, 0.6f, 0.6f, 0.7f};
+constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
+constexpr glm::vec4 kReadoutColor{1.0f, 1.0f, 0.6f, 1.0f};
 
 bool IsLive(const Platform::Component* component) { return component != nullptr && component->IsActiveAndEnabled(); }
 
@@ -59,7 +63,7 @@ HudRenderer::~HudRenderer() {
     ImGui::DestroyContext();
 }
 
-void HudRenderer::Draw(const Platform::Engine& engine) {
+int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -88,9 +92,14 @@ void HudRenderer::Draw(const Platform::Engine& engine) {
     for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled()) {
         if (&joystick->GetEngine() == &engine) painter.Joystick(*joystick);
     }
+    if (readout != nullptr) DrawReadout(*readout, painter, screen);
 
     ImGui::Render();
+    const ImDrawData* data = ImGui::GetDrawData();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    int calls = 0;
+    for (int i = 0; i < data->CmdListsCount; ++i) calls += data->CmdLists[i]->CmdBuffer.Size;
+    return calls;
 }
 
 void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const {
@@ -140,6 +149,15 @@ void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter
         const float pixels = label->FontSize() * std::abs(label->transform().LossyScale().y) * focal / at.z;
         painter.Label(label->GetText(), glm::vec2(at), pixels, label->Color());
     }
+}
+
+void HudRenderer::DrawReadout(const FrameStats& stats, const WidgetPainter& painter, glm::vec2 screen) const {
+    char text[160];
+    std::snprintf(text, sizeof text, "frame %.1f ms\nlogic %.1f ms\ndraw calls %d\nitems %d", stats.frameMs,
+                  stats.logicMs, stats.drawCalls, stats.itemsDrawn);
+    const float pixels = screen.y * kReadoutShare;
+    const Platform::Rect corner{glm::vec2(pixels * 0.5f, screen.y - pixels * 4.5f), glm::vec2(screen.x, screen.y - pixels * 0.5f)};
+    painter.Block(text, corner, pixels, kReadoutColor);
 }
 
 }  // namespace Render

@@ -21,6 +21,7 @@ class Transform;
 
 namespace Render {
 
+struct FrameStats;
 class WidgetPainter;
 
 class HudRenderer {
@@ -30,8 +31,9 @@ public:
     HudRenderer& operator=(const HudRenderer&) = delete;
     ~HudRenderer();
 
-    /// Draws into the bound framebuffer, which has the window's size.
-    void Draw(const Platform::Engine& engine);
+    /// Draws into the bound framebuffer, which has the window's size, with the frame
+    /// readout in the top-left corner when `readout` is given. Returns its draw calls.
+    int Draw(const Platform::Engine& engine, const FrameStats* readout);
 
 private:
     struct OrderedCanvas {
@@ -43,6 +45,7 @@ private:
     void DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const;
     void DrawWidgets(const Platform::Transform& node, bool screenSpace, const WidgetPainter& painter) const;
     void DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const;
+    void DrawReadout(const FrameStats& stats, const WidgetPainter& painter, glm::vec2 screen) const;
 
     ImFont* font_ = nullptr;
     std::vector<OrderedCanvas> screenCanvases_;

@@ -13,8 +13,15 @@ void Renderer::DrawFrame(const Platform::Engine& engine, int width, int height) 
     const SceneView view = camera != nullptr
                                ? SceneView::FromCamera(*camera)
                                : SceneView::Overview(engine.GetScreen().Aspect(), scene_.Settings().emptySkyColor);
-    scene_.Draw(engine, view, width, height);
-    hud_.Draw(engine);
+    const FrameStats scene = scene_.Draw(engine, view, width, height);
+    const int hudCalls = hud_.Draw(engine, readout_ ? &stats_ : nullptr);
+    stats_.drawCalls = scene.drawCalls + hudCalls;
+    stats_.itemsDrawn = scene.itemsDrawn;
+}
+
+void Renderer::SetFrameTimes(double frameMs, double logicMs) {
+    stats_.frameMs = frameMs;
+    stats_.logicMs = logicMs;
 }
 
 }  // namespace Render

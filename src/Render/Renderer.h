@@ -4,6 +4,7 @@
 /// Reads game state only. Make it after the window's GL context is current and destroy
 /// it before the context goes.
 
+#include "Render/FrameStats.h"
 #include "Render/HudRenderer.h"
 #include "Render/RenderSettings.h"
 #include "Render/SceneRenderer.h"
@@ -26,9 +27,18 @@ public:
     /// Draws into the bound framebuffer, `width` x `height` pixels (the engine's screen).
     void DrawFrame(const Platform::Engine& engine, int width, int height);
 
+    /// The last frame's draw calls and items, and the times the app gave.
+    const FrameStats& Stats() const { return stats_; }
+    /// The app's measure of the frame before the next one is drawn.
+    void SetFrameTimes(double frameMs, double logicMs);
+    /// Shows or hides the small readout of Stats() in a corner.
+    void ToggleReadout() { readout_ = !readout_; }
+
 private:
     SceneRenderer scene_;
     HudRenderer hud_;
+    FrameStats stats_;
+    bool readout_ = false;
 };
 
 }  // namespace Render

@@ -104,7 +104,8 @@ SceneRenderer::SceneRenderer(RenderSettings settings)
     fogDensity_ = program_.Location("uFogDensity");
 }
 
-void SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) const {
+FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) const {
+    counts_ = FrameStats{};
     const glm::vec4 sky = view.sky;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -112,7 +113,7 @@ void SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, 
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!IsReady()) return;
+    if (!IsReady()) return counts_;
 
     program_.Use();
     const glm::mat4 viewProjection = view.projection * view.view;
@@ -159,6 +160,7 @@ void SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return counts_;
 }
 
 void SceneRenderer::DrawGround() const {
@@ -212,6 +214,8 @@ void SceneRenderer::DrawMesh(Platform::PrimitiveShape shape, const glm::mat4& mo
     glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normal));
     meshes_[static_cast<std::size_t>(shape)].Draw();
+    ++counts_.drawCalls;
+    ++counts_.itemsDrawn;
 }
 
 }  // namespace Render

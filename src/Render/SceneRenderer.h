@@ -11,6 +11,7 @@
 
 #include "Platform/Graphics/Material.h"
 #include "Platform/Graphics/PrimitiveShape.h"
+#include "Render/FrameStats.h"
 #include "Render/GpuMesh.h"
 #include "Render/RenderSettings.h"
 #include "Render/SceneView.h"
@@ -31,7 +32,8 @@ public:
 
     /// Clears the bound framebuffer's `width` x `height` viewport to the sky and draws
     /// `engine`'s scene as `view` sees it.
-    void Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) const;
+    /// Returns the draw calls and items drawn (frame times unset).
+    FrameStats Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) const;
 
 private:
     enum class Pass { Opaque, Transparent, Shadow };
@@ -45,6 +47,7 @@ private:
     ShaderProgram program_;
     std::vector<GpuMesh> meshes_;  // by PrimitiveShape
     glm::mat4 shadowProjection_;
+    mutable FrameStats counts_;
     // Uniform locations, found once.
     GLint model_, normalMatrix_, viewProjection_, cameraPosition_;
     GLint color_, emission_, smoothness_, metallic_;

@@ -59,6 +59,10 @@ void WidgetPainter::Label(std::string_view text, glm::vec2 centre, float pixels,
     Lines(text, Platform::Rect{centre, centre}, glm::vec2(0.5f), pixels, color);
 }
 
+void WidgetPainter::Block(std::string_view text, const Platform::Rect& rect, float pixels, glm::vec4 color) const {
+    Lines(text, rect, glm::vec2(0.0f, 1.0f), pixels, color);
+}
+
 void WidgetPainter::Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels,
                           glm::vec4 color) const {
     if (text.empty() || pixels <= 0.0f || color.a <= 0.0f) return;

@@ -37,6 +37,8 @@ public:
     /// Text centred on a screen point (3D labels).
     void Label(std::string_view text, glm::vec2 centre, float pixels, glm::vec4 color) const;
     void Joystick(const Platform::Joystick& joystick) const;
+    /// Lines from the top-left corner of `rect`.
+    void Block(std::string_view text, const Platform::Rect& rect, float pixels, glm::vec4 color) const;
 
 private:
     /// Lines placed by an alignment (0 left/bottom, 0.5 centre, 1 right/top) inside `rect`.
