@@ -8,20 +8,22 @@
 #include "Sandforge/Pool/RegisterPoolTypes.h"
 #include "Sandforge/Products/RegisterProductTypes.h"
 #include "Sandforge/Stack/RegisterStackTypes.h"
+#include "Sandforge/Tasks/RegisterTasksTypes.h"
 #include "Sandforge/UI/RegisterUITypes.h"
 
 namespace Sandforge {
 
 void RegisterGameTypes() {
-    // Game component types register here: records before the types whose fields hold
-    // them, bases before the classes derived from them.
+    // Each folder registers its own types, in layer order (README, Layout): a folder's
+    // bases and records are registered before the folders above use them.
     RegisterPoolTypes();
-    RegisterProductTypes();
     RegisterConsumablesTypes();
-    RegisterDataTypes();
+    RegisterProductTypes();
     RegisterStackTypes();
+    RegisterTasksTypes();
     RegisterMovableTypes();
     RegisterDeliversTypes();
+    RegisterDataTypes();
     RegisterCoreUITypes();
     RegisterUITypes();
 }

@@ -6,9 +6,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavMeshAgent.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Delivers/DeliverSharedState.h"
 
 namespace Sandforge {
 
@@ -31,7 +29,7 @@ void Deliver::Describe(Platform::TypeBuilder<Deliver>& b) {
 }
 
 void Deliver::Init() {
-    data = DataController().GetData();
+    data = DeliverSharedState::Get();
     agent = gameObject().GetComponent<Platform::NavMeshAgent>();
     _defaultCooldown = _cooldown;
 
@@ -76,12 +74,11 @@ void Deliver::ChangeCooldown(bool value) {
 
 void Deliver::UpdateProperty() {
     if (data == nullptr) return;
-    const LevelManager& level = data->Level();
-    const LevelManager::PropertyDeliver* record = nullptr;
+    const PropertyDeliver* record = nullptr;
     switch (_deliverType) {
-        case DeliverType::Player: record = &level.PlayerProperty(); break;
-        case DeliverType::Worker: record = &level.WorkerProperty(); break;
-        case DeliverType::Seller: record = &level.SellerProperty(); break;
+        case DeliverType::Player: record = &data->PlayerProperty(); break;
+        case DeliverType::Worker: record = &data->WorkerProperty(); break;
+        case DeliverType::Seller: record = &data->SellerProperty(); break;
         case DeliverType::Courier:
             if (Stackable* backpack = BackpackStack()) backpack->MaxCountStack = kCourierCapacity;
             return;

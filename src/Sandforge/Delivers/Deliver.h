@@ -15,7 +15,8 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Delivers/DeliverType.h"
+#include "Sandforge/Tasks/DeliverType.h"
+#include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/Stackable.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Tasks/Task.h"
@@ -27,9 +28,9 @@ class NavMeshAgent;
 
 namespace Sandforge {
 
-class Data;
+class DeliverSharedState;
 
-class Deliver : public Platform::Component {
+class Deliver : public Platform::Component, public Carrier {
 public:
     /// The stations whose volumes the carrier stands in, in order of entry, no duplicates.
     /// It may change inside Swap (a transfer that switches a station off raises its exit at
@@ -70,7 +71,7 @@ protected:
     /// Start-up; every carrier calls it first when it starts.
     void Init();
 
-    Data* data = nullptr;
+    DeliverSharedState* data = nullptr;
 
 private:
     Platform::Routine SwapChain();

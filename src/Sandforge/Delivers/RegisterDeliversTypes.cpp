@@ -7,6 +7,7 @@ namespace Sandforge {
 
 void RegisterDeliversTypes() {
     Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterAbstract<Deliver, Platform::Component>("Deliver");
     registry.RegisterComponent<PlayerDeliver, Deliver>("PlayerDeliver");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Registers the concrete carriers (after RegisterStackTypes, which registers Deliver).
+// Folder Delivers: the carriers. May use everything below it (up to Stack and Tasks);
+// reaches the shared state through DeliverSharedState.
+// Registers the carriers' base and the concrete carriers (after the stations and tasks).
 
 namespace Sandforge {
 

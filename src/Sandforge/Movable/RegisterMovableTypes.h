@@ -1,5 +1,6 @@
 #pragma once
-// Registers the movement components.
+// Folder Movable: moving the player and the carriers. May use everything below it (up to
+// Tasks; today Core/PlayerInput and Core/NotifyController). Registers the movement components.
 
 namespace Sandforge {
 

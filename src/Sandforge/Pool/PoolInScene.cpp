@@ -2,15 +2,13 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/Core/Data/PoolManager.h"
+#include "Sandforge/Pool/PoolSharedState.h"
 
 namespace Sandforge {
 
 void PoolInScene::Start() {
-    _data = DataController().GetData();
-    if (_data != nullptr) _data->Pool().AddPool(*this);
+    _data = PoolSharedState::Get();
+    if (_data != nullptr) _data->AddPool(*this);
     FillObjects();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scene's item pools: one ObjectPool per item template, filled when the scene starts
-// and registered with the shared Data, through which stations ask for items by type.
+// and registered with the shared state, through which stations ask for items by type.
 /// The pools' copies belong to the scene; the component only refers to them.
 
 #include <vector>
@@ -10,11 +10,11 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Pool/ObjectPool.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Sandforge {
 
-class Data;
+class PoolSharedState;
 
 class PoolInScene final : public Platform::Component {
 public:
@@ -37,7 +37,7 @@ private:
     void FillObjects();
 
     int _size = 0;
-    Data* _data = nullptr;
+    PoolSharedState* _data = nullptr;
     std::vector<Platform::Ref<PoolObjectBase>> _prefabs;
 };
 

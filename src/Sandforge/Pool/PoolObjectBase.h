@@ -8,7 +8,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/IPoolingObject.h"
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Sandforge {
 

@@ -1,4 +1,6 @@
 #pragma once
+// Folder Pool: pooled items, their ProductType and the scene pools. May use Platform and
+// Core/Pool; reaches the shared state through PoolSharedState.
 // Registers the pooled item base and the scene pool; before the item kinds.
 
 namespace Sandforge {

@@ -1,4 +1,5 @@
 #pragma once
+// Folder Products: the sellable item kinds. May use Platform, Core/Pool and Pool.
 // Registers the sellable item kinds (after RegisterPoolTypes, their base).
 
 namespace Sandforge {

@@ -1,15 +1,13 @@
 #include "Sandforge/Stack/BuyerStackPlace.h"
 
 #include "Platform/Core/GameObject.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
 void BuyerStackPlace::Start() {
-    _data = DataController().GetData();
+    _data = StackSharedState::Get();
     Init();
 }
 
@@ -22,7 +20,7 @@ bool BuyerStackPlace::PutObject(StackObject* object) {
 void BuyerStackPlace::SellProduct(StackObject* origin) {
     const auto* product = dynamic_cast<const GlassProduct*>(origin->Product());
     if (product == nullptr || _data == nullptr) return;
-    Platform::ObservableInt& money = _data->Level().money;
+    Platform::ObservableInt& money = _data->Money();
     money = money + product->price;
 }
 

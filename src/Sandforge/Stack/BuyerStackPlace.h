@@ -6,7 +6,7 @@
 
 namespace Sandforge {
 
-class Data;
+class StackSharedState;
 
 class BuyerStackPlace : public Stackable {
 public:
@@ -19,7 +19,7 @@ public:
 private:
     Platform::Routine Sell(StackObject* item);
 
-    Data* _data = nullptr;
+    StackSharedState* _data = nullptr;
 };
 
 }  // namespace Sandforge

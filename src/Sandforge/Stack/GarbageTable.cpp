@@ -5,7 +5,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
-#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/Carrier.h"
 
 namespace Sandforge {
 
@@ -16,7 +16,7 @@ glm::quat AboutZ(float degrees) {
 }
 
 bool IsCarrier(const Platform::Collider& other) {
-    return other.gameObject().GetComponent<Deliver>() != nullptr;
+    return other.gameObject().GetComponent<Carrier>() != nullptr;
 }
 
 }  // namespace

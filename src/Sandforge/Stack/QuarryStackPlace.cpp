@@ -3,16 +3,14 @@
 #include <stdexcept>
 
 #include "Platform/Core/GameObject.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
 void QuarryStackPlace::Start() {
     Init();
-    _data = DataController().GetData();
+    _data = StackSharedState::Get();
 }
 
 bool QuarryStackPlace::PutObject(StackObject*) {
@@ -21,7 +19,7 @@ bool QuarryStackPlace::PutObject(StackObject*) {
 
 StackObject* QuarryStackPlace::GetProduct(ProductType type) {
     if (_data == nullptr) return nullptr;
-    PoolObjectBase* item = _data->Pool().GetProduct(type);
+    PoolObjectBase* item = _data->GetProduct(type);
     return item != nullptr ? item->gameObject().GetComponent<StackObject>() : nullptr;
 }
 

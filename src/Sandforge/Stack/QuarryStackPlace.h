@@ -7,7 +7,7 @@
 
 namespace Sandforge {
 
-class Data;
+class StackSharedState;
 
 class QuarryStackPlace : public Stackable {
 public:
@@ -20,7 +20,7 @@ public:
     void Start() override;
 
 private:
-    Data* _data = nullptr;
+    StackSharedState* _data = nullptr;
 };
 
 }  // namespace Sandforge

@@ -1,7 +1,6 @@
 #include "Sandforge/Stack/RegisterStackTypes.h"
 
 #include "Platform/Scene/TypeRegistry.h"
-#include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Stack/BuyerStackPlace.h"
 #include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/GarbagePlace.h"
@@ -12,8 +11,6 @@
 #include "Sandforge/Stack/VerticalCashStackPlace.h"
 #include "Sandforge/Stack/VerticalStackPlace.h"
 #include "Sandforge/Stack/VerticalUnsortedStackPlace.h"
-#include "Sandforge/Tasks/FollowTask.h"
-#include "Sandforge/Tasks/Task.h"
 
 namespace Sandforge {
 
@@ -34,10 +31,6 @@ void RegisterStackTypes() {
     registry.RegisterComponent<SwapTable, Table>("SwapTable");
     registry.RegisterComponent<CourierTable, Table>("CourierTable");
     registry.RegisterComponent<GarbageTable, Table>("GarbageTable");
-
-    registry.RegisterRecord<Task>("Task");
-    registry.RegisterAbstract<Deliver, Platform::Component>("Deliver");
-    registry.RegisterComponent<FollowTask, Platform::Component>("FollowTask");
 }
 
 }  // namespace Sandforge

@@ -1,5 +1,7 @@
 #pragma once
-// Registers the piles, stations, carriers' base, watchers and the task record.
+// Folder Stack: piles, stations and their views. May use Platform, Core/Pool,
+// Core/NotifyController, Pool, Consumables, Products; reaches the shared state through
+// StackSharedState. Registers the piles and the stations (after the pools and products).
 
 namespace Sandforge {
 

@@ -17,7 +17,7 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/Viewable.h"
 

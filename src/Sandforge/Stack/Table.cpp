@@ -2,9 +2,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/Core/Data/TaskManager.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
@@ -107,8 +105,8 @@ void Table::EnableCreateAnimate() {
 }
 
 void Table::Init() {
-    data = DataController().GetData();
-    if (data != nullptr) data->Task().AddTable(this);
+    data = StackSharedState::Get();
+    if (data != nullptr) data->AddTable(this);
 }
 
 }  // namespace Sandforge

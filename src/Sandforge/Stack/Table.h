@@ -14,15 +14,15 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/FromSwap.h"
 #include "Sandforge/Stack/Stackable.h"
-#include "Sandforge/Stack/TableAction.h"
+#include "Sandforge/Core/NotifyController/TableAction.h"
 #include "Sandforge/Stack/TableType.h"
 
 namespace Sandforge {
 
-class Data;
+class StackSharedState;
 
 class Table : public Platform::Component {
 public:
@@ -82,7 +82,7 @@ protected:
     Platform::Ref<Platform::Transform> _pointForDeliver;
     int _price = 0;
     Platform::Ref<Platform::Animator> _createAnimator;
-    Data* data = nullptr;
+    StackSharedState* data = nullptr;
 };
 
 }  // namespace Sandforge

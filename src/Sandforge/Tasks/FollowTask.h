@@ -7,7 +7,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Delivers/DeliverType.h"
+#include "Sandforge/Tasks/DeliverType.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Tasks/Condition.h"
 

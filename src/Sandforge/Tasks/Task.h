@@ -7,7 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/Table.h"
-#include "Sandforge/Stack/TableAction.h"
+#include "Sandforge/Core/NotifyController/TableAction.h"
 
 namespace Sandforge {
 

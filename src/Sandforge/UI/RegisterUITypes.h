@@ -1,5 +1,6 @@
 #pragma once
-// Registers the HUD screens and the progress screen's helpers (after RegisterCoreUITypes).
+// Folder UI, the top game layer: the HUD screens. May use every folder below it.
+// Registers the screens and the progress screen's helpers (after RegisterCoreUITypes).
 
 namespace Sandforge {
 

@@ -42,6 +42,14 @@ void Data::Save() {
     store.CommitBatch();
 }
 
+void Data::AddPool(PoolInScene& pool) { pool_->AddPool(pool); }
+void Data::AddTable(Table* table) { task_->AddTable(table); }
+Platform::ObservableInt& Data::Money() { return level_->money; }
+PoolObjectBase* Data::GetProduct(ProductType product) { return pool_->GetProduct(product); }
+const PropertyDeliver& Data::PlayerProperty() const { return level_->PlayerProperty(); }
+const PropertyDeliver& Data::WorkerProperty() const { return level_->WorkerProperty(); }
+const PropertyDeliver& Data::SellerProperty() const { return level_->SellerProperty(); }
+
 Deliver* Data::GetPlayer() {
     const Deliver* original = _player.Get();
     if (original == nullptr) return nullptr;

@@ -3,13 +3,17 @@
 // pool front, the task dispatcher and the scene loader. A data asset at "Data/Database";
 // the resource holds only the player template, everything else is built when it is read.
 /// Owned by the resource cache for the whole process; owns its four services. Components
-/// reach it through a DataController.
+/// reach it through a DataController; those of lower folders through the shared-state
+/// interface their folder declares, which Data implements.
 
 #include <glm/vec3.hpp>
 #include <memory>
 
 #include "Platform/Scene/Asset.h"
 #include "Platform/Core/Ref.h"
+#include "Sandforge/Delivers/DeliverSharedState.h"
+#include "Sandforge/Pool/PoolSharedState.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Platform {
 template <class T>
@@ -24,7 +28,7 @@ class PoolManager;
 class SceneController;
 class TaskManager;
 
-class Data final : public Platform::Asset {
+class Data final : public Platform::Asset, public PoolSharedState, public StackSharedState, public DeliverSharedState {
 public:
     /// Where every level creates the player.
     static constexpr glm::vec3 kPlayerStart{-3.0f, 0.5f, -6.0f};
@@ -51,6 +55,14 @@ public:
     const LevelManager& Level() const { return *level_; }
     PoolManager& Pool() { return *pool_; }
     TaskManager& Task() { return *task_; }
+
+    void AddPool(PoolInScene& pool) override;
+    void AddTable(Table* table) override;
+    Platform::ObservableInt& Money() override;
+    PoolObjectBase* GetProduct(ProductType product) override;
+    const PropertyDeliver& PlayerProperty() const override;
+    const PropertyDeliver& WorkerProperty() const override;
+    const PropertyDeliver& SellerProperty() const override;
 
     static void Describe(Platform::TypeBuilder<Data>& b);
 

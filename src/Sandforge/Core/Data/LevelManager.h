@@ -5,6 +5,7 @@
 /// Owned by Data. Other code changes `level` and `money` directly; only Save() stores them.
 
 #include "Platform/Core/ObservableInt.h"
+#include "Sandforge/Delivers/PropertyDeliver.h"
 
 namespace Platform {
 class SettingsStore;
@@ -14,15 +15,7 @@ namespace Sandforge {
 
 class LevelManager {
 public:
-    /// The upgrade record of one carrier kind: two stored levels and the values they give.
-    struct PropertyDeliver {
-        int levelSpeed = 0;
-        int levelCount = 0;
-        float speed = 0.0f;
-        int holdCount = 0;
-        int speedPrice = 0;
-        int holdCountPrice = 0;
-    };
+    using PropertyDeliver = Sandforge::PropertyDeliver;
 
     /// Money a first run starts with.
     static constexpr int kStartMoney = 70;

@@ -4,7 +4,7 @@
 /// Owned by Data. Holds the scene pool weakly: a pool of an unloaded scene reads as gone.
 
 #include "Platform/Core/Ref.h"
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Sandforge {
 

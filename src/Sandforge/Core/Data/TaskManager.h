@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Platform/Core/Ref.h"
-#include "Sandforge/Products/ProductType.h"
-#include "Sandforge/Stack/TableAction.h"
+#include "Sandforge/Pool/ProductType.h"
+#include "Sandforge/Core/NotifyController/TableAction.h"
 
 namespace Sandforge {
 

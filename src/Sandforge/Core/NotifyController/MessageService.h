@@ -1,4 +1,6 @@
 #pragma once
+// Folder Core/NotifyController: the game's messages (MessageService, MessageTask, StateGame,
+// TableAction). Uses only Platform; every folder above may publish or receive them.
 // A game-state message on the MessageBus: what happened (ID) and who published it
 // (Sender, may be null). Publishers make a fresh one per publication; receivers filter
 // by ID and ignore the rest.

@@ -1,4 +1,5 @@
 #pragma once
+// Folder Core/PlayerInput: the held-screen tracker. Uses only Platform.
 // Tracks whether the player is holding the screen: a press of the primary pointer (the
 // first touch or the left mouse button) anywhere sets it, the release clears it. On
 // desktops a held steering key (arrows, WASD) counts as a held screen too.

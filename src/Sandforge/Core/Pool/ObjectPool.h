@@ -1,4 +1,5 @@
 #pragma once
+// Folder Core/Pool, the lowest game layer: the generic object pool. Uses only Platform.
 // A pool of copies of one template: created switched off under a container object,
 // handed out by switching them on, and free again once switched off. When every copy is
 // in use the pool grows by one; it never shrinks and never destroys its copies.

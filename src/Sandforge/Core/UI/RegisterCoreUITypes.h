@@ -1,5 +1,6 @@
 #pragma once
-// Registers the base of the HUD screens and the HUD set-up; before the screens.
+// Folder Core/UI: the base of the HUD screens and the HUD set-up. May use every folder
+// below it, Core/Data included. Registers them, before the screens.
 
 namespace Sandforge {
 

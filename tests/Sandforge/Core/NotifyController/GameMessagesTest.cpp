@@ -29,7 +29,7 @@ TEST_F(GameMessagesTest, EachChannelCarriesOnlyItsOwnClass) {
     Platform::SubscriptionBag bag;
     bag.Add(engine.Bus().Subscribe<MessageService>([&](const MessageService&) { ++services; }));
     bag.Add(engine.Bus().Subscribe<MessageTask>([&](const MessageTask&) { ++tasks; }));
-    engine.Bus().Publish(MessageTask(nullptr, Sandforge::TableAction::get));
+    engine.Bus().Publish(MessageTask({}, Sandforge::TableAction::get));
     EXPECT_EQ(services, 0);
     EXPECT_EQ(tasks, 1);
     engine.Bus().Publish(MessageService(nullptr, StateGame::GET_MONEY));

@@ -1,4 +1,4 @@
-#include "Sandforge/Delivers/DeliverType.h"
+#include "Sandforge/Tasks/DeliverType.h"
 
 namespace Sandforge {
 

@@ -1,4 +1,4 @@
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Sandforge {
 

@@ -1,4 +1,4 @@
-#include "Sandforge/Stack/TableAction.h"
+#include "Sandforge/Core/NotifyController/TableAction.h"
 
 namespace Sandforge {
 

@@ -1,0 +1,24 @@
+#pragma once
+// What the carriers need of the shared state: the upgrade records of the three carrier
+// kinds. Implemented by Data, found through the ServiceLocator (the shared state sits in
+// a higher folder).
+
+#include "Platform/Core/ServiceLocator.h"
+#include "Sandforge/Delivers/PropertyDeliver.h"
+
+namespace Sandforge {
+
+class DeliverSharedState {
+public:
+    /// The shared state of the current engine, or null when it is missing.
+    static DeliverSharedState* Get() { return Platform::ServiceLocator<DeliverSharedState>::Get(); }
+
+    virtual const PropertyDeliver& PlayerProperty() const = 0;
+    virtual const PropertyDeliver& WorkerProperty() const = 0;
+    virtual const PropertyDeliver& SellerProperty() const = 0;
+
+protected:
+    ~DeliverSharedState() = default;
+};
+
+}  // namespace Sandforge

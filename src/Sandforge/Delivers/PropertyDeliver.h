@@ -1,0 +1,16 @@
+#pragma once
+// The upgrade record of one carrier kind: two stored levels and the values they give.
+// Kept by LevelManager (as LevelManager::PropertyDeliver), read by the carriers.
+
+namespace Sandforge {
+
+struct PropertyDeliver {
+    int levelSpeed = 0;
+    int levelCount = 0;
+    float speed = 0.0f;
+    int holdCount = 0;
+    int speedPrice = 0;
+    int holdCountPrice = 0;
+};
+
+}  // namespace Sandforge

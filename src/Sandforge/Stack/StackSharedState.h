@@ -1,0 +1,33 @@
+#pragma once
+// What the piles and stations need of the shared state: the dispatcher they register with,
+// the player's money and the item pools. Implemented by Data, found through the
+// ServiceLocator (the shared state sits in a higher folder).
+
+#include "Platform/Core/ServiceLocator.h"
+#include "Sandforge/Pool/ProductType.h"
+
+namespace Platform {
+class ObservableInt;
+}
+
+namespace Sandforge {
+
+class PoolObjectBase;
+class Table;
+
+class StackSharedState {
+public:
+    /// The shared state of the current engine, or null when it is missing.
+    static StackSharedState* Get() { return Platform::ServiceLocator<StackSharedState>::Get(); }
+
+    /// Registers a station with the task dispatcher (once).
+    virtual void AddTable(Table* table) = 0;
+    virtual Platform::ObservableInt& Money() = 0;
+    /// A free item of the type from the scene pool, switched on; or null.
+    virtual PoolObjectBase* GetProduct(ProductType product) = 0;
+
+protected:
+    ~StackSharedState() = default;
+};
+
+}  // namespace Sandforge
