@@ -143,7 +143,7 @@ void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameO
 void SceneLoader::PlaceTemplate(const json& object, const JsonLocation& at, GameObject* parent) {
     CheckKeys(object, at, kPlacedKeys, "a placed template has name, place, layer, active, position, rotation, scale, overrides, children");
     const std::string& name = ReadName(object, at);
-    const json& place = object["place"];
+    const json& place = *Member(object, "place");
     const JsonLocation placeAt(at, "place");
     if (!place.is_string()) throw LoadError(placeAt, "expected the resource path of a template, such as \"Stations/SellTable\"");
     const std::string& path = place.get_ref<const std::string&>();
@@ -159,25 +159,25 @@ void SceneLoader::PlaceTemplate(const json& object, const JsonLocation& at, Game
     if (const json* overrides = Member(object, "overrides")) {
         const JsonLocation overridesAt(at, "overrides");
         ArrayAt(*overrides, overridesAt, "overrides");
-        for (std::size_t i = 0; i < overrides->size(); ++i) Override(copy, (*overrides)[i], JsonLocation(overridesAt, i));
+        for (std::size_t i = 0; i < overrides->size(); ++i) ApplyOverride(copy, (*overrides)[i], JsonLocation(overridesAt, i));
     }
     CreateChildren(object, at, copy);
 }
 
-void SceneLoader::Override(GameObject& copy, const json& override, const JsonLocation& at) {
-    if (!override.is_object()) throw LoadError(at, "expected an object {\"path\": ..., \"component\": ..., \"fields\": {...}}");
-    CheckKeys(override, at, kOverrideKeys, "an override has path, component, fields, children");
+void SceneLoader::ApplyOverride(GameObject& copy, const json& entry, const JsonLocation& at) {
+    if (!entry.is_object()) throw LoadError(at, "expected an object {\"path\": ..., \"component\": ..., \"fields\": {...}}");
+    CheckKeys(entry, at, kOverrideKeys, "an override has path, component, fields, children");
     GameObject* target = &copy;
-    if (const json* path = Member(override, "path")) {
+    if (const json* path = Member(entry, "path")) {
         const JsonLocation pathAt(at, "path");
         if (!path->is_string()) throw LoadError(pathAt, "expected a path inside the placed template, such as \"Pile/StackPoint\"");
         target = &ReferenceResolver::FindObject(path->get_ref<const std::string&>(), scene_, &copy, pathAt.Pointer());
     }
-    const json* component = Member(override, "component");
-    const json* fields = Member(override, "fields");
+    const json* component = Member(entry, "component");
+    const json* fields = Member(entry, "fields");
     if (component != nullptr && fields == nullptr) throw LoadError(at, "expected the key \"fields\" with \"component\"");
     if (component == nullptr && fields != nullptr) throw LoadError(at, "expected the key \"component\" naming whose fields these are");
-    if (component == nullptr && !override.contains("children")) {
+    if (component == nullptr && !entry.contains("children")) {
         throw LoadError(at, "expected \"component\" and \"fields\", or \"children\"");
     }
     if (component != nullptr) {
@@ -188,7 +188,7 @@ void SceneLoader::Override(GameObject& copy, const json& override, const JsonLoc
         Component& found = ReferenceResolver::FindComponent(*target, component->get_ref<const std::string&>(), componentAt.Pointer());
         ReadFields(found, *fields, JsonLocation(at, "fields"), {"enabled"});
     }
-    CreateChildren(override, at, *target);
+    CreateChildren(entry, at, *target);
 }
 
 void SceneLoader::CountObjects(std::size_t added, const JsonLocation& at) {

@@ -76,7 +76,7 @@ private:
     static std::unique_ptr<Scene> Load(Resources& resources, const nlohmann::json& document, std::string name);
     void CreateObject(const nlohmann::json& object, const JsonLocation& at, GameObject* parent);
     void PlaceTemplate(const nlohmann::json& object, const JsonLocation& at, GameObject* parent);
-    void Override(GameObject& copy, const nlohmann::json& override, const JsonLocation& at);
+    void ApplyOverride(GameObject& copy, const nlohmann::json& entry, const JsonLocation& at);
     static const std::string& ReadName(const nlohmann::json& object, const JsonLocation& at);
     /// Layer, active flag, position, rotation and scale, where `object` gives them.
     /// Counts objects the file adds; throws once it adds more than kMaxObjects.
