@@ -45,19 +45,6 @@ TEST(LevelFileTest, ABadOverrideOfAPlacedTemplateExitsWithStatus3AndOneLine) {
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
-/// The default level with one field of every component of `type` set to `value`.
-std::string SiteWith(const std::string& type, const std::string& field, const json& value) {
-    json site = json::parse(ReadFile(SANDFORGE_SOURCE_DIR "/levels/site.json"));
-    const auto set = [&](auto& self, json& node) -> void {
-        if (node.is_object() && node.value("type", "") == type) node[field] = value;
-        if (node.is_structured()) {
-            for (json& child : node) self(self, child);
-        }
-    };
-    set(set, site);
-    return site.dump();
-}
-
 TEST(LevelFileTest, SizesBeyondTheirBoundExitWithStatus3NamingTheBound) {
     struct Case {
         const char* type;
@@ -66,19 +53,20 @@ TEST(LevelFileTest, SizesBeyondTheirBoundExitWithStatus3NamingTheBound) {
         const char* expected;
     };
     const Case cases[] = {
-        {"PoolInScene", "_size", 2147483647, "/components/0/_size: expected an integer from 0 to 1000, got 2147483647"},
-        {"NavMeshSurface", "cellSize", 0.001, "/components/0/cellSize: expected a number from 0.1 to 10, got 0.001"},
-        {"NavMeshSurface", "size", {3000, 3000}, "/components/0/size/0: expected a number from 0 to 200, got 3000"},
+        {"PoolInScene", "_size", 2147483647, "/_size: expected an integer from 0 to 1000, got 2147483647"},
+        {"NavMeshSurface", "cellSize", 0.001, "/cellSize: expected a number from 0.1 to 10, got 0.001"},
+        {"NavMeshSurface", "size", {3000, 3000}, "/size/0: expected a number from 0 to 200, got 3000"},
         {"BoxCollider", "size", {3e38, 1, 1}, "/size/0: expected a number from 0 to 1000, got 3e+38"},
     };
     const TempDir files;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "." + c.field);
-        const auto level = files.Write("level.json", SiteWith(c.type, c.field, c.value));
+        const json object = {{"name", "A"}, {"components", {{{"type", c.type}, {c.field, c.value}}}}};
+        const auto level = files.Write("level.json", json{{"objects", {object}}}.dump());
         const RunResult run = RunGame("--headless --seconds 1 --level " + Quoted(level) + " --save " + Quoted(files.Path() / "save.db"));
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_NE(run.err.find("level.json: /objects/"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("level.json: /objects/0/components/0/"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
     }
 }
