@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -170,18 +173,56 @@ SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason) {
     code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return Trouble(code, reason);
 
-    code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) {
-        const std::string key = ColumnText(row, 0);
-        if (sqlite3_column_int(row, 1) == kKindInt) {
-            cache_.SetInt(key, sqlite3_column_int(row, 2));
-        } else {
-            cache_.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 3)));
-        }
-    });
+    code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) { CacheRow(row); });
     if (code != SQLITE_OK) return Trouble(code, reason);
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Health::Good;
+}
+
+void SqliteSettingsStore::CacheRow(sqlite3_stmt* row) {
+    const std::string key = ColumnText(row, 0);
+    const bool isInt = sqlite3_column_int(row, 1) == kKindInt;
+    const int column = isInt ? 2 : 3;
+    const int type = sqlite3_column_type(row, column);
+    const std::string stored = type == SQLITE_INTEGER || type == SQLITE_FLOAT ? ColumnText(row, column) : "no number";
+    auto warn = [&](const std::string& readAs) {
+        Log::Warning("Settings store " + path_ + ": \"" + key + "\" holds " + stored.substr(0, 40) +
+                     (stored.size() > 40 ? "..." : "") + ", outside its range; read as " + readAs);
+    };
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+        warn("absent");
+        return;
+    }
+    if (!isInt) {
+        const double value = sqlite3_column_double(row, column);
+        const double kept = std::clamp(value, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX));
+        if (std::isnan(value)) {
+            warn("absent");
+            return;
+        }
+        if (kept != value) warn(std::to_string(kept));
+        cache_.SetFloat(key, static_cast<float>(kept));
+        return;
+    }
+    // Wider integers (and reals, which another program may have written) keep the nearest int.
+    int kept = 0;
+    bool exact = true;
+    if (type == SQLITE_INTEGER) {
+        const long long value = sqlite3_column_int64(row, column);
+        kept = static_cast<int>(std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+        exact = kept == value;
+    } else {
+        const double real = sqlite3_column_double(row, column);
+        if (std::isnan(real)) {
+            warn("absent");
+            return;
+        }
+        kept = static_cast<int>(std::clamp(real, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+        exact = static_cast<double>(kept) == real;
+    }
+    if (!exact) warn(std::to_string(kept));
+    cache_.SetInt(key, kept);
 }
 
 SqliteSettingsStore::Health SqliteSettingsStore::Trouble(int code, std::string* reason) const {

@@ -49,6 +49,9 @@ private:
     /// Opens the file, checks it and loads the cache; *reason says what went wrong otherwise.
     Health Connect(std::string* reason);
     Health Trouble(int code, std::string* reason) const;
+    /// Puts one stored row into the cache; a value beyond its kind's range is read as the nearest one
+    /// (and one that is no number as absent), with a warning.
+    void CacheRow(sqlite3_stmt* row);
     int PrepareStatements();
     /// Binds the key and kind of the pending upsert.
     void BindKey(std::string_view key, int kind);

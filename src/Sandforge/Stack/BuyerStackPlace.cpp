@@ -20,8 +20,7 @@ bool BuyerStackPlace::PutObject(StackObject* object) {
 void BuyerStackPlace::SellProduct(StackObject* origin) {
     const auto* product = dynamic_cast<const GlassProduct*>(origin->Product());
     if (product == nullptr || _data == nullptr) return;
-    Platform::ObservableInt& money = _data->Money();
-    money = money + product->price;
+    _data->AddMoney(product->price);
 }
 
 Platform::Routine BuyerStackPlace::Sell(StackObject* item) {

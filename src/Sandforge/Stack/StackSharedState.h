@@ -6,10 +6,6 @@
 #include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Pool/ProductType.h"
 
-namespace Platform {
-class ObservableInt;
-}
-
 namespace Sandforge {
 
 class PoolObjectBase;
@@ -22,7 +18,8 @@ public:
 
     /// Registers a station with the task dispatcher (once).
     virtual void AddTable(Table* table) = 0;
-    virtual Platform::ObservableInt& Money() = 0;
+    /// Adds to the player's money, saturating at the top of its range.
+    virtual void AddMoney(int amount) = 0;
     /// A free item of the type from the scene pool, switched on; or null.
     virtual PoolObjectBase* GetProduct(ProductType product) = 0;
 

@@ -272,6 +272,49 @@ TEST_F(SqliteSettingsStoreTest, WritesReachTheFileAtOnceAndBatchesOnlyAtTheOuter
     EXPECT_EQ(RawRowCount(DbPath()), "0");
 }
 
+TEST_F(SqliteSettingsStoreTest, StoredValuesBeyondTheirKindReadAsTheNearestOneWithOneWarning) {
+    struct Case {
+        const char* stored;  // SQL for the value another program left in the file
+        int kind;
+        int readInt;
+        float readFloat;
+        bool warns;
+    };
+    const std::string digits(10u << 20, '9');
+    const std::string digitString = "'" + digits + "'";
+    const Case cases[] = {
+        {"2147483647", 0, INT_MAX, kNoFloat, false},
+        {"2147483648", 0, INT_MAX, kNoFloat, true},
+        {"4294967295", 0, INT_MAX, kNoFloat, true},
+        {"4611686018427387904", 0, INT_MAX, kNoFloat, true},
+        {"-4611686018427387904", 0, INT_MIN, kNoFloat, true},
+        {digitString.c_str(), 0, INT_MAX, kNoFloat, true},  // stored as a real, as SQLite converts it
+        {"-5", 0, -5, kNoFloat, false},                     // a domain is the reader's to keep
+        {"7.0", 0, 7, kNoFloat, false},
+        {"7.5", 0, 7, kNoFloat, true},
+        {"'coins'", 0, kNoInt, kNoFloat, true},             // no number: absent
+        {"NULL", 0, kNoInt, kNoFloat, true},
+        {"1e300", 1, kNoInt, FLT_MAX, true},
+        {"0.25", 1, kNoInt, 0.25f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored).substr(0, 30));
+        fs::remove_all(dir_);
+        OpenStore().reset();
+        const char* column = c.kind == 0 ? "ivalue" : "fvalue";
+        RawExec(DbPath(), std::string("INSERT INTO settings(key, kind, ") + column + ") VALUES('v', " +
+                              std::to_string(c.kind) + ", " + c.stored + ")");
+        Platform::Log::ClearHistory();
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("v", kNoInt), c.readInt);
+        EXPECT_EQ(store->GetFloat("v", kNoFloat), c.readFloat);
+        const std::string& log = Platform::Log::History();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.warns ? 1 : 0) << log;
+        EXPECT_LT(log.size(), 300u);
+    }
+}
+
 TEST_F(SqliteSettingsStoreTest, ClosingWithABatchOpenKeepsItsWrites) {
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);

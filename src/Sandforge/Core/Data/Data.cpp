@@ -44,7 +44,7 @@ void Data::Save() {
 
 void Data::AddPool(PoolInScene& pool) { pool_->AddPool(pool); }
 void Data::AddTable(Table* table) { task_->AddTable(table); }
-Platform::ObservableInt& Data::Money() { return level_->money; }
+void Data::AddMoney(int amount) { level_->AddMoney(amount); }
 PoolObjectBase* Data::GetProduct(ProductType product) { return pool_->GetProduct(product); }
 const PropertyDeliver& Data::PlayerProperty() const { return level_->PlayerProperty(); }
 const PropertyDeliver& Data::WorkerProperty() const { return level_->WorkerProperty(); }

@@ -58,7 +58,7 @@ public:
 
     void AddPool(PoolInScene& pool) override;
     void AddTable(Table* table) override;
-    Platform::ObservableInt& Money() override;
+    void AddMoney(int amount) override;
     PoolObjectBase* GetProduct(ProductType product) override;
     const PropertyDeliver& PlayerProperty() const override;
     const PropertyDeliver& WorkerProperty() const override;

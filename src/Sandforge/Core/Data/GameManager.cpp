@@ -59,8 +59,7 @@ void GameManager::Awake() {
         Platform::Input& input = engine.GetInput();
         Lifetime().Add(engine.Ticker().EveryFrame([this, &input] {
             if (input.KeyWentDown(Platform::Key::A)) {
-                LevelManager& level = _data->Level();
-                level.money = level.money.Value() + kDeveloperMoney;
+                _data->Level().AddMoney(kDeveloperMoney);
             }
         }));
     }

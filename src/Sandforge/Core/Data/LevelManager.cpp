@@ -1,7 +1,11 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <string>
 
+#include "Platform/Core/Log.h"
 #include "Platform/Storage/SettingsStore.h"
 
 namespace Sandforge {
@@ -31,18 +35,31 @@ void Derive(LevelManager::PropertyDeliver& property, const UpgradeTable& table) 
     property.holdCountPrice = table.price[Row<3>(property.levelCount)];
 }
 
+/// A stored money amount or level: never below 0.
+int ReadCount(const Platform::SettingsStore& store, const char* key, int defaultValue) {
+    const int stored = store.GetInt(key, defaultValue);
+    if (stored >= 0) return stored;
+    Platform::Log::Warning(std::string("Saved \"") + key + "\" is " + std::to_string(stored) + ", below 0; read as 0");
+    return 0;
+}
+
 }  // namespace
 
 void LevelManager::Load(const Platform::SettingsStore& store) {
-    money = store.GetInt("Money", kStartMoney);
-    level = store.GetInt("Level", 0);
-    _playerProperty.levelSpeed = store.GetInt("PlayerLevelSpeed", 0);
-    _workerProperty.levelSpeed = store.GetInt("WorkerLevelSpeed", 0);
-    _sellerProperty.levelSpeed = store.GetInt("SellerLevelSpeed", 0);
-    _playerProperty.levelCount = store.GetInt("PlayerLevelCount", 0);
-    _workerProperty.levelCount = store.GetInt("WorkerLevelCount", 0);
-    _sellerProperty.levelCount = store.GetInt("SellerLevelCount", 0);
+    money = ReadCount(store, "Money", kStartMoney);
+    level = ReadCount(store, "Level", 0);
+    _playerProperty.levelSpeed = ReadCount(store, "PlayerLevelSpeed", 0);
+    _workerProperty.levelSpeed = ReadCount(store, "WorkerLevelSpeed", 0);
+    _sellerProperty.levelSpeed = ReadCount(store, "SellerLevelSpeed", 0);
+    _playerProperty.levelCount = ReadCount(store, "PlayerLevelCount", 0);
+    _workerProperty.levelCount = ReadCount(store, "WorkerLevelCount", 0);
+    _sellerProperty.levelCount = ReadCount(store, "SellerLevelCount", 0);
     InitAllDelivers();
+}
+
+void LevelManager::AddMoney(int amount) {
+    const long long sum = static_cast<long long>(money.Value()) + amount;
+    money = static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(INT_MAX)));
 }
 
 void LevelManager::Save(Platform::SettingsStore& store) const {

@@ -2,7 +2,9 @@
 // The player's progress: money, the number of stations bought (level) and the upgrade
 // levels of the three carrier kinds, with each kind's capacity, speed and upgrade prices
 // derived from its levels. Loaded from and saved to the settings store under eight keys.
-/// Owned by Data. Other code changes `level` and `money` directly; only Save() stores them.
+/// Owned by Data. Other code changes `level` directly and `money` through AddMoney; only
+/// Save() stores them. A stored value outside its domain (money below 0, a negative level)
+/// is read as the nearest valid one, with a warning.
 
 #include "Platform/Core/ObservableInt.h"
 #include "Sandforge/Delivers/PropertyDeliver.h"
@@ -29,6 +31,8 @@ public:
 
     /// Reads the eight keys (absent ones give their defaults), then derives the records.
     void Load(const Platform::SettingsStore& store);
+    /// Changes money by `amount`, saturating at 0 and at the top of an int's range.
+    void AddMoney(int amount);
     /// Writes the eight keys; the caller groups the writes into one transaction.
     void Save(Platform::SettingsStore& store) const;
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "Platform/Core/Log.h"
 #include "Platform/Storage/MemorySettingsStore.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/Core/Data/LevelManager.h"
@@ -122,6 +127,50 @@ TEST(LevelManagerTest, SavingAfterDeleteAllDataRestoresOnlyTheProgressKeys) {
     EXPECT_EQ(store.GetInt("Money", -1), 900);
     EXPECT_TRUE(store.HasKey("SellerLevelCount"));
     EXPECT_FALSE(store.HasKey("SwapTable1"));
+}
+
+
+TEST(LevelManagerTest, StoredValuesBelowZeroReadAsZeroWithAWarningAndSaveSo) {
+    Platform::MemorySettingsStore store;
+    store.SetInt("Money", -5);
+    store.SetInt("Level", -1);
+    store.SetInt("PlayerLevelCount", INT_MIN);
+    store.SetInt("WorkerLevelSpeed", 2);
+    Platform::Log::ClearHistory();
+    LevelManager manager;
+    manager.Load(store);
+    EXPECT_EQ(manager.money.Value(), 0);
+    EXPECT_EQ(manager.level, 0);
+    EXPECT_EQ(manager.PlayerProperty().levelCount, 0);
+    EXPECT_EQ(manager.PlayerProperty().holdCount, 3);
+    EXPECT_EQ(manager.WorkerProperty().levelSpeed, 2);
+    const std::string& log = Platform::Log::History();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+    EXPECT_NE(log.find("\"Money\" is -5, below 0; read as 0"), std::string::npos) << log;
+    manager.Save(store);
+    EXPECT_EQ(store.GetInt("Money"), 0);
+    EXPECT_EQ(store.GetInt("PlayerLevelCount"), 0);
+}
+
+TEST(LevelManagerTest, AddingMoneySaturatesInsteadOfWrapping) {
+    struct Case {
+        int start;
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {70, 500, 570},
+        {INT_MAX - 10, 500, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX},
+        {100, -30, 70},
+        {20, -30, 0},
+    };
+    for (const Case& c : cases) {
+        LevelManager manager;
+        manager.money = c.start;
+        manager.AddMoney(c.amount);
+        EXPECT_EQ(manager.money.Value(), c.expected) << c.start << " + " << c.amount;
+    }
 }
 
 }  // namespace
