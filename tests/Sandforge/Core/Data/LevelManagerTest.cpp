@@ -29,7 +29,8 @@ struct DerivedRow {
 TEST(LevelManagerTest, DerivesCapacitySpeedAndPricesFromTheLevels) {
     const DerivedRow rows[] = {
         {0, 3, 7.0f, 1, 3.0f, 50, 100},  {1, 5, 8.0f, 2, 5.0f, 100, 200}, {2, 8, 9.0f, 3, 7.0f, 200, 300},
-        {3, 10, 10.0f, 5, 9.0f, 200, 300}, {7, 10, 10.0f, 5, 9.0f, 200, 300}, {-1, 10, 10.0f, 5, 9.0f, 200, 300},
+        {3, 10, 10.0f, 5, 9.0f, 200, 300}, {7, 10, 10.0f, 5, 9.0f, 200, 300},
+        {-1, 3, 7.0f, 1, 3.0f, 50, 100},  // a negative stored level reads as 0
     };
     for (const DerivedRow& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
