@@ -28,7 +28,7 @@ static void AddOnce(std::vector<Platform::Ref<T>>& list, T* item) {
 }
 
 void TaskManager::AddTable(Table* table) {
-    if (!_isInited) Init();
+    if (!anchor_) Init();
     AddOnce(_tables, table);
 }
 
@@ -37,12 +37,14 @@ void TaskManager::RemoveTable(Table* table) {
 }
 
 void TaskManager::AddDeliver(Deliver* deliver) {
-    if (!_isInited) Init();
+    if (!anchor_) Init();
     AddOnce(_delivers, deliver);
 }
 
 void TaskManager::Init() {
-    _isInited = true;
+    // A new level: the stations and carriers of the one before are gone.
+    std::erase_if(_tables, [](const Platform::Ref<Table>& table) { return !table; });
+    std::erase_if(_delivers, [](const Platform::Ref<Deliver>& deliver) { return !deliver; });
     Platform::Engine& engine = Platform::Engine::Current();
     TaskAnchor* anchor = engine.ActiveScene().CreateObject("TaskManager").AddComponent<TaskAnchor>();
     anchor_.Reset(anchor);

@@ -5,7 +5,8 @@
 // give pair of tasks. Every 2 seconds it sends idle sellers that still hold items to the bin.
 /// Owned by Data for the whole process. Stations and carriers register on start; the lists
 /// hold weak handles, so a station or carrier of a scene that has gone is skipped.
-/// Its subscriptions belong to an anchor object made in the active scene on first registration.
+/// Its subscriptions belong to an anchor object made in the active scene on the first
+/// registration of each level, so they last as long as the level that uses them.
 
 #include <vector>
 
@@ -30,13 +31,15 @@ public:
     TaskManager& operator=(const TaskManager&) = delete;
     ~TaskManager();
 
-    /// Registers a station (once); the first registration of either kind makes the subscriptions.
+    /// Registers a station (once); the first registration of either kind in a level makes
+    /// the subscriptions.
     void AddTable(Table* table);
     void RemoveTable(Table* table);
     /// Registers a computer-driven carrier (once).
     void AddDeliver(Deliver* deliver);
 
 private:
+    /// Subscribes for the active scene's level.
     void Init();
     void CheckDelivers(TableAction action, FollowTask* task);
     void SetTaskToDeliver(TableAction action, Deliver& deliver);
@@ -49,7 +52,6 @@ private:
 
     std::vector<Platform::Ref<Deliver>> _delivers;
     std::vector<Platform::Ref<Table>> _tables;
-    bool _isInited = false;
     FollowTask* _task = nullptr;
     /// Seconds a carrier stays at each station of a task it is given.
     static constexpr float _duraction = 2.0f;

@@ -222,5 +222,38 @@ TEST_F(TaskManagerTest, IdleSellersHoldingItemsGoToTheFirstBinWithinTwoSeconds) 
     EXPECT_EQ(worker.workStarts, 0);
 }
 
+TEST_F(TaskManagerTest, RequestsAndTheSweepReachTheCarriersOfTheNextLevel) {
+    auto level = [&] {
+        auto& exit = Table("Exit", TableAction::get, ProductType::Ring);
+        Table("Sell", TableAction::put, ProductType::Ring);
+        auto& worker = Worker("Worker");
+        auto& seller = Worker("Seller", DeliverType::Seller);
+        Platform::GameObject& binObject = Object("Bin", glm::vec3(0.0f, 0.0f, 80.0f));
+        auto& binPile = Pile<Sandforge::GarbagePlace>("BinPile", 0, glm::vec3(0.0f, 0.0f, 80.0f), &binObject);
+        auto& bin = *binObject.AddComponent<Sandforge::GarbageTable>();
+        SetField(bin, "_stackPlace", Platform::Ref<Sandforge::Stackable>(&binPile));
+        SetField(bin, "_actionForAI", TableAction::put);
+        Frames(1);
+        Register(worker);
+        Register(seller);
+        Stock(exit, 1, ProductType::Ring);
+        seller.HandStack()->MaxCountStack = 2;
+        Fill(*seller.HandStack(), 1, ProductType::Ring);
+        Request(Watcher(exit, DeliverType::Worker), TableAction::get);
+        EXPECT_EQ(worker.workStarts, 1) << "the request reached the level's worker";
+        RunFor(2.0);
+        EXPECT_EQ(seller.workStarts, 1) << "the sweep sent the level's seller to the bin";
+    };
+    {
+        SCOPED_TRACE("first level");
+        level();
+    }
+    engine.ReplaceActiveScene(engine.MakeScene("Next"));
+    {
+        SCOPED_TRACE("after the scene was replaced");
+        level();
+    }
+}
+
 }  // namespace
 }  // namespace SandforgeTest
