@@ -1,6 +1,7 @@
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Sandforge/Core/Pool/PoolFreeList.h"
 
 namespace Sandforge {
 
@@ -11,5 +12,14 @@ void PoolObjectBase::SetActive(bool isActive) {
 }
 
 void PoolObjectBase::SetParent(Platform::Transform* parent) { transform().SetParent(parent); }
+
+void PoolObjectBase::SetPoolSlot(std::shared_ptr<PoolFreeList> freeList, int slot) {
+    freeList_ = std::move(freeList);
+    poolSlot_ = slot;
+}
+
+void PoolObjectBase::OnDisable() {
+    if (freeList_ != nullptr) freeList_->Free(poolSlot_);
+}
 
 }  // namespace Sandforge

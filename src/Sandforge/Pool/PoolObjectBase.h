@@ -3,6 +3,7 @@
 // the pool element operations on its scene object. An item is in use exactly while it is
 // active in the hierarchy; it goes back to its pool by being switched off.
 
+#include <memory>
 #include <string_view>
 
 #include "Platform/Core/Component.h"
@@ -23,11 +24,19 @@ public:
     /// Changes the object's own active flag only when its in-hierarchy state differs.
     void SetActive(bool isActive) override;
     void SetParent(Platform::Transform* parent) override;
+    void SetPoolSlot(std::shared_ptr<PoolFreeList> freeList, int slot) override;
+
+    /// Switched off (by its own flag or a parent's) or destroyed: free for the pool again.
+    void OnDisable() override;
 
     static void Describe(Platform::TypeBuilder<PoolObjectBase>& b) { b.Field("_productType", &PoolObjectBase::_productType); }
 
 protected:
     ProductType _productType = ProductType::Everything;
+
+private:
+    std::shared_ptr<PoolFreeList> freeList_;
+    int poolSlot_ = -1;
 };
 
 }  // namespace Sandforge
