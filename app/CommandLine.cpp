@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -21,6 +23,18 @@ bool ParseNumber(const std::string& text, T* out) {
         const char* end = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(text.data(), end, *out);
         return ec == std::errc() && ptr == end;
+    }
+}
+
+/// A bound as the user would type it: 100, 0.5, 1000000.
+template <class T>
+std::string Number(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", static_cast<double>(value));
+        return text;
+    } else {
+        return std::to_string(value);
     }
 }
 
@@ -45,11 +59,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             *out = args[++i];
             return true;
         };
-        auto number = [&](auto* out, auto min) {
+        auto number = [&](auto* out, auto min, auto max) {
             std::string text;
             if (!value(&text)) return false;
-            if (!ParseNumber(text, out) || *out < min) {
+            if (!ParseNumber(text, out)) {
                 *error = arg + ": '" + text + "' is not a valid number";
+                return false;
+            }
+            if (*out < min || *out > max) {
+                *error = arg + ": '" + text + "' is outside " + Number(min) + " to " + Number(max);
                 return false;
             }
             return true;
@@ -58,10 +76,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (arg == "--level") ok = value(&cl.level);
         else if (arg == "--save") ok = value(&cl.save);
         else if (arg == "--reset") cl.reset = true;
-        else if (arg == "--seed") ok = number(&cl.seed, std::uint64_t{0});
-        else if (arg == "--speed") ok = number(&cl.speed, 0.0);
+        else if (arg == "--seed") ok = number(&cl.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
+        else if (arg == "--speed") ok = number(&cl.speed, 0.0, kMaxSpeed);
         else if (arg == "--headless") cl.headless = true;
-        else if (arg == "--seconds") ok = number(&cl.seconds, 0.0);
+        else if (arg == "--seconds") ok = number(&cl.seconds, 0.0, kMaxSeconds);
         else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--input") ok = value(&cl.input);
         else if (arg == "--report") ok = value(&cl.report);
@@ -69,9 +87,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--schema") cl.schema = true;
         else if (arg == "--log") ok = value(&cl.log);
         else if (arg == "--screenshot") ok = value(&cl.screenshot);
-        else if (arg == "--at") ok = number(&cl.at, 0.0);
-        else if (arg == "--width") ok = number(&cl.width, 16);
-        else if (arg == "--height") ok = number(&cl.height, 16);
+        else if (arg == "--at") ok = number(&cl.at, 0.0, kMaxSeconds);
+        else if (arg == "--width") ok = number(&cl.width, kMinSize, kMaxSize);
+        else if (arg == "--height") ok = number(&cl.height, kMinSize, kMaxSize);
         else if (arg == "--dev") cl.dev = true;
         else if (arg == "--help" || arg == "-h") cl.help = true;
         else {

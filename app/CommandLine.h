@@ -7,6 +7,13 @@
 #include <vector>
 
 struct CommandLine {
+    /// The bounds of the numbers (exit 2 beyond them): game seconds of a run or a screenshot,
+    /// the speed multiplier, the window's sides in pixels.
+    static constexpr double kMaxSeconds = 1'000'000.0;
+    static constexpr double kMaxSpeed = 100.0;
+    static constexpr int kMinSize = 16;
+    static constexpr int kMaxSize = 8192;
+
     std::string level;        // --level FILE (empty: the default level)
     std::string save;         // --save FILE (empty: the default save)
     bool reset = false;       // --reset

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Engine/Engine.h"
 
@@ -47,8 +52,9 @@ std::optional<InputScript::Event> ParseEvent(const std::vector<std::string>& tok
         if (!expect(2, "x and y in pixels")) return std::nullopt;
         const auto x = ParseNumber(tokens[2]);
         const auto y = ParseNumber(tokens[3]);
-        if (!x || !y) {
-            *reason = "x and y must be numbers";
+        if (!x || !y || std::fabs(*x) > InputScript::kMaxPixels || std::fabs(*y) > InputScript::kMaxPixels) {
+            *reason = "x and y must be numbers of pixels within " + std::to_string(static_cast<long>(InputScript::kMaxPixels)) +
+                      " of the corner";
             return std::nullopt;
         }
         event.kind = verb == "pointer-down" ? Kind::PointerDown : Kind::PointerMove;
@@ -100,12 +106,35 @@ std::optional<InputScript> InputScript::Parse(std::istream& text, const std::str
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream file(path);
-    if (!file) {
-        *error = "cannot read input script '" + path + "'";
+    // Non-blocking, so that opening a FIFO without a writer does not hang; only regular files are read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = "cannot read input script '" + path + "': " + std::strerror(errno);
         return std::nullopt;
     }
-    return Parse(file, path, error);
+    std::string text;
+    std::string refused;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        refused = "input script '" + path + "' is not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes) {
+        refused = "input script '" + path + "' is larger than " + std::to_string(kMaxBytes >> 20) + " MiB";
+    } else {
+        // A file that grows while it is read stops at the cap too.
+        text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t used = 0;
+        for (ssize_t got = 0; used < text.size() && (got = read(fd, text.data() + used, text.size() - used)) > 0;) {
+            used += static_cast<std::size_t>(got);
+        }
+        text.resize(std::min(used, kMaxBytes));
+    }
+    close(fd);
+    if (!refused.empty()) {
+        *error = refused;
+        return std::nullopt;
+    }
+    std::istringstream lines(text);
+    return Parse(lines, path, error);
 }
 
 void InputScript::FeedUntil(double time, Platform::Input& input) {

@@ -31,6 +31,10 @@ class InputScript {
 public:
     enum class Kind { Click, KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
 
+    /// The largest script Load reads, and the farthest a pointer event may point.
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    static constexpr double kMaxPixels = 1'000'000.0;
+
     struct Event {
         double time = 0.0;
         Kind kind = Kind::Click;
@@ -41,6 +45,7 @@ public:
 
     /// The script in `text`; on a malformed line nullopt and "<label>:<line>: <reason>".
     static std::optional<InputScript> Parse(std::istream& text, const std::string& label, std::string* error);
+    /// Reads a regular file of at most kMaxBytes; anything else is refused with one line.
     static std::optional<InputScript> Load(const std::string& path, std::string* error);
 
     const std::vector<Event>& Events() const { return events_; }

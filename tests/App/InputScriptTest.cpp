@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "InputScript.h"
 #include "Platform/Engine/Engine.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -58,6 +62,7 @@ TEST(InputScriptTest, AMalformedLineIsRefusedWithItsNumber) {
         {"1.0 pointer-down 10", "x and y"},
         {"1.0 pointer-move 10 high", "numbers"},
         {"1.0 pointer-up 10 20", "no arguments"},
+        {"1.0 pointer-down 1e300 5", "within 1000000"},
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);
@@ -66,6 +71,33 @@ TEST(InputScriptTest, AMalformedLineIsRefusedWithItsNumber) {
         EXPECT_EQ(error.rfind("script.txt:3: ", 0), 0u) << error;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+TEST(InputScriptTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    const SandforgeTest::TempDir dir;
+    const auto fifo = dir.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = dir.Path() / "big.txt";
+    dir.Write("big.txt", "0.5 click StartButton\n");
+    std::filesystem::resize_file(big, InputScript::kMaxBytes + 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {dir.Path().string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {fifo.string(), "is not a regular file"},
+        {big.string(), "is larger than 64 MiB"},
+        {(dir.Path() / "none.txt").string(), "cannot read input script"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(path, &error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+    std::string error;
+    const auto script = InputScript::Load(dir.Write("ok.txt", "0.5 click StartButton\n1 pointer-up\n").string(), &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Events().size(), 2u);
 }
 
 TEST(InputScriptTest, EventsAreFedOnceTheirTimeHasComeInTimeOrder) {

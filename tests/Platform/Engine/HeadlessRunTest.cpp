@@ -42,7 +42,8 @@ TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
 TEST(HeadlessRunTest, BadArgumentsExitWithStatus2AndTheUsage) {
     const char* const cases[] = {"--bogus",         "--seconds",          "--seconds abc", "--seconds -1",
                                  "--speed 0",       "--seed -3",          "--width 3",     "--headless extra",
-                                 "--report ''",     "--seconds 1e999"};
+                                 "--report ''",     "--seconds 1e999",    "--seconds 1e300", "--seconds 1000001",
+                                 "--at 2e6",        "--speed 101",        "--width 100000", "--height 8193"};
     for (const char* args : cases) {
         const RunResult run = RunGame(args);
         EXPECT_EQ(run.status, 2) << args;
