@@ -4,6 +4,7 @@
 #include "Sandforge/Core/Data/RegisterDataTypes.h"
 #include "Sandforge/Core/UI/RegisterCoreUITypes.h"
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
+#include "Sandforge/Factories/RegisterFactoriesTypes.h"
 #include "Sandforge/Movable/RegisterMovableTypes.h"
 #include "Sandforge/Pool/RegisterPoolTypes.h"
 #include "Sandforge/Products/RegisterProductTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterMovableTypes();
     RegisterDeliversTypes();
     RegisterDataTypes();
+    RegisterFactoriesTypes();
     RegisterCoreUITypes();
     RegisterUITypes();
 }

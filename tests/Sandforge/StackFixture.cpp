@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
+#include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/RegisterGameTypes.h"
 
@@ -41,6 +42,27 @@ Sandforge::StackObject& StackFixture::Item(Sandforge::ProductType type, int pric
     auto& item = *object.AddComponent<Sandforge::StackObject>();
     item.upPoint.Reset(&up.GetTransform());
     return item;
+}
+
+void StackFixture::ItemPool(std::initializer_list<std::pair<Sandforge::ProductType, int>> items, int size) {
+    using Sandforge::ProductType;
+    std::vector<Platform::Ref<Sandforge::PoolObjectBase>> templates;
+    for (const auto& [type, price] : items) {
+        const std::string name = *EnumInfoOf(type).NameOf(static_cast<int>(type));
+        const char* kind = type == ProductType::Money ? "Money" : type == ProductType::Sand ? "SandPool" : "GlassProduct";
+        const std::string priceField = type == ProductType::Sand ? "" : R"(, "price": )" + std::to_string(price);
+        resources.Write("Items/" + name + ".json",
+                        R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "StackObject", "upPoint": "Up"},
+                           {"type": ")" + kind + R"(", "_productType": ")" + name + "\"" + priceField + R"(}],
+                           "children": [{"name": "Up", "position": [0, 0.5, 0]}]}]})");
+        Platform::GameObject* item = engine.GetResources().LoadTemplate("Items/" + name);
+        ASSERT_NE(item, nullptr) << name;
+        templates.emplace_back(item->GetComponent<Sandforge::PoolObjectBase>());
+    }
+    auto& pool = *Object("Pool").AddComponent<Sandforge::PoolInScene>();
+    SetField(pool, "_size", size);
+    SetField(pool, "_prefabs", templates);
+    Frames(1);
 }
 
 void StackFixture::Fill(Sandforge::Stackable& pile, int count, Sandforge::ProductType type, int price) {

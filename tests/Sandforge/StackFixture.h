@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -106,6 +108,10 @@ protected:
         Volume(object, false, glm::vec3(0.5f));
         return carrier;
     }
+
+    /// A started scene pool holding `size` copies of one item template per type, each worth
+    /// its price (cash items are Money, sand is a SandPool item).
+    void ItemPool(std::initializer_list<std::pair<Sandforge::ProductType, int>> items, int size = 4);
 
     /// Fills a pile with `count` items of `type` and lets them settle.
     void Fill(Sandforge::Stackable& pile, int count, Sandforge::ProductType type, int price = 0);

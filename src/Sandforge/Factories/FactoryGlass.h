@@ -1,0 +1,52 @@
+#pragma once
+// A factory's data asset: the product it makes and its upgrade level, with the capacities,
+// production interval and upgrade price the level gives. Persisted in the settings store
+// under the product type's name followed by "count", "speed", "level" and "price".
+/// Owned by the resource cache and shared by reference: factory tables given the same
+/// asset share its level and values.
+
+#include <string>
+
+#include "Platform/Core/ObservableInt.h"
+#include "Platform/Scene/Asset.h"
+#include "Sandforge/Products/ProductType.h"
+
+namespace Sandforge {
+
+class GlassProduct;
+
+class FactoryGlass : public Platform::Asset {
+public:
+    ProductType productType = ProductType::Emerald;
+    int level = 0;
+    Platform::ObservableInt MaxCountSand{0};
+    /// Cleared whenever the asset is loaded; the work cycle counts the input pile instead.
+    Platform::ObservableInt CurrentCountSand{0};
+    Platform::ObservableInt MaxCountProduct{0};
+
+    /// Seconds per product; larger is slower.
+    float CreateSpeed() const { return _createSpeed; }
+    /// Price of the next upgrade.
+    int Price() const { return _price; }
+
+    /// A new product from the pool, or null when it gives none.
+    virtual GlassProduct* CreateProduct() = 0;
+
+    /// Reads the stored values; the stored level alone decides what is derived.
+    void LoadFactory();
+    /// Writes the four stored values.
+    void SaveFactory() const;
+    /// Derives capacities, interval and price from `level`.
+    void UpdateFactory();
+    /// Takes one from the sand counter when it is above 0. Nothing calls it.
+    bool TryDecSand();
+
+    /// The settings-store key of `suffix` ("count", "speed", "level", "price").
+    std::string Key(const char* suffix) const;
+
+protected:
+    float _createSpeed = 1.5f;
+    int _price = 0;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,116 @@
+#include "Sandforge/Factories/FactoryTable.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Factories/FactoryGlass.h"
+#include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/StackObject.h"
+
+namespace Sandforge {
+
+void FactoryTable::Describe(Platform::TypeBuilder<FactoryTable>& b) {
+    b.Field("_factory", &FactoryTable::_factory)
+        .Field("_exitTable", &FactoryTable::_exitTable)
+        .Field("_pointForExitProduct", &FactoryTable::_pointForExitProduct)
+        .Field("_effects", &FactoryTable::_effects)
+        .Field("_workingAnim", &FactoryTable::_workingAnim)
+        .Field("_coldMaterials", &FactoryTable::_coldMaterials)
+        .Field("_workMaterials", &FactoryTable::_workMaterials)
+        .Field("_meshRenderers", &FactoryTable::_meshRenderers)
+        .Value("_inWork", &FactoryTable::_inWork)
+        .Value("ItemsMade", &FactoryTable::itemsMade_);
+}
+
+void FactoryTable::Start() {
+    Init();
+    if (_factory == nullptr) return;
+    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Lifetime().Add(ticker.Observe(_factory->MaxCountSand, [this](int max) { SetMaxCountStack(max); }));
+    Lifetime().Add(ticker.Observe(_factory->MaxCountProduct, [this](int max) {
+        if (Table* exit = _exitTable.Get()) exit->SetMaxCountStack(max);
+    }));
+    _factory->LoadFactory();
+}
+
+void FactoryTable::OnApplicationQuit() {
+    if (_factory != nullptr) _factory->SaveFactory();
+}
+
+void FactoryTable::PutToStack(ProductType type, Stackable* fromStack) {
+    Stackable* input = StackPlace();
+    if (fromStack == nullptr || input == nullptr || fromStack->GetCount() == 0) return;
+    if (input->CurrentCountStack >= input->MaxCountStack) return;
+    Table::PutToStack(type, fromStack);
+    // Also after a refused put: the routine may have stopped while sand was still flying in.
+    TryToStartWork();
+}
+
+void FactoryTable::TryToStartWork() {
+    if (_disposable.Count() > 0) return;
+    _disposable.Add(GetEngine().Ticker().StartRoutine(Working(), &gameObject()));
+}
+
+Platform::Routine FactoryTable::Working() {
+    const Platform::Time& time = GetEngine().GetTime();
+    float elapsed = 0.0f;
+    Platform::Log::Info("<color=#95F23C>" + gameObject().Name() + " starting to work</color>");
+    SetActiveOrDeactiveFX(true);
+    // Only landed sand keeps the factory going: an item still flying in waits for the next put.
+    while (StackPlace()->GetCount() > 0) {
+        co_await Platform::NextFrame{};
+        elapsed += time.DeltaTime();
+        if (elapsed >= _factory->CreateSpeed()) {
+            elapsed = 0.0f;
+            CreateProduct();
+        }
+    }
+    SetActiveOrDeactiveFX(false);
+    _disposable.Clear();
+    Platform::Log::Info("<color=#FF8E00>" + gameObject().Name() + " has been stopped</color>");
+}
+
+void FactoryTable::CreateProduct() {
+    Table* exit = _exitTable.Get();
+    if (exit == nullptr || exit->Count() >= _factory->MaxCountProduct) {
+        // Blocked: the idle look, no sand used; the routine tries again after the next interval.
+        SetActiveOrDeactiveFX(false);
+        return;
+    }
+    SetActiveOrDeactiveFX(true);
+    GlassProduct* product = _factory->CreateProduct();
+    if (product == nullptr) return;
+    if (const Platform::Transform* point = _pointForExitProduct.Get()) {
+        product->transform().SetPosition(point->Position());
+    }
+    StackObject* item = product->gameObject().GetComponent<StackObject>();
+    if (item == nullptr) return;
+    Stackable* input = StackPlace();
+    StackObject* sand = input->GetProduct();
+    if (sand != nullptr) input->RemoveObject(sand, false);
+    exit->PutToStack(item);
+    ++itemsMade_;
+    if (sand != nullptr && sand->gameObject().ActiveSelf()) sand->gameObject().SetActive(false);
+}
+
+void FactoryTable::SetActiveOrDeactiveFX(bool value) {
+    if (_inWork != value) {
+        _inWork = value;
+        SetMaterials();
+    }
+    for (const Platform::Ref<Platform::GameObject>& effect : _effects) {
+        if (effect && effect->ActiveSelf() != value) effect->SetActive(value);
+    }
+    for (const Platform::Ref<Platform::Animator>& animator : _workingAnim) {
+        if (animator && animator->Enabled() != value) animator->SetEnabled(value);
+    }
+}
+
+void FactoryTable::SetMaterials() {
+    const std::vector<Platform::Material>& materials = _inWork ? _workMaterials : _coldMaterials;
+    for (const Platform::Ref<Platform::MeshRenderer>& renderer : _meshRenderers) {
+        if (renderer) renderer->SetMaterials(materials);
+    }
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,58 @@
+#pragma once
+// A factory station: its own pile is the sand input; while sand lies there a work routine
+// turns one sand item per production interval into a new product on the exit table, and
+// the factory shows its working look (effects, animators, work materials).
+/// The data asset is shared with every factory of the same asset; the exit table is a
+/// station of its own that carriers take the products from. At most one work routine runs.
+
+#include <vector>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/Core/SubscriptionBag.h"
+#include "Platform/Graphics/Material.h"
+#include "Platform/Graphics/MeshRenderer.h"
+#include "Sandforge/Stack/Table.h"
+
+namespace Sandforge {
+
+class FactoryGlass;
+
+class FactoryTable final : public Table {
+public:
+    FactoryGlass* Factory() const { return _factory; }
+    Table* ExitTable() const { return _exitTable.Get(); }
+    /// Products this factory has placed on its exit table in this run.
+    int ItemsMade() const { return itemsMade_; }
+    bool InWork() const { return _inWork; }
+
+    /// A carrier gives sand: only landed items count, and nothing is taken into a full input.
+    void PutToStack(ProductType type, Stackable* fromStack) override;
+    using Table::PutToStack;
+
+    void Start() override;
+    void OnApplicationQuit() override;
+
+    static void Describe(Platform::TypeBuilder<FactoryTable>& b);
+
+private:
+    void TryToStartWork();
+    Platform::Routine Working();
+    void CreateProduct();
+    void SetActiveOrDeactiveFX(bool value);
+    void SetMaterials();
+
+    FactoryGlass* _factory = nullptr;
+    Platform::Ref<Table> _exitTable;
+    Platform::Ref<Platform::Transform> _pointForExitProduct;
+    std::vector<Platform::Ref<Platform::GameObject>> _effects;
+    std::vector<Platform::Ref<Platform::Animator>> _workingAnim;
+    std::vector<Platform::Material> _coldMaterials;
+    std::vector<Platform::Material> _workMaterials;
+    std::vector<Platform::Ref<Platform::MeshRenderer>> _meshRenderers;
+    Platform::SubscriptionBag _disposable;
+    bool _inWork = false;
+    int itemsMade_ = 0;
+};
+
+}  // namespace Sandforge
