@@ -1,6 +1,7 @@
 #include "Sandforge/Stack/RegisterStackTypes.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/Stack/BuyTable.h"
 #include "Sandforge/Stack/BuyerStackPlace.h"
 #include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/GarbagePlace.h"
@@ -31,6 +32,7 @@ void RegisterStackTypes() {
     registry.RegisterComponent<SwapTable, Table>("SwapTable");
     registry.RegisterComponent<CourierTable, Table>("CourierTable");
     registry.RegisterComponent<GarbageTable, Table>("GarbageTable");
+    registry.RegisterComponent<BuyTable, Table>("BuyTable");
 }
 
 }  // namespace Sandforge

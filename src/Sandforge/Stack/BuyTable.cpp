@@ -1,0 +1,103 @@
+#include "Sandforge/Stack/BuyTable.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/PoolManager.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
+#include "Sandforge/Delivers/PlayerDeliver.h"
+#include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/StackObject.h"
+
+namespace Sandforge {
+
+namespace {
+
+int PriceOf(StackObject& item) {
+    const auto* product = dynamic_cast<const GlassProduct*>(item.Product());
+    return product != nullptr ? product->price : 0;
+}
+
+}  // namespace
+
+void BuyTable::Describe(Platform::TypeBuilder<BuyTable>& b) {
+    b.Field("_maxCount", &BuyTable::_maxCount)
+        .Field("_delay", &BuyTable::_delay)
+        .Field("_fx", &BuyTable::_fx)
+        .Value("MoneyEarned", &BuyTable::moneyEarned_)
+        .Value("Payments", &BuyTable::payments_);
+}
+
+void BuyTable::Start() {
+    Init();
+    SetMaxCountStack(_maxCount);
+    Platform::Engine& engine = GetEngine();
+    Lifetime().Add(engine.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
+    Lifetime().Add(engine.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
+        if (other.gameObject().GetComponent<PlayerDeliver>() == nullptr || _disposables.Count() > 0) return;
+        _disposables.Add(GetEngine().Ticker().StartRoutine(GetMoney(), &gameObject()));
+    }));
+}
+
+void BuyTable::SetRandomProduct() {
+    if (isDeliverOnWay) return;  // the buyer on its way keeps the wanted type
+    const int level = data != nullptr ? data->Level().level : 0;
+    // Even levels reach two types further than odd ones: a new factory's product joins the
+    // draw when its station is bought, its sell table after.
+    const int bound = level % 2 == 0 ? level + 3 : level + 1;
+    const int drawn = bound > 2 ? GetEngine().GetRandom().Range(2, bound) : 2;
+    SetTypeSwappingProduct(static_cast<ProductType>(drawn));
+}
+
+void BuyTable::PutToStack(ProductType /*type*/, Stackable* fromStack) {
+    Stackable* pile = StackPlace();
+    if (data == nullptr || fromStack == nullptr || pile == nullptr) return;
+    PoolObjectBase* pooled = data->Pool().GetProduct(ProductType::Money);
+    auto* cash = dynamic_cast<GlassProduct*>(pooled);
+    StackObject* paidWith = fromStack->GetProduct();
+    StackObject* cashItem = cash != nullptr ? cash->gameObject().GetComponent<StackObject>() : nullptr;
+    if (cashItem == nullptr || paidWith == nullptr) {
+        // Nothing to place: the item the pool switched on goes straight back.
+        if (pooled != nullptr) pooled->SetActive(false);
+        return;
+    }
+    cash->price = PriceOf(*paidWith);
+    cash->transform().SetPosition(PointForDeliver());
+    if (pile->PutObject(cashItem)) {
+        ++payments_;
+        return;
+    }
+    // A full pile refuses it: back to the pool rather than left lying outside every pile.
+    cash->SetActive(false);
+}
+
+void BuyTable::GetFromStack(Stackable* /*toStack*/) { Platform::Log::Info("Nothing"); }
+
+Platform::Routine BuyTable::GetMoney() {
+    Stackable& pile = *StackPlace();
+    const int startCount = pile.CurrentCountStack;
+    while (pile.CurrentCountStack > 0) {
+        // An item still flying in counts but cannot be taken yet: wait for it to land.
+        if (StackObject* item = pile.GetProduct()) {
+            pile.RemoveObject(item, false);
+            const int price = PriceOf(*item);
+            moneyEarned_ += price;
+            if (data != nullptr) {
+                Platform::ObservableInt& money = data->Level().money;
+                money = money.Value() + price;
+            }
+            item->gameObject().SetActive(false);
+        }
+        co_await Platform::NextFrame{};
+    }
+    if (startCount > 0) {
+        if (Platform::GameObject* fx = _fx.Get()) fx->SetActive(true);
+        GetEngine().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
+    }
+    _disposables.Clear();
+}
+
+}  // namespace Sandforge
