@@ -118,9 +118,12 @@ Platform::Routine Deliver::SwapChain() {
 }
 
 bool Deliver::WaitForUse(float& elapsed) {
-    if (TablesTo.empty()) return false;
+    return !TablesTo.empty() && StillWaiting(elapsed, _waitTime);
+}
+
+bool Deliver::StillWaiting(float& elapsed, float duration) const {
     elapsed += GetEngine().GetTime().DeltaTime();
-    return elapsed < _waitTime;
+    return elapsed < duration;
 }
 
 bool Deliver::Swapping(float& elapsed) {

@@ -71,6 +71,9 @@ protected:
     /// Start-up; every carrier calls it first when it starts.
     void Init();
 
+    /// One step of a timed wait: adds the frame time to `elapsed`; true while it is below `duration`.
+    bool StillWaiting(float& elapsed, float duration) const;
+
     DeliverSharedState* data = nullptr;
 
 private:

@@ -1,6 +1,8 @@
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/Delivers/BuyerAI.h"
+#include "Sandforge/Delivers/DeliverWorkerAI.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
 namespace Sandforge {
@@ -9,6 +11,8 @@ void RegisterDeliversTypes() {
     Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
     registry.RegisterAbstract<Deliver, Platform::Component>("Deliver");
     registry.RegisterComponent<PlayerDeliver, Deliver>("PlayerDeliver");
+    registry.RegisterComponent<DeliverWorkerAI, Deliver>("DeliverWorkerAI");
+    registry.RegisterComponent<BuyerAI, Deliver>("BuyerAI");
 }
 
 }  // namespace Sandforge

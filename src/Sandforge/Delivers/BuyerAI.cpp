@@ -1,0 +1,114 @@
+#include "Sandforge/Delivers/BuyerAI.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/TaskManager.h"
+
+namespace Sandforge {
+
+void BuyerAI::Describe(Platform::TypeBuilder<BuyerAI>& b) {
+    b.Field("_model", &BuyerAI::_model)
+        .Value("_onPlace", &BuyerAI::_onPlace)
+        .Value("_countCash", &BuyerAI::_countCash)
+        .Value("ItemsTaken", &BuyerAI::itemsTaken_);
+}
+
+void BuyerAI::Start() {
+    Init();
+    if (data != nullptr) data->Task().AddDeliver(this);
+    if (Stackable* hands = HandStack()) hands->MaxCountStack = 1;
+    if (Stackable* backpack = BackpackStack()) backpack->MaxCountStack = 1;
+    HideModel();
+}
+
+void BuyerAI::StatWorking() {
+    if (!Tasks.empty() && OnWay) return;
+    ShowModel();
+    OnWay = true;
+    AddTaskToHome();
+    SetTask();
+}
+
+void BuyerAI::AddTaskToHome() {
+    Tasks.push_back(Task{transform().Position(), kHomeTime, {}, TableAction::nothing});
+}
+
+void BuyerAI::SetTask() {
+    if (Table* finished = _currentTask.table.Get()) finished->isDeliverOnWay = false;
+    if (Tasks.empty()) return;
+    _currentTask = Tasks.front();
+    Tasks.pop_front();
+    _onPlace = false;
+    SetMove(_currentTask.point);
+    if (_currentTask.action != TableAction::nothing) return;
+    // Counted from setting off, not from arriving: a long way home ends hidden on the way.
+    Lifetime().Add(GetEngine().Ticker().Timer(kHomeTime, [this] {
+        ClearHands();
+        HideModel();
+    }));
+}
+
+void BuyerAI::SetMove(glm::vec3 point) {
+    if (agent != nullptr) agent->SetDestination(point);
+}
+
+void BuyerAI::Swap() {
+    Table* own = _currentTask.table.Get();
+    if (own == nullptr || std::find(TablesTo.begin(), TablesTo.end(), own) == TablesTo.end()) return;
+    if (!_onPlace) {
+        _onPlace = true;
+        GetEngine().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
+    }
+    // Only the task's own station is served; others touched on the way are ignored.
+    for (std::size_t i = 0; i < TablesTo.size(); ++i) {
+        if (TablesTo[i] == own) SwitchTable(*own);
+    }
+}
+
+Platform::Routine BuyerAI::WaitingForGetPut() {
+    // The duration is read at every step: a worker's sand wait may stretch it.
+    for (float t = 0.0f; StillWaiting(t, _currentTask.duration);) co_await Platform::NextFrame{};
+    SetTask();
+}
+
+void BuyerAI::SwitchTable(Table& table) {
+    if (table.ActionForAI() != TableAction::put) return;
+    Stackable* hands = HandStack();
+    if (hands == nullptr) return;
+    if (table.GetTableType() == TableType::Sell) {
+        const int before = hands->CurrentCountStack;
+        GetFromStack(table, table.TypeSwappingProduct(), hands);
+        if (hands->CurrentCountStack > before) ++itemsTaken_;
+        return;
+    }
+    // The cash desk: one payment per trip, however many swap periods the buyer stands there.
+    if (hands->CurrentCountStack > 0 && _countCash > 0) {
+        PutToStack(table, table.TypeSwappingProduct(), hands);
+        --_countCash;
+    }
+}
+
+void BuyerAI::ClearHands() {
+    OnWay = false;
+    Stackable* hands = HandStack();
+    StackObject* item = hands != nullptr ? hands->GetProduct() : nullptr;
+    if (item == nullptr) return;
+    hands->RemoveObject(item, false);
+    item->transform().SetParent(nullptr);
+    item->gameObject().SetActive(false);
+}
+
+void BuyerAI::HideModel() {
+    if (Platform::GameObject* model = _model.Get(); model != nullptr && model->ActiveSelf()) model->SetActive(false);
+}
+
+void BuyerAI::ShowModel() {
+    _countCash = 1;
+    if (Platform::GameObject* model = _model.Get(); model != nullptr && !model->ActiveSelf()) model->SetActive(true);
+}
+
+}  // namespace Sandforge
