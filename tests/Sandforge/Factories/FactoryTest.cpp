@@ -168,9 +168,7 @@ TEST_F(FactoryTest, SandBecomesOneProductPerIntervalUntilTheInputIsEmpty) {
     RunFor(3.0);
     EXPECT_EQ(ExitCount(factory), 3);
     EXPECT_FALSE(factory.InWork());
-    auto* top = factory.ExitTable()->GetStackCount().Value() > 0
-                    ? factory.ExitTable()->gameObject().GetComponentInChildren<Sandforge::VerticalStackPlace>()->GetProduct()
-                    : nullptr;
+    auto* top = factory.ExitTable()->gameObject().GetComponentInChildren<Sandforge::VerticalStackPlace>()->GetProduct();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->Product()->GetProductType(), ProductType::Emerald);
 }
