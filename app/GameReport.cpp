@@ -6,7 +6,11 @@
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Factories/FactoryGlass.h"
+#include "Sandforge/Factories/FactoryTable.h"
+#include "Sandforge/Stack/BuyTable.h"
 #include "Sandforge/Stack/Stackable.h"
 
 namespace {
@@ -40,6 +44,44 @@ const Sandforge::GameManager* FindGameManager(const Platform::Scene& scene) {
     return found;
 }
 
+nlohmann::json FactoryJson(const Sandforge::FactoryTable& table) {
+    nlohmann::json entry = {{"name", table.gameObject().Name()}};
+    if (const Sandforge::FactoryGlass* factory = table.Factory()) {
+        const std::string* product = EnumInfoOf(factory->productType).NameOf(static_cast<int>(factory->productType));
+        entry["product"] = product != nullptr ? *product : std::to_string(static_cast<int>(factory->productType));
+        entry["level"] = factory->level;
+        entry["interval"] = factory->CreateSpeed();
+        entry["inputMax"] = factory->MaxCountSand.Value();
+        entry["exitMax"] = factory->MaxCountProduct.Value();
+    }
+    return entry;
+}
+
+/// What the stations and buyers did in this run: products made and sold, cash collected.
+void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
+    int itemsMade = 0;
+    int itemsSold = 0;
+    int moneyEarned = 0;
+    int buyersServed = 0;
+    nlohmann::json factories = nlohmann::json::array();
+    scene.ForEach([&](Platform::GameObject& object) {
+        if (const auto* factory = object.GetComponent<Sandforge::FactoryTable>()) {
+            itemsMade += factory->ItemsMade();
+            factories.push_back(FactoryJson(*factory));
+        }
+        if (const auto* desk = object.GetComponent<Sandforge::BuyTable>()) {
+            moneyEarned += desk->MoneyEarned();
+            buyersServed += desk->Payments();
+        }
+        if (const auto* buyer = object.GetComponent<Sandforge::BuyerAI>()) itemsSold += buyer->ItemsTaken();
+    });
+    report["itemsMade"] = itemsMade;
+    report["itemsSold"] = itemsSold;
+    report["moneyEarned"] = moneyEarned;
+    report["buyersServed"] = buyersServed;
+    report["factories"] = std::move(factories);
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
@@ -57,4 +99,5 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
         report["zonesTotal"] = game->ZoneCount();
         report["stationsBought"] = game->StationsBought();
     }
+    AddTradeReport(report, engine.ActiveScene());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's part of the end-of-run report (--report): money, level, zones, stations
-// bought and the upgrade records of the three carrier kinds.
+// bought, the upgrade records of the three carrier kinds, the player, and the trade of
+// the run (products made and sold, cash collected, buyers served, each factory's state).
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/TaskManager.h"
@@ -11,7 +10,8 @@
 namespace Sandforge {
 
 void BuyerAI::Describe(Platform::TypeBuilder<BuyerAI>& b) {
-    b.Field("_model", &BuyerAI::_model)
+    b.Field("_move", &BuyerAI::_move)
+        .Field("_model", &BuyerAI::_model)
         .Value("_onPlace", &BuyerAI::_onPlace)
         .Value("_countCash", &BuyerAI::_countCash)
         .Value("ItemsTaken", &BuyerAI::itemsTaken_);
@@ -53,7 +53,8 @@ void BuyerAI::SetTask() {
 }
 
 void BuyerAI::SetMove(glm::vec3 point) {
-    if (agent != nullptr) agent->SetDestination(point);
+    DeliverMove* move = _move.Get();
+    if (AgentMover* mover = move != nullptr ? move->Mover() : nullptr) mover->MoveToPos(point);
 }
 
 void BuyerAI::Swap() {

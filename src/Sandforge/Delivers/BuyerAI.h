@@ -11,6 +11,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Routine.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Movable/DeliverMove.h"
 
 namespace Sandforge {
 
@@ -44,6 +45,7 @@ public:
 private:
     Platform::Routine WaitingForGetPut();
 
+    Platform::Ref<DeliverMove> _move;
     Task _currentTask;
     Platform::Ref<Platform::GameObject> _model;
     bool _onPlace = false;

@@ -12,7 +12,7 @@
 namespace Sandforge {
 
 void DeliverWorkerAI::Describe(Platform::TypeBuilder<DeliverWorkerAI>& b) {
-    b.Value("_onPlace", &DeliverWorkerAI::_onPlace);
+    b.Field("_move", &DeliverWorkerAI::_move).Value("_onPlace", &DeliverWorkerAI::_onPlace);
 }
 
 void DeliverWorkerAI::Start() {
@@ -58,7 +58,8 @@ glm::vec3 DeliverWorkerAI::RandomPosition() {
 }
 
 void DeliverWorkerAI::SetMove(glm::vec3 point) {
-    if (agent != nullptr) agent->SetDestination(point);
+    DeliverMove* move = _move.Get();
+    if (AgentMover* mover = move != nullptr ? move->Mover() : nullptr) mover->MoveToPos(point);
 }
 
 void DeliverWorkerAI::Swap() {

@@ -11,6 +11,7 @@
 
 #include "Platform/Core/Routine.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Movable/DeliverMove.h"
 
 namespace Sandforge {
 
@@ -43,6 +44,7 @@ private:
     Platform::Routine WaitingForGetPut();
     void StartWaiting();
 
+    Platform::Ref<DeliverMove> _move;
     Task _currentTask;
     bool _onPlace = false;
 };
