@@ -4,8 +4,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/TaskManager.h"
+#include "Sandforge/Delivers/DeliverSharedState.h"
 
 namespace Sandforge {
 
@@ -19,7 +18,7 @@ void BuyerAI::Describe(Platform::TypeBuilder<BuyerAI>& b) {
 
 void BuyerAI::Start() {
     Init();
-    if (data != nullptr) data->Task().AddDeliver(this);
+    if (data != nullptr) data->AddDeliver(this);
     if (Stackable* hands = HandStack()) hands->MaxCountStack = 1;
     if (Stackable* backpack = BackpackStack()) backpack->MaxCountStack = 1;
     HideModel();

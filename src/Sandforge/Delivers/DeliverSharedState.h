@@ -1,6 +1,6 @@
 #pragma once
-// What the carriers need of the shared state: the upgrade records of the three carrier
-// kinds. Implemented by Data, found through the ServiceLocator (the shared state sits in
+// What the carriers need of the shared state: the dispatcher they register with and the
+// upgrade records of the three carrier kinds. Implemented by Data, found through the ServiceLocator (the shared state sits in
 // a higher folder).
 
 #include "Platform/Core/ServiceLocator.h"
@@ -8,11 +8,15 @@
 
 namespace Sandforge {
 
+class Deliver;
+
 class DeliverSharedState {
 public:
     /// The shared state of the current engine, or null when it is missing.
     static DeliverSharedState* Get() { return Platform::ServiceLocator<DeliverSharedState>::Get(); }
 
+    /// Registers a computer-driven carrier with the task dispatcher (once).
+    virtual void AddDeliver(Deliver* deliver) = 0;
     virtual const PropertyDeliver& PlayerProperty() const = 0;
     virtual const PropertyDeliver& WorkerProperty() const = 0;
     virtual const PropertyDeliver& SellerProperty() const = 0;

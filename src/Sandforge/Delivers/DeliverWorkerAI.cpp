@@ -5,9 +5,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/LevelManager.h"
-#include "Sandforge/Core/Data/TaskManager.h"
+#include "Sandforge/Delivers/DeliverSharedState.h"
 
 namespace Sandforge {
 
@@ -17,13 +15,12 @@ void DeliverWorkerAI::Describe(Platform::TypeBuilder<DeliverWorkerAI>& b) {
 
 void DeliverWorkerAI::Start() {
     Init();
-    if (data != nullptr) data->Task().AddDeliver(this);
+    if (data != nullptr) data->AddDeliver(this);
     int holdCount = 0;
     float speed = 0.0f;
     if (data != nullptr && (GetDeliverType() == DeliverType::Seller || GetDeliverType() == DeliverType::Worker)) {
-        const LevelManager& level = data->Level();
-        const LevelManager::PropertyDeliver& record =
-            GetDeliverType() == DeliverType::Seller ? level.SellerProperty() : level.WorkerProperty();
+        const PropertyDeliver& record =
+            GetDeliverType() == DeliverType::Seller ? data->SellerProperty() : data->WorkerProperty();
         holdCount = record.holdCount;
         speed = record.speed;
     }

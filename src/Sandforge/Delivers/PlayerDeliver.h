@@ -12,6 +12,7 @@ class PlayerDeliver final : public Deliver {
 public:
     void Start() override { Init(); }
     void Swap() override;
+    bool IsPlayer() const override { return true; }
     /// One exchange with one station, with the stack the station works with.
     void SwitchTable(Table& table);
     void GetFromStack(Table& table, ProductType type, Stackable* stack) { table.GetFromStack(type, stack, false); }

@@ -9,7 +9,7 @@
 
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Scene/Asset.h"
-#include "Sandforge/Products/ProductType.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Sandforge {
 

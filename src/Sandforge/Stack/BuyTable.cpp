@@ -4,13 +4,11 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/LevelManager.h"
-#include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
-#include "Sandforge/Delivers/PlayerDeliver.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
@@ -37,14 +35,15 @@ void BuyTable::Start() {
     Platform::Engine& engine = GetEngine();
     Lifetime().Add(engine.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
     Lifetime().Add(engine.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
-        if (other.gameObject().GetComponent<PlayerDeliver>() == nullptr || _disposables.Count() > 0) return;
+        const Carrier* carrier = other.gameObject().GetComponent<Carrier>();
+        if (carrier == nullptr || !carrier->IsPlayer() || _disposables.Count() > 0) return;
         _disposables.Add(GetEngine().Ticker().StartRoutine(GetMoney(), &gameObject()));
     }));
 }
 
 void BuyTable::SetRandomProduct() {
     if (isDeliverOnWay) return;  // the buyer on its way keeps the wanted type
-    const int level = data != nullptr ? data->Level().level : 0;
+    const int level = data != nullptr ? data->ProgressLevel() : 0;
     // Even levels reach two types further than odd ones: a new factory's product joins the
     // draw when its station is bought, its sell table after.
     const int bound = level % 2 == 0 ? level + 3 : level + 1;
@@ -55,7 +54,7 @@ void BuyTable::SetRandomProduct() {
 void BuyTable::PutToStack(ProductType /*type*/, Stackable* fromStack) {
     Stackable* pile = StackPlace();
     if (data == nullptr || fromStack == nullptr || pile == nullptr) return;
-    PoolObjectBase* pooled = data->Pool().GetProduct(ProductType::Money);
+    PoolObjectBase* pooled = data->GetProduct(ProductType::Money);
     auto* cash = dynamic_cast<GlassProduct*>(pooled);
     StackObject* paidWith = fromStack->GetProduct();
     StackObject* cashItem = cash != nullptr ? cash->gameObject().GetComponent<StackObject>() : nullptr;
@@ -85,10 +84,7 @@ Platform::Routine BuyTable::GetMoney() {
             pile.RemoveObject(item, false);
             const int price = PriceOf(*item);
             moneyEarned_ += price;
-            if (data != nullptr) {
-                Platform::ObservableInt& money = data->Level().money;
-                money = money.Value() + price;
-            }
+            if (data != nullptr) data->AddMoney(price);
             item->gameObject().SetActive(false);
         }
         co_await Platform::NextFrame{};

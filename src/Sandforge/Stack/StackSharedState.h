@@ -1,7 +1,7 @@
 #pragma once
 // What the piles and stations need of the shared state: the dispatcher they register with,
-// the player's money and the item pools. Implemented by Data, found through the
-// ServiceLocator (the shared state sits in a higher folder).
+// the player's money, the progress level and the item pools. Implemented by Data, found
+// through the ServiceLocator (the shared state sits in a higher folder).
 
 #include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Pool/ProductType.h"
@@ -20,6 +20,8 @@ public:
     virtual void AddTable(Table* table) = 0;
     /// Adds to the player's money, saturating at the top of its range.
     virtual void AddMoney(int amount) = 0;
+    /// The progress level: how many stations have been bought.
+    virtual int ProgressLevel() const = 0;
     /// A free item of the type from the scene pool, switched on; or null.
     virtual PoolObjectBase* GetProduct(ProductType product) = 0;
 

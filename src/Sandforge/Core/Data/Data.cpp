@@ -45,6 +45,8 @@ void Data::Save() {
 void Data::AddPool(PoolInScene& pool) { pool_->AddPool(pool); }
 void Data::AddTable(Table* table) { task_->AddTable(table); }
 void Data::AddMoney(int amount) { level_->AddMoney(amount); }
+int Data::ProgressLevel() const { return level_->level; }
+void Data::AddDeliver(Deliver* deliver) { task_->AddDeliver(deliver); }
 PoolObjectBase* Data::GetProduct(ProductType product) { return pool_->GetProduct(product); }
 const PropertyDeliver& Data::PlayerProperty() const { return level_->PlayerProperty(); }
 const PropertyDeliver& Data::WorkerProperty() const { return level_->WorkerProperty(); }

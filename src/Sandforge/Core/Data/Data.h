@@ -59,6 +59,8 @@ public:
     void AddPool(PoolInScene& pool) override;
     void AddTable(Table* table) override;
     void AddMoney(int amount) override;
+    int ProgressLevel() const override;
+    void AddDeliver(Deliver* deliver) override;
     PoolObjectBase* GetProduct(ProductType product) override;
     const PropertyDeliver& PlayerProperty() const override;
     const PropertyDeliver& WorkerProperty() const override;
