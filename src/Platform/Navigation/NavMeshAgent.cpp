@@ -7,8 +7,24 @@
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavigationWorld.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
+
+void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& b) {
+    b.Field("speed", &NavMeshAgent::speed_)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed_)
+        .Field("acceleration", &NavMeshAgent::acceleration_)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
+        .Field("radius", &NavMeshAgent::radius_)
+        .Range(0, 10)
+        .Field("height", &NavMeshAgent::height_)
+        .Range(0, 10)
+        .Field("avoidancePriority", &NavMeshAgent::avoidancePriority_);
+    b.Value("RemainingDistance", [](const NavMeshAgent& a) { return a.RemainingDistance(); })
+        .Value("IsOnNavMesh", [](const NavMeshAgent& a) { return a.IsOnNavMesh(); })
+        .Value("IsStopped", &NavMeshAgent::stopped_);
+}
 
 NavMeshAgent::~NavMeshAgent() {
     if (world_ != nullptr) world_->RemoveAgent(*this);

@@ -15,7 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Core/Component.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
@@ -67,20 +67,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(TypeBuilder<NavMeshAgent>& b) {
-        b.Field("speed", &NavMeshAgent::speed_)
-            .Field("angularSpeed", &NavMeshAgent::angularSpeed_)
-            .Field("acceleration", &NavMeshAgent::acceleration_)
-            .Field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
-            .Field("radius", &NavMeshAgent::radius_)
-            .Range(0, 10)
-            .Field("height", &NavMeshAgent::height_)
-            .Range(0, 10)
-            .Field("avoidancePriority", &NavMeshAgent::avoidancePriority_);
-        b.Value("RemainingDistance", [](const NavMeshAgent& a) { return a.RemainingDistance(); })
-            .Value("IsOnNavMesh", [](const NavMeshAgent& a) { return a.IsOnNavMesh(); })
-            .Value("IsStopped", &NavMeshAgent::stopped_);
-    }
+    static void Describe(TypeBuilder<NavMeshAgent>& b);
 
 private:
     friend class NavigationWorld;

@@ -5,8 +5,13 @@
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavigationWorld.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
+
+void NavMeshObstacle::Describe(TypeBuilder<NavMeshObstacle>& b) {
+    b.Field("center", &NavMeshObstacle::center_).Field("size", &NavMeshObstacle::size_).Range(0, 200);
+}
 namespace {
 
 float Cross(const glm::vec3& o, const glm::vec3& a, const glm::vec3& b) {

@@ -9,7 +9,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Navigation/NavMeshBuilder.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
@@ -30,9 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(TypeBuilder<NavMeshObstacle>& b) {
-        b.Field("center", &NavMeshObstacle::center_).Field("size", &NavMeshObstacle::size_).Range(0, 200);
-    }
+    static void Describe(TypeBuilder<NavMeshObstacle>& b);
 
 private:
     friend class NavigationWorld;

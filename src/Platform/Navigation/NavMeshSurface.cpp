@@ -3,8 +3,26 @@
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavigationWorld.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
+
+void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& b) {
+    b.Field("center", &NavMeshSurface::center_)
+        .Field("size", &NavMeshSurface::size_)
+        .Range(0, kMaxSize)
+        .Field("cellSize", &NavMeshSurface::cellSize_)
+        .Range(kMinCellSize, 10)
+        .Field("cellHeight", &NavMeshSurface::cellHeight_)
+        .Range(0.05, 10)
+        .Field("agentRadius", &NavMeshSurface::agentRadius_)
+        .Range(0, 10)
+        .Field("agentHeight", &NavMeshSurface::agentHeight_)
+        .Range(0.1, 10)
+        .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb_)
+        .Range(0, 10);
+    b.Value("PolygonCount", [](const NavMeshSurface& s) { return s.polygonCount_; });
+}
 
 NavMeshSurface::~NavMeshSurface() {
     if (world_ != nullptr) world_->ForgetSurface(*this);

@@ -13,7 +13,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Navigation/NavMeshBuilder.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
@@ -48,22 +48,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-    static void Describe(TypeBuilder<NavMeshSurface>& b) {
-        b.Field("center", &NavMeshSurface::center_)
-            .Field("size", &NavMeshSurface::size_)
-            .Range(0, kMaxSize)
-            .Field("cellSize", &NavMeshSurface::cellSize_)
-            .Range(kMinCellSize, 10)
-            .Field("cellHeight", &NavMeshSurface::cellHeight_)
-            .Range(0.05, 10)
-            .Field("agentRadius", &NavMeshSurface::agentRadius_)
-            .Range(0, 10)
-            .Field("agentHeight", &NavMeshSurface::agentHeight_)
-            .Range(0.1, 10)
-            .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb_)
-            .Range(0, 10);
-        b.Value("PolygonCount", [](const NavMeshSurface& s) { return s.polygonCount_; });
-    }
+    static void Describe(TypeBuilder<NavMeshSurface>& b);
 
 private:
     friend class NavigationWorld;

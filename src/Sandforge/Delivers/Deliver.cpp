@@ -6,6 +6,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 
 namespace Sandforge {

@@ -14,7 +14,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Subscription.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Tasks/DeliverType.h"
 #include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/Stackable.h"

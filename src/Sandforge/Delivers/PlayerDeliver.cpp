@@ -1,6 +1,10 @@
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
+#include "Platform/Scene/TypeBuilder.h"
+
 namespace Sandforge {
+
+void PlayerDeliver::Describe(Platform::TypeBuilder<PlayerDeliver>&) {}
 
 void PlayerDeliver::Swap() {
     // SwitchTable may change TablesTo (a purchase, a station switched off): walk by index.

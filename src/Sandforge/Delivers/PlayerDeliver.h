@@ -3,7 +3,7 @@
 // Stations that work with the hands are all served in one swap; of those that work with
 // the backpack only the first, later ones wait for the next swap.
 
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Delivers/Deliver.h"
 
 namespace Sandforge {
@@ -18,7 +18,7 @@ public:
     void GetFromStack(Table& table, ProductType type, Stackable* stack) { table.GetFromStack(type, stack, false); }
     void PutToStack(Table& table, ProductType type, Stackable* stack) { table.PutToStack(type, stack); }
 
-    static void Describe(Platform::TypeBuilder<PlayerDeliver>&) {}
+    static void Describe(Platform::TypeBuilder<PlayerDeliver>&);
 };
 
 }  // namespace Sandforge

@@ -2,9 +2,15 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/PoolSharedState.h"
 
 namespace Sandforge {
+
+void PoolInScene::Describe(Platform::TypeBuilder<PoolInScene>& b) {
+    b.Field("_size", &PoolInScene::_size).Range(0, 1000);
+    b.Field("_prefabs", &PoolInScene::_prefabs).MaxCount(32);
+}
 
 void PoolInScene::Start() {
     _data = PoolSharedState::Get();

@@ -7,7 +7,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/Pool/ObjectPool.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Pool/ProductType.h"
@@ -28,10 +28,7 @@ public:
     /// The index of the first template of the type, or -1.
     int GetIndex(ProductType productType) const;
 
-    static void Describe(Platform::TypeBuilder<PoolInScene>& b) {
-        b.Field("_size", &PoolInScene::_size).Range(0, 1000);
-        b.Field("_prefabs", &PoolInScene::_prefabs).MaxCount(32);
-    }
+    static void Describe(Platform::TypeBuilder<PoolInScene>& b);
 
 private:
     void FillObjects();

@@ -1,9 +1,12 @@
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Pool/PoolFreeList.h"
 
 namespace Sandforge {
+
+void PoolObjectBase::Describe(Platform::TypeBuilder<PoolObjectBase>& b) { b.Field("_productType", &PoolObjectBase::_productType); }
 
 bool PoolObjectBase::ActiveInHierarchy() const { return gameObject().ActiveInHierarchy(); }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Platform/Core/Component.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/IPoolingObject.h"
 #include "Sandforge/Pool/ProductType.h"
 
@@ -29,7 +29,7 @@ public:
     /// Switched off (by its own flag or a parent's) or destroyed: free for the pool again.
     void OnDisable() override;
 
-    static void Describe(Platform::TypeBuilder<PoolObjectBase>& b) { b.Field("_productType", &PoolObjectBase::_productType); }
+    static void Describe(Platform::TypeBuilder<PoolObjectBase>& b);
 
 protected:
     ProductType _productType = ProductType::Everything;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Products/ProductProperty.h"
 
@@ -16,7 +16,7 @@ public:
     std::map<int, ProductProperty> Properties;
     int price = 0;
 
-    static void Describe(Platform::TypeBuilder<GlassProduct>& b) { b.Field("price", &GlassProduct::price).Range(0, 1000000000); }
+    static void Describe(Platform::TypeBuilder<GlassProduct>& b);
 };
 
 }  // namespace Sandforge

@@ -3,8 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
+
+void GarbagePlace::Describe(Platform::TypeBuilder<GarbagePlace>& b) { b.Field("_moveTime", &GarbagePlace::_moveTime); }
 
 bool GarbagePlace::PutObject(StackObject* object) {
     if (object == nullptr) return false;

@@ -3,6 +3,7 @@
 // stack point and is switched off (back to its pool); nothing is counted or listed.
 
 #include "Sandforge/Stack/Stackable.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 
@@ -12,7 +13,7 @@ public:
     bool PutObject(StackObject* object) override;
     void Start() override { Init(); }
 
-    static void Describe(Platform::TypeBuilder<GarbagePlace>& b) { b.Field("_moveTime", &GarbagePlace::_moveTime); }
+    static void Describe(Platform::TypeBuilder<GarbagePlace>& b);
 
 private:
     Platform::Routine Drop(Platform::Transform* item);

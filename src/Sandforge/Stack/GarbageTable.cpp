@@ -5,9 +5,14 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/Carrier.h"
 
 namespace Sandforge {
+
+void GarbageTable::Describe(Platform::TypeBuilder<GarbageTable>& b) {
+    b.Field("_cap", &GarbageTable::_cap).Field("_rotateTime", &GarbageTable::_rotateTime);
+}
 
 namespace {
 

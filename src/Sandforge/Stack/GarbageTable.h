@@ -6,6 +6,7 @@
 /// stepped last each frame decides the lid's rotation.
 
 #include "Platform/Core/Routine.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -17,9 +18,7 @@ public:
 
     void Start() override;
 
-    static void Describe(Platform::TypeBuilder<GarbageTable>& b) {
-        b.Field("_cap", &GarbageTable::_cap).Field("_rotateTime", &GarbageTable::_rotateTime);
-    }
+    static void Describe(Platform::TypeBuilder<GarbageTable>& b);
 
 private:
     void OpenCap();

@@ -1,9 +1,15 @@
 #include "Sandforge/Stack/StackObject.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 namespace Sandforge {
+
+void StackObject::Describe(Platform::TypeBuilder<StackObject>& b) {
+    b.Field("upPoint", &StackObject::upPoint);
+    b.Value("isBusy", &StackObject::isBusy);
+}
 
 Platform::Transform& StackObject::UpPoint() {
     Platform::Transform* point = upPoint.Get();

@@ -6,7 +6,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 
@@ -22,10 +22,7 @@ public:
     /// The product component of the same object, found on first use and kept.
     PoolObjectBase* Product();
 
-    static void Describe(Platform::TypeBuilder<StackObject>& b) {
-        b.Field("upPoint", &StackObject::upPoint);
-        b.Value("isBusy", &StackObject::isBusy);
-    }
+    static void Describe(Platform::TypeBuilder<StackObject>& b);
 
 private:
     PoolObjectBase* product_ = nullptr;

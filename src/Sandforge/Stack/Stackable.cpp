@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 namespace Sandforge {

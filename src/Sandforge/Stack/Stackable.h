@@ -16,7 +16,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Transform.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/Viewable.h"

@@ -1,6 +1,10 @@
 #include "Sandforge/Stack/SwapTable.h"
 
+#include "Platform/Scene/TypeBuilder.h"
+
 namespace Sandforge {
+
+void SwapTable::Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount).Range(0, 1000); }
 
 void SwapTable::Start() {
     Init();

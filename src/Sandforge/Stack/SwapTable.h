@@ -3,6 +3,7 @@
 // capacity of its own when it starts.
 
 #include "Sandforge/Stack/Table.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 
@@ -11,7 +12,7 @@ public:
     /// Registers; a positive `_maxCount` becomes the pile's capacity, otherwise the pile keeps its own.
     void Start() override;
 
-    static void Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount).Range(0, 1000); }
+    static void Describe(Platform::TypeBuilder<SwapTable>& b);
 
 private:
     int _maxCount = 10;

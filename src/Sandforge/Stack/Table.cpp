@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {

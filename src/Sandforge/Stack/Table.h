@@ -13,7 +13,7 @@
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/FromSwap.h"
 #include "Sandforge/Stack/Stackable.h"

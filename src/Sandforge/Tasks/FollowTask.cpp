@@ -1,9 +1,18 @@
 #include "Sandforge/Tasks/FollowTask.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 
 namespace Sandforge {
+
+void FollowTask::Describe(Platform::TypeBuilder<FollowTask>& b) {
+    b.Field("_condition", &FollowTask::_condition)
+        .Field("_deliveryType", &FollowTask::_deliveryType)
+        .Field("_table", &FollowTask::_table)
+        .Field("_delay", &FollowTask::_delay)
+        .Value("_lastValue", &FollowTask::_lastValue);
+}
 
 void FollowTask::Start() {
     Lifetime().Add(GetEngine().Ticker().Repeat(_delay, *this, [this] { CheckResources(); }));

@@ -6,7 +6,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Tasks/DeliverType.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Tasks/Condition.h"
@@ -19,13 +19,7 @@ public:
 
     void Start() override;
 
-    static void Describe(Platform::TypeBuilder<FollowTask>& b) {
-        b.Field("_condition", &FollowTask::_condition)
-            .Field("_deliveryType", &FollowTask::_deliveryType)
-            .Field("_table", &FollowTask::_table)
-            .Field("_delay", &FollowTask::_delay)
-            .Value("_lastValue", &FollowTask::_lastValue);
-    }
+    static void Describe(Platform::TypeBuilder<FollowTask>& b);
 
 private:
     void CheckResources();

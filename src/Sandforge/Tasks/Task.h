@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Core/NotifyController/TableAction.h"
 
@@ -17,12 +17,7 @@ struct Task {
     Platform::Ref<Table> table;
     TableAction action = TableAction::nothing;
 
-    static void Describe(Platform::TypeBuilder<Task>& b) {
-        b.Field("point", &Task::point)
-            .Field("duration", &Task::duration)
-            .Field("table", &Task::table)
-            .Field("action", &Task::action);
-    }
+    static void Describe(Platform::TypeBuilder<Task>& b);
 };
 
 }  // namespace Sandforge

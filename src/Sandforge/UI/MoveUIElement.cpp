@@ -4,8 +4,18 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
+
+void MoveUIElement::Describe(Platform::TypeBuilder<MoveUIElement>& b) {
+    b.Field("_moveSpeed", &MoveUIElement::_moveSpeed);
+    b.Field("_scaleSpeed", &MoveUIElement::_scaleSpeed);
+    b.Field("_scale", &MoveUIElement::_scale);
+    b.Field("_endPoint", &MoveUIElement::_endPoint);
+    b.Field("_camera", &MoveUIElement::_camera);
+    b.Field("_transform", &MoveUIElement::_transform);
+}
 
 void MoveUIElement::Init() {
     if (!_transform) _transform.Reset(&transform());

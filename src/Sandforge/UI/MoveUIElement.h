@@ -11,7 +11,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Transform.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 
@@ -22,14 +22,7 @@ public:
     /// Starts a flight from the screen point of the world point `point`.
     void StartMove(glm::vec3 point);
 
-    static void Describe(Platform::TypeBuilder<MoveUIElement>& b) {
-        b.Field("_moveSpeed", &MoveUIElement::_moveSpeed);
-        b.Field("_scaleSpeed", &MoveUIElement::_scaleSpeed);
-        b.Field("_scale", &MoveUIElement::_scale);
-        b.Field("_endPoint", &MoveUIElement::_endPoint);
-        b.Field("_camera", &MoveUIElement::_camera);
-        b.Field("_transform", &MoveUIElement::_transform);
-    }
+    static void Describe(Platform::TypeBuilder<MoveUIElement>& b);
 
 private:
     /// The flight from `startPoint` (screen coordinates) and the landing pulse.

@@ -1,11 +1,20 @@
 #include "Sandforge/UI/UIMain.h"
 
+#include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
+
+void UIMain::Describe(Platform::TypeBuilder<UIMain>& b) {
+    b.Field("_start_btn", &UIMain::_start_btn);
+    b.Field("_animator", &UIMain::_animator);
+    b.Value("_isStarted", &UIMain::_isStarted);
+    b.Method("StartGame", &UIMain::StartGame);
+    b.Method("HideCanvas", &UIMain::HideCanvas);
+}
 
 void UIMain::Initialize() {
     Show();

@@ -5,7 +5,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 
 namespace Sandforge {
@@ -21,13 +21,7 @@ public:
     /// drawing and taking clicks.
     void HideCanvas();
 
-    static void Describe(Platform::TypeBuilder<UIMain>& b) {
-        b.Field("_start_btn", &UIMain::_start_btn);
-        b.Field("_animator", &UIMain::_animator);
-        b.Value("_isStarted", &UIMain::_isStarted);
-        b.Method("StartGame", &UIMain::StartGame);
-        b.Method("HideCanvas", &UIMain::HideCanvas);
-    }
+    static void Describe(Platform::TypeBuilder<UIMain>& b);
 
 private:
     Platform::Ref<Platform::Button> _start_btn;

@@ -1,6 +1,7 @@
 #include "Sandforge/UI/UIProgress.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -8,6 +9,11 @@
 #include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
+
+void UIProgress::Describe(Platform::TypeBuilder<UIProgress>& b) {
+    b.Field("_view", &UIProgress::_view);
+    b.Field("_moveCash", &UIProgress::_moveCash);
+}
 
 void UIProgress::Initialize(Data* data) {
     _data = data;

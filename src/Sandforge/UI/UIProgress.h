@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UIProgressView.h"
@@ -24,10 +24,7 @@ public:
     /// Starts the cash icon's flight from the world point `position`.
     void MoveCash(glm::vec3 position);
 
-    static void Describe(Platform::TypeBuilder<UIProgress>& b) {
-        b.Field("_view", &UIProgress::_view);
-        b.Field("_moveCash", &UIProgress::_moveCash);
-    }
+    static void Describe(Platform::TypeBuilder<UIProgress>& b);
 
 private:
     using Refresh = void (UIProgressView::*)(int current, int max);

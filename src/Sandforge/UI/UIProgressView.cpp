@@ -3,8 +3,18 @@
 #include <charconv>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
+
+void UIProgressView::Describe(Platform::TypeBuilder<UIProgressView>& b) {
+    b.Field("_money_t", &UIProgressView::_money_t);
+    b.Field("_backpack_t", &UIProgressView::_backpack_t);
+    b.Field("_hands_t", &UIProgressView::_hands_t);
+    b.Field("_backpack_i", &UIProgressView::_backpack_i);
+    b.Field("_hands_i", &UIProgressView::_hands_i);
+    b.Field("_forTime", &UIProgressView::_forTime);
+}
 
 namespace {
 

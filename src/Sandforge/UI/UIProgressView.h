@@ -10,7 +10,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/UI/Text.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 
@@ -23,14 +23,7 @@ public:
     /// Sets the money text to the plain decimal value.
     void RefreshMoney(int value);
 
-    static void Describe(Platform::TypeBuilder<UIProgressView>& b) {
-        b.Field("_money_t", &UIProgressView::_money_t);
-        b.Field("_backpack_t", &UIProgressView::_backpack_t);
-        b.Field("_hands_t", &UIProgressView::_hands_t);
-        b.Field("_backpack_i", &UIProgressView::_backpack_i);
-        b.Field("_hands_i", &UIProgressView::_hands_i);
-        b.Field("_forTime", &UIProgressView::_forTime);
-    }
+    static void Describe(Platform::TypeBuilder<UIProgressView>& b);
 
 private:
     /// Moves the bar linearly from its current fill to `target` in `_forTime` seconds.

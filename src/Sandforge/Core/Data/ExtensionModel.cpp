@@ -2,8 +2,13 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
+
+void ExtensionModel::Describe(Platform::TypeBuilder<ExtensionModel>& b) {
+    b.Method("DeleteAllData", &ExtensionModel::DeleteAllData);
+}
 
 void ExtensionModel::DeleteAllData() { DeleteAllData(GetEngine().Settings()); }
 

@@ -4,7 +4,7 @@
 // stay in memory, so the next save writes the progress keys back.
 
 #include "Platform/Core/Component.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 class SettingsStore;
@@ -18,9 +18,7 @@ public:
     void DeleteAllData();
     static void DeleteAllData(Platform::SettingsStore& store);
 
-    static void Describe(Platform::TypeBuilder<ExtensionModel>& b) {
-        b.Method("DeleteAllData", &ExtensionModel::DeleteAllData);
-    }
+    static void Describe(Platform::TypeBuilder<ExtensionModel>& b);
 };
 
 }  // namespace Sandforge

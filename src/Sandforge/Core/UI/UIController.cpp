@@ -1,10 +1,17 @@
 #include "Sandforge/Core/UI/UIController.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
+
+void UIController::Describe(Platform::TypeBuilder<UIController>& b) {
+    b.Field("_main", &UIController::_main);
+    b.Field("_progress", &UIController::_progress);
+    b.Method("StartGame", &UIController::StartGame);
+}
 
 void UIController::Start() {
     _data = DataController().GetData();

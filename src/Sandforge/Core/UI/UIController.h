@@ -5,7 +5,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
 
 namespace Sandforge {
@@ -18,11 +18,7 @@ public:
     /// Shows the progress screen (for a control bound to it in the scene).
     void StartGame();
 
-    static void Describe(Platform::TypeBuilder<UIController>& b) {
-        b.Field("_main", &UIController::_main);
-        b.Field("_progress", &UIController::_progress);
-        b.Method("StartGame", &UIController::StartGame);
-    }
+    static void Describe(Platform::TypeBuilder<UIController>& b);
 
 private:
     Platform::Ref<UIElementBase> _main;

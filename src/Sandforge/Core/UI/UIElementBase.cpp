@@ -4,9 +4,15 @@
 #include <string>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Scene/TypeInfo.h"
 
 namespace Sandforge {
+
+void UIElementBase::Describe(Platform::TypeBuilder<UIElementBase>& b) {
+    b.Method("Show", &UIElementBase::Show);
+    b.Method("Hide", &UIElementBase::Hide);
+}
 
 void UIElementBase::Show() { gameObject().SetActive(true); }
 

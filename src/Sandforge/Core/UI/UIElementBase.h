@@ -4,7 +4,7 @@
 /// A screen that does not support a slot throws std::logic_error from it.
 
 #include "Platform/Core/Component.h"
-#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 
@@ -18,10 +18,7 @@ public:
     void Show();
     void Hide();
 
-    static void Describe(Platform::TypeBuilder<UIElementBase>& b) {
-        b.Method("Show", &UIElementBase::Show);
-        b.Method("Hide", &UIElementBase::Hide);
-    }
+    static void Describe(Platform::TypeBuilder<UIElementBase>& b);
 
 protected:
     /// What the unsupported slots throw.
