@@ -161,7 +161,9 @@ TEST_F(BuyTableTest, ThePlayerCollectsOneItemPerFrameAndOneMessagePerEmptiedPile
         const int before = Money();
         Frames(1);
         ++frames;
-        if (desk.Count() < 3) EXPECT_GT(Money(), before);
+        if (desk.Count() < 3) {
+            EXPECT_GT(Money(), before);
+        }
     }
     EXPECT_EQ(Money(), 70 + 35);
     EXPECT_LE(frames, 5);  // the physics step that sees the player, then one item per frame
