@@ -2,10 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -18,7 +24,9 @@ namespace fs = std::filesystem;
 namespace Platform {
 namespace {
 
-constexpr int kBusyTimeoutMs = 3000;
+// Opening and the last save before closing may wait for another program's lock; saves during play never
+// do (they try again at the next save point).
+constexpr int kOpenCloseTimeoutMs = 2000;
 constexpr int kKindInt = 0;
 constexpr int kKindFloat = 1;
 
@@ -92,12 +100,24 @@ bool MoveAside(const std::string& file, std::string* aside, std::string* why) {
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (batchDepth_ > 0) {
-        batchDepth_ = 1;
-        CommitBatch();
+    if (db_ != nullptr && upsert_ != nullptr) {
+        sqlite3_busy_timeout(db_, kOpenCloseTimeoutMs);
+        Flush();
     }
     for (sqlite3_stmt* statement : {upsert_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
+    // Only now: closing any descriptor of the file drops the process's SQLite locks on it.
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+bool SqliteSettingsStore::Lock(std::string* reason) {
+    lockFd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) lockFd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without a descriptor SQLite's own open reports the trouble.
+    if (lockFd_ < 0) return true;
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    *reason = errno == EWOULDBLOCK ? kInUse : std::string("cannot lock it (") + std::strerror(errno) + ")";
+    return false;
 }
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string* error,
@@ -117,6 +137,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
 
     std::string reason;
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
+    if (!store->Lock(&reason)) return fail(reason);
     const Health health = store->Connect(&reason);
     if (health == Health::Unusable) return fail(reason);
     if (health == Health::Good) {
@@ -132,7 +153,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
                  " and started an empty one");
 
     store.reset(new SqliteSettingsStore(path));
-    if (store->Connect(&reason) != Health::Good) return fail(reason);
+    if (!store->Lock(&reason) || store->Connect(&reason) != Health::Good) return fail(reason);
     if (result != nullptr) *result = OpenResult::RecoveredFromCorrupt;
     return store;
 }
@@ -140,7 +161,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
 SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason) {
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Trouble(code, reason);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, kOpenCloseTimeoutMs);
     // Until the file has proven sound, closing must not checkpoint a leftover log into it.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -177,6 +198,7 @@ SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason) {
     if (code != SQLITE_OK) return Trouble(code, reason);
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db_, 0);
     return Health::Good;
 }
 
@@ -260,43 +282,79 @@ bool SqliteSettingsStore::HasKey(std::string_view key) const { return cache_.Has
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
     cache_.SetInt(key, value);
-    BindKey(key, kKindInt);
-    sqlite3_bind_int(upsert_, 3, value);
-    sqlite3_bind_null(upsert_, 4);
-    if (!Run(upsert_)) WarnWriteFailed("save \"" + std::string(key) + "\"");
+    unsaved_.insert_or_assign(std::string(key), value);
+    if (batchDepth_ == 0) Flush();
 }
 
 void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
     cache_.SetFloat(key, value);
-    BindKey(key, kKindFloat);
-    sqlite3_bind_null(upsert_, 3);
-    sqlite3_bind_double(upsert_, 4, value);
-    if (!Run(upsert_)) WarnWriteFailed("save \"" + std::string(key) + "\"");
+    unsaved_.insert_or_assign(std::string(key), value);
+    if (batchDepth_ == 0) Flush();
 }
 
 void SqliteSettingsStore::DeleteAll() {
     cache_.DeleteAll();
-    if (!Run(deleteAll_)) WarnWriteFailed("delete all settings");
+    unsaved_.clear();
+    deleteAllUnsaved_ = true;
+    if (batchDepth_ == 0) Flush();
 }
 
-void SqliteSettingsStore::BeginBatch() {
-    if (batchDepth_++ > 0) return;
-    // Should this fail, the writes still land, one transaction each.
-    if (!Run(begin_)) WarnWriteFailed("start a batch");
-}
+void SqliteSettingsStore::BeginBatch() { ++batchDepth_; }
 
 void SqliteSettingsStore::CommitBatch() {
     if (batchDepth_ == 0) {
         Log::Warning("Settings store " + path_ + ": CommitBatch without a BeginBatch");
         return;
     }
-    if (--batchDepth_ > 0) return;
-    // In autocommit mode the batch never started, or SQLite already rolled it back after a failed write.
-    if (sqlite3_get_autocommit(db_) != 0) return;
-    if (Run(commit_)) return;
-    WarnWriteFailed("save a batch");
+    if (--batchDepth_ == 0) Flush();
+}
+
+bool SqliteSettingsStore::Flush() {
+    if (unsaved_.empty() && !deleteAllUnsaved_) return true;
+    const int begun = sqlite3_step(begin_);
+    sqlite3_reset(begin_);
+    if ((begun & 0xff) == SQLITE_BUSY) {
+        if (!warnedBusy_) {
+            Log::Warning("Settings store " + path_ + ": another program holds its lock; the save waits for the next one");
+        }
+        warnedBusy_ = true;
+        return false;
+    }
+    if (begun != SQLITE_DONE) {
+        WarnWriteFailed("start a save");
+        return false;
+    }
+    bool written = true;
+    if (deleteAllUnsaved_ && !Run(deleteAll_)) {
+        WarnWriteFailed("delete all settings");
+        written = false;
+    }
+    for (const auto& [key, value] : unsaved_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            BindKey(key, kKindInt);
+            sqlite3_bind_int(upsert_, 3, *number);
+            sqlite3_bind_null(upsert_, 4);
+        } else {
+            BindKey(key, kKindFloat);
+            sqlite3_bind_null(upsert_, 3);
+            sqlite3_bind_double(upsert_, 4, std::get<float>(value));
+        }
+        // Every failing key is named, so the log shows what was not saved.
+        if (!Run(upsert_)) {
+            WarnWriteFailed("save \"" + key + "\"");
+            written = false;
+        }
+    }
+    if (written && Run(commit_)) {
+        unsaved_.clear();
+        deleteAllUnsaved_ = false;
+        warnedBusy_ = false;
+        return true;
+    }
+    if (written) WarnWriteFailed("save");
     // A transaction left open would swallow every later write.
     if (sqlite3_get_autocommit(db_) == 0) Run(rollback_);
+    return false;
 }
 
 void SqliteSettingsStore::BindKey(std::string_view key, int kind) {

@@ -1,10 +1,14 @@
 #pragma once
-// The player's saved progress in an SQLite file. Reads come from a cache loaded at open; every write goes
-// straight through to the file, so a crash loses nothing that was set. A corrupt file is moved aside, not lost.
+// The player's saved progress in an SQLite file. Reads come from a cache loaded at open; a write outside a
+// batch, or a batch at its commit, goes to the file in one transaction, so a crash loses nothing that was
+// committed. A corrupt file is moved aside, not lost. One game at a time holds a save: a second one to open it
+// is refused. Another program holding SQLite's lock never stalls a frame: the save waits for the next commit.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "Platform/Storage/MemorySettingsStore.h"
 #include "Platform/Storage/SettingsStore.h"
@@ -14,23 +18,24 @@ struct sqlite3_stmt;
 
 namespace Platform {
 
-/// A failed write (disk full, file gone) logs a warning and keeps the new value in the cache for the rest
-/// of the session; it never throws.
+/// A failed write (disk full, file gone, locked by another program) logs a warning, keeps the new value in
+/// the cache and tries again, with every change since, at the next commit; it never throws.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     enum class OpenResult { Opened, RecoveredFromCorrupt, Failed };
+    static constexpr const char* kInUse = "the save is in use by another running game";
 
     /// Opens (creating the folders and file when absent) the store at path. On a corrupt file: moves it aside
     /// in the same folder as "<file>.corrupt-<YYYYMMDD-HHMMSS>" (never overwrite an existing aside file; add a
     /// counter suffix if needed), logs one warning line naming both paths, and starts a fresh empty store.
     /// Returns null with *error set to one clear line naming the path when it cannot be opened at all (e.g. the
-    /// folder is not writable, the path is a directory).
+    /// folder is not writable, the path is a directory, another running game holds it: kInUse).
     static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, std::string* error,
                                                      OpenResult* result = nullptr);
 
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
-    /// Commits a batch still open, then closes the file.
+    /// Writes what is still unsaved (waiting a little for another program's lock), then closes the file.
     ~SqliteSettingsStore() override;
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
@@ -46,6 +51,8 @@ private:
     enum class Health { Good, Corrupt, Unusable };
 
     explicit SqliteSettingsStore(std::string path);
+    /// Takes the lock that keeps a second game off this save; false when another game holds it.
+    bool Lock(std::string* reason);
     /// Opens the file, checks it and loads the cache; *reason says what went wrong otherwise.
     Health Connect(std::string* reason);
     Health Trouble(int code, std::string* reason) const;
@@ -53,6 +60,8 @@ private:
     /// (and one that is no number as absent), with a warning.
     void CacheRow(sqlite3_stmt* row);
     int PrepareStatements();
+    /// Writes every change since the last save in one transaction; false (changes kept) when that failed.
+    bool Flush();
     /// Binds the key and kind of the pending upsert.
     void BindKey(std::string_view key, int kind);
     /// Runs a write statement to the end and makes it ready for reuse; false when SQLite refused it.
@@ -67,7 +76,12 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     MemorySettingsStore cache_;
+    // Changes not yet in the file: values by key, and whether everything is to be deleted first.
+    std::map<std::string, std::variant<int, float>, std::less<>> unsaved_;
+    bool deleteAllUnsaved_ = false;
+    bool warnedBusy_ = false;
     int batchDepth_ = 0;
+    int lockFd_ = -1;
 };
 
 }  // namespace Platform

@@ -2,7 +2,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cfloat>
 #include <climits>
 #include <filesystem>
@@ -315,6 +317,51 @@ TEST_F(SqliteSettingsStoreTest, StoredValuesBeyondTheirKindReadAsTheNearestOneWi
     }
 }
 
+TEST_F(SqliteSettingsStoreTest, ASaveHeldByAnotherGameIsRefusedUntilItCloses) {
+    auto first = OpenStore();
+    ASSERT_NE(first, nullptr);
+    std::string error;
+    OpenResult result = OpenResult::Opened;
+    EXPECT_EQ(SqliteSettingsStore::Open(DbPath(), &error, &result), nullptr);
+    EXPECT_EQ(result, OpenResult::Failed);
+    EXPECT_EQ(error, "Cannot open the settings store " + DbPath() + ": " + SqliteSettingsStore::kInUse);
+    first->SetInt("coins", 3);
+    first.reset();
+    auto second = OpenStore();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetInt("coins"), 3);
+}
+
+TEST_F(SqliteSettingsStoreTest, ALockHeldByAnotherProgramDefersTheSaveToTheNextOneWhole) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int save = 0; save < 3; ++save) {
+        store->BeginBatch();
+        store->SetInt("coins", 10 + save);
+        store->SetInt("level", 2 + save);
+        store->CommitBatch();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "a save waited for the lock";
+    EXPECT_EQ(store->GetInt("coins"), 12);
+    const std::string& log = Platform::Log::History();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("another program holds its lock"), std::string::npos) << log;
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "1");
+    store->SetFloat("volume", 0.5f);  // the next save point
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "12");
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'level'"), "4");
+    EXPECT_EQ(RawRowCount(DbPath()), "3");
+}
+
 TEST_F(SqliteSettingsStoreTest, ClosingWithABatchOpenKeepsItsWrites) {
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
@@ -341,11 +388,12 @@ TEST_F(SqliteSettingsStoreTest, FailedWritesWarnAndKeepTheCachedValue) {
     EXPECT_NE(log.find("could not save \"coins\""), std::string::npos) << log;
     EXPECT_NE(log.find("could not save \"volume\""), std::string::npos) << log;
 
-    // The store keeps working once the file accepts writes again.
+    // Once the file accepts writes again, the next save brings what failed along.
     RawExec(DbPath(), "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
                       "ivalue INTEGER, fvalue REAL)");
     store->SetInt("coins", 6);
-    EXPECT_EQ(RawRowCount(DbPath()), "1");
+    EXPECT_EQ(RawRowCount(DbPath()), "2");
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "6");
 }
 
 TEST_F(SqliteSettingsStoreTest, UnopenablePathsFailWithOneLineNamingThePath) {
