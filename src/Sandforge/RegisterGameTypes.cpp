@@ -1,8 +1,10 @@
 #include "Sandforge/RegisterGameTypes.h"
 
+#include "Sandforge/Build/RegisterBuildTypes.h"
 #include "Sandforge/Consumables/RegisterConsumablesTypes.h"
 #include "Sandforge/Core/Data/RegisterDataTypes.h"
 #include "Sandforge/Core/UI/RegisterCoreUITypes.h"
+#include "Sandforge/Craft/RegisterCraftTypes.h"
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
 #include "Sandforge/Factories/RegisterFactoriesTypes.h"
 #include "Sandforge/Movable/RegisterMovableTypes.h"
@@ -26,6 +28,8 @@ void RegisterGameTypes() {
     RegisterDeliversTypes();
     RegisterDataTypes();
     RegisterFactoriesTypes();
+    RegisterCraftTypes();
+    RegisterBuildTypes();
     RegisterCoreUITypes();
     RegisterUITypes();
 }

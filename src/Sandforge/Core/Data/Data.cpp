@@ -6,6 +6,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/PoolManager.h"
+#include "Sandforge/Core/Data/PurchaseLog.h"
 #include "Sandforge/Core/Data/SceneController.h"
 #include "Sandforge/Core/Data/TaskManager.h"
 #include "Sandforge/Delivers/Deliver.h"
@@ -23,6 +24,7 @@ void Data::OnLoaded() {
     level_ = std::make_unique<LevelManager>();
     pool_ = std::make_unique<PoolManager>();
     task_ = std::make_unique<TaskManager>();
+    purchases_ = std::make_unique<PurchaseLog>();
 }
 
 void Data::Load() {

@@ -2,9 +2,9 @@
 // The state the whole level shares: the player carrier, the progress record, the item
 // pool front, the task dispatcher and the scene loader. A data asset at "Data/Database";
 // the resource holds only the player template, everything else is built when it is read.
-/// Owned by the resource cache for the whole process; owns its four services. Components
-/// reach it through a DataController; those of lower folders through the shared-state
-/// interface their folder declares, which Data implements.
+/// Owned by the resource cache for the whole process; owns its services and the purchase
+/// log. Components reach it through a DataController; those of lower folders through the
+/// shared-state interface their folder declares, which Data implements.
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -25,6 +25,7 @@ namespace Sandforge {
 class Deliver;
 class LevelManager;
 class PoolManager;
+class PurchaseLog;
 class SceneController;
 class TaskManager;
 
@@ -55,6 +56,8 @@ public:
     const LevelManager& Level() const { return *level_; }
     PoolManager& Pool() { return *pool_; }
     TaskManager& Task() { return *task_; }
+    PurchaseLog& Purchases() { return *purchases_; }
+    const PurchaseLog& Purchases() const { return *purchases_; }
 
     void AddPool(PoolInScene& pool) override;
     void AddTable(Table* table) override;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<LevelManager> level_;
     std::unique_ptr<PoolManager> pool_;
     std::unique_ptr<TaskManager> task_;
+    std::unique_ptr<PurchaseLog> purchases_;
 };
 
 }  // namespace Sandforge

@@ -28,6 +28,10 @@ public:
     const PropertyDeliver& PlayerProperty() const { return _playerProperty; }
     const PropertyDeliver& WorkerProperty() const { return _workerProperty; }
     const PropertyDeliver& SellerProperty() const { return _sellerProperty; }
+    /// The records the shop raises; call InitAllDelivers() after changing a level.
+    PropertyDeliver& PlayerProperty() { return _playerProperty; }
+    PropertyDeliver& WorkerProperty() { return _workerProperty; }
+    PropertyDeliver& SellerProperty() { return _sellerProperty; }
 
     /// Reads the eight keys (absent ones give their defaults), then derives the records.
     void Load(const Platform::SettingsStore& store);

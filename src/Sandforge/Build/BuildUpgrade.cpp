@@ -1,0 +1,108 @@
+#include "Sandforge/Build/BuildUpgrade.h"
+
+#include <string>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Delivers/PlayerDeliver.h"
+
+namespace Sandforge {
+
+namespace {
+
+void Show(Platform::Text* label, const std::string& text) {
+    if (label != nullptr) label->SetText(text);
+}
+
+bool IsPlayer(const Platform::Collider& other) { return other.gameObject().GetComponent<PlayerDeliver>() != nullptr; }
+
+}  // namespace
+
+void BuildUpgrade::Describe(Platform::TypeBuilder<BuildUpgrade>& b) {
+    b.Field("_deliverType", &BuildUpgrade::_deliverType)
+        .Field("_speedPrice_text", &BuildUpgrade::_speedPrice_text)
+        .Field("_countPrice_text", &BuildUpgrade::_countPrice_text)
+        .Field("_levelSpeed_text", &BuildUpgrade::_levelSpeed_text)
+        .Field("_levelCount_text", &BuildUpgrade::_levelCount_text)
+        .Field("_buySpeed_button", &BuildUpgrade::_buySpeed_button)
+        .Field("_buyCountHold_button", &BuildUpgrade::_buyCountHold_button)
+        .Field("_popAnimator", &BuildUpgrade::_popAnimator);
+}
+
+void BuildUpgrade::Start() {
+    _data = DataController().GetData();
+    _shop.emplace();
+    if (Platform::Button* button = _buySpeed_button.Get()) Lifetime().Add(button->OnClick([this] { BuySpeed(); }));
+    if (Platform::Button* button = _buyCountHold_button.Get()) {
+        Lifetime().Add(button->OnClick([this] { BuyCountHold(); }));
+    }
+    Platform::PhysicsWorld& physics = GetEngine().Physics();
+    Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
+        if (IsPlayer(other)) ShowUI();
+    }));
+    Lifetime().Add(physics.OnTriggerExit(gameObject(), [this](Platform::Collider& other) {
+        if (IsPlayer(other)) CloseUI();
+    }));
+    SetPrice();
+}
+
+LevelManager::PropertyDeliver* BuildUpgrade::Record() const {
+    if (_data == nullptr) return nullptr;
+    LevelManager& level = _data->Level();
+    switch (_deliverType) {
+        case DeliverType::Player: return &level.PlayerProperty();
+        case DeliverType::Worker: return &level.WorkerProperty();
+        case DeliverType::Seller: return &level.SellerProperty();
+        default: return nullptr;
+    }
+}
+
+void BuildUpgrade::SetPrice() {
+    const LevelManager::PropertyDeliver* record = Record();
+    if (record == nullptr) return;
+    RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount);
+    RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed);
+}
+
+void BuildUpgrade::ShowUI() {
+    // Purchases at another spot change the same record: the labels are refreshed on opening.
+    SetPrice();
+    Platform::Animator* animator = _popAnimator.Get();
+    if (animator == nullptr) return;
+    animator->gameObject().SetActive(true);
+    animator->SetEnabled(true);
+}
+
+void BuildUpgrade::CloseUI() {
+    if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(_closePopup);
+}
+
+void BuildUpgrade::BuySpeed() {
+    LevelManager::PropertyDeliver* record = Record();
+    if (record == nullptr) return;
+    _shop->BuySpeed(*record);
+    RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed);
+}
+
+void BuildUpgrade::BuyCountHold() {
+    LevelManager::PropertyDeliver* record = Record();
+    if (record == nullptr) return;
+    _shop->BuyCount(*record);
+    RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount);
+}
+
+void BuildUpgrade::RefreshSpeedPriceAndLevel(int price, int level) {
+    Show(_speedPrice_text.Get(), std::to_string(price));
+    Show(_levelSpeed_text.Get(), std::to_string(level) + " LVL");
+}
+
+void BuildUpgrade::RefreshCountPriceAndLevel(int price, int level) {
+    Show(_countPrice_text.Get(), std::to_string(price));
+    Show(_levelCount_text.Get(), std::to_string(level) + " LVL");
+}
+
+}  // namespace Sandforge

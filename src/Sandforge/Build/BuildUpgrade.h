@@ -1,0 +1,56 @@
+#pragma once
+// The upgrade spot of one carrier kind (player, workers or sellers): a popup with a speed
+// and a capacity upgrade, each with its price and the number bought so far. Any other
+// kind has no upgrade record, and its buttons do nothing.
+/// Subscriptions last as long as the component.
+
+#include <optional>
+
+#include "Platform/Animation/Animator.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+#include "Sandforge/Build/Shop.h"
+#include "Sandforge/Tasks/DeliverType.h"
+
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Sandforge {
+
+class BuildUpgrade final : public Platform::Component {
+public:
+    void Start() override;
+
+    DeliverType GetDeliverType() const { return _deliverType; }
+    /// The kind's upgrade record, or null for a kind without one.
+    LevelManager::PropertyDeliver* Record() const;
+
+    static void Describe(Platform::TypeBuilder<BuildUpgrade>& b);
+
+private:
+    void SetPrice();
+    void ShowUI();
+    void CloseUI();
+    void BuySpeed();
+    void BuyCountHold();
+    void RefreshSpeedPriceAndLevel(int price, int level);
+    void RefreshCountPriceAndLevel(int price, int level);
+
+    DeliverType _deliverType = DeliverType::Player;
+    Platform::Ref<Platform::Text> _speedPrice_text;
+    Platform::Ref<Platform::Text> _countPrice_text;
+    Platform::Ref<Platform::Text> _levelSpeed_text;
+    Platform::Ref<Platform::Text> _levelCount_text;
+    Platform::Ref<Platform::Button> _buySpeed_button;
+    Platform::Ref<Platform::Button> _buyCountHold_button;
+    Platform::Ref<Platform::Animator> _popAnimator;
+    int _closePopup = Platform::Animator::StringToHash("Close");
+    Data* _data = nullptr;
+    std::optional<Shop> _shop;  // made when the spot starts
+};
+
+}  // namespace Sandforge

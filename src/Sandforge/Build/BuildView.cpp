@@ -1,0 +1,58 @@
+#include "Sandforge/Build/BuildView.h"
+
+#include <string>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Delivers/PlayerDeliver.h"
+
+namespace Sandforge {
+
+void BuildView::Describe(Platform::TypeBuilder<BuildView>& b) {
+    b.Field("_price_text", &BuildView::_price_text)
+        .Field("_popAnimator", &BuildView::_popAnimator)
+        .Field("_buy_button", &BuildView::_buy_button)
+        .Value("ShownPrice", &BuildView::shownPrice_);
+}
+
+void BuildView::Init() {
+    _data = DataController().GetData();
+    if (Platform::Button* button = _buy_button.Get()) Lifetime().Add(button->OnClick([this] { Buy(); }));
+    Platform::PhysicsWorld& physics = GetEngine().Physics();
+    Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
+        if (IsPlayer(other)) ShowUI();
+    }));
+    Lifetime().Add(physics.OnTriggerExit(gameObject(), [this](Platform::Collider& other) {
+        if (IsPlayer(other)) CloseUI();
+    }));
+}
+
+bool BuildView::IsPlayer(const Platform::Collider& other) {
+    return other.gameObject().GetComponent<PlayerDeliver>() != nullptr;
+}
+
+void BuildView::RefreshPrice(int price) {
+    shownPrice_ = price;
+    if (Platform::Text* label = _price_text.Get()) label->SetText(std::to_string(price));
+}
+
+Platform::GameObject* BuildView::Popup() const {
+    Platform::Animator* animator = _popAnimator.Get();
+    return animator != nullptr ? &animator->gameObject() : nullptr;
+}
+
+void BuildView::ShowUI() {
+    Platform::Animator* animator = _popAnimator.Get();
+    if (animator == nullptr) return;
+    animator->gameObject().SetActive(true);
+    animator->SetEnabled(true);
+}
+
+void BuildView::CloseUI() {
+    if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(_closePopup);
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,54 @@
+#pragma once
+// A purchase spot: a trigger area with a small popup in the world that shows a price and
+// a buy button. The popup opens when the player walks in and closes when the player walks
+// out; the button calls Buy(), which each kind of spot implements.
+/// Subscriptions made by Init last as long as the component.
+
+#include "Platform/Animation/Animator.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+
+namespace Platform {
+class Collider;
+template <class T>
+class TypeBuilder;
+}  // namespace Platform
+
+namespace Sandforge {
+
+class Data;
+
+class BuildView : public Platform::Component {
+public:
+    /// Takes the shared state and listens to the button and to the player at the spot.
+    void Init();
+    /// The price label shows `price`.
+    void RefreshPrice(int price);
+    virtual void Buy() = 0;
+
+    /// What the label shows now (the built-in player reads it as a person reads the popup).
+    int ShownPrice() const { return shownPrice_; }
+    Platform::GameObject* Popup() const;
+
+    static void Describe(Platform::TypeBuilder<BuildView>& b);
+
+protected:
+    /// Opens the popup: activates it and plays its opening.
+    virtual void ShowUI();
+    Data* GetData() const { return _data; }
+
+private:
+    void CloseUI();
+    static bool IsPlayer(const Platform::Collider& other);
+
+    Platform::Ref<Platform::Text> _price_text;
+    Platform::Ref<Platform::Animator> _popAnimator;
+    Platform::Ref<Platform::Button> _buy_button;
+    int _closePopup = Platform::Animator::StringToHash("Close");
+    Data* _data = nullptr;
+    int shownPrice_ = 0;
+};
+
+}  // namespace Sandforge

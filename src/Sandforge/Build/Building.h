@@ -1,0 +1,25 @@
+#pragma once
+// A purchase spot that buys or upgrades one station.
+
+#include "Platform/Core/Ref.h"
+#include "Sandforge/Build/BuildView.h"
+#include "Sandforge/Stack/Table.h"
+
+namespace Sandforge {
+
+class Building : public BuildView {
+public:
+    static void Describe(Platform::TypeBuilder<Building>& b) { b.Field("_table", &Building::_table); }
+
+    /// The station this spot buys or upgrades.
+    Table* GetTable() const { return _table.Get(); }
+
+protected:
+    /// Hides the spot and shows the station once its purchase flag is set.
+    void EnableTable();
+
+private:
+    Platform::Ref<Table> _table;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,17 @@
+#include "Sandforge/Build/RegisterBuildTypes.h"
+
+#include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/Build/BuildUpgrade.h"
+#include "Sandforge/Build/BuyBuild.h"
+
+namespace Sandforge {
+
+void RegisterBuildTypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterAbstract<BuildView, Platform::Component>("BuildView");
+    registry.RegisterAbstract<Building, BuildView>("Building");
+    registry.RegisterComponent<BuyBuild, Building>("BuyBuild");
+    registry.RegisterComponent<BuildUpgrade, Platform::Component>("BuildUpgrade");
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,45 @@
+#pragma once
+// The one place where money is tested and spent: stations, factories, factory levels and
+// carrier upgrades. A successful purchase applies its consequences and stores them, with
+// the money and the level count, in one transaction of the settings store, so a game
+// killed right after a purchase keeps both the purchase and its price, or neither.
+/// A plain object made wherever a purchase is made; it holds only the shared state.
+
+#include <functional>
+#include <string>
+
+#include "Sandforge/Core/Data/LevelManager.h"
+
+namespace Sandforge {
+
+class Data;
+class Table;
+
+class Shop {
+public:
+    Shop();
+
+    /// Pays the station's price; then the level count rises and the purchase flag is set.
+    bool BuyTable(Table& table);
+    /// The same as BuyTable, for a factory station.
+    bool BuyFactory(Table& factory);
+    /// Pays the next speed upgrade of the record; then the records and the player refresh.
+    bool BuySpeed(LevelManager::PropertyDeliver& property);
+    /// Pays the next capacity upgrade of the record; then the records and the player refresh.
+    bool BuyCount(LevelManager::PropertyDeliver& property);
+
+private:
+    void Init();
+    /// Spends `price` when the money covers it; logs the outcome.
+    bool Buy(int price);
+    void DecCoins(int value);
+    void SendMessageAndUpdateProperty();
+    /// Stores what `writeOwn` writes together with the progress, and logs the purchase.
+    void Commit(std::string name, int price, const std::function<void()>& writeOwn);
+    /// "Player", "Worker" or "Seller": whose record `property` is.
+    const char* KindOf(const LevelManager::PropertyDeliver& property) const;
+
+    Data* _data = nullptr;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,23 @@
+#include "Sandforge/Craft/CraftTable.h"
+
+#include "Platform/Core/GameObject.h"
+#include "Sandforge/Stack/StackObject.h"
+
+namespace Sandforge {
+
+void CraftTable::Start() {
+    Init();
+    SetMaxCountStack(_maxCount);
+}
+
+void CraftTable::GetFromStack(Stackable* /*toStack*/) {
+    Stackable* pile = StackPlace();
+    if (pile == nullptr) return;
+    StackObject* item = pile->GetProduct();
+    if (item == nullptr) return;
+    pile->RemoveObject(item, false);
+    item->transform().SetParent(nullptr);
+    item->gameObject().SetActive(false);
+}
+
+}  // namespace Sandforge
