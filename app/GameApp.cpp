@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -51,8 +52,13 @@ int GameApp::Run() {
         std::cerr << "sandforge: cannot open log file '" << commandLine_.log << "'\n";
         return kExitBadArguments;
     }
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
+    try {
+        Platform::RegisterPlatformTypes();
+        Sandforge::RegisterGameTypes();
+    } catch (const std::logic_error& mistake) {
+        std::cerr << "sandforge: " << mistake.what() << "\n";
+        return kExitBadTypes;
+    }
     if (commandLine_.schema) {
         std::cout << Platform::SceneSchema::Build(Platform::TypeRegistry::Instance()).dump(2) << "\n";
         return kExitOk;

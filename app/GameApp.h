@@ -24,6 +24,8 @@ public:
     static constexpr int kExitBadSave = 4;
     /// No window or offscreen drawing could be made, or the screenshot not written.
     static constexpr int kExitNoWindow = 1;
+    /// The game's types are registered wrongly (a programming error found at start-up).
+    static constexpr int kExitBadTypes = 5;
     /// Headless runs step by this much game time per frame, so that runs repeat exactly.
     static constexpr double kFixedFrameTime = 1.0 / 60.0;
 

@@ -2,6 +2,8 @@
 // Every type that scene files, templates and data assets may name: component classes
 // (with their base), nested records and asset classes. Registration happens once at
 // start-up, in explicit lists (no static initialisers, which static libraries drop).
+/// A mistake in the lists (a name registered twice, a component registered before its
+/// base) throws std::logic_error with one line naming the types; the app stops on it.
 
 #include <map>
 #include <memory>
@@ -19,7 +21,7 @@ class TypeRegistry {
 public:
     static TypeRegistry& Instance();
 
-    /// A concrete component class; Base is Component or a registered component class.
+    /// A concrete component class; Base is Component or a component class registered before.
     template <class T, class Base>
     const TypeInfo& RegisterComponent(std::string name) {
         TypeInfo& info = AddComponentType<T, Base>(std::move(name));
@@ -66,7 +68,11 @@ private:
         static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
         if (const TypeInfo* known = Find(typeid(T))) return const_cast<TypeInfo&>(*known);
         const TypeInfo* base = nullptr;
-        if constexpr (!std::is_same_v<Base, Component>) base = Find(typeid(Base));
+        if constexpr (!std::is_same_v<Base, Component>) {
+            base = Find(typeid(Base));
+            // Without its base the type would silently lack the base's fields.
+            if (base == nullptr) ThrowBaseNotRegistered(name, typeid(Base));
+        }
         TypeInfo& info = Add(std::make_unique<TypeInfo>(std::move(name), TypeCategory::Component, typeid(T), base));
         info.callbacks_ = CallbacksOf<T>();
         info.fromComponent_ = [](Component* c) -> void* { return static_cast<T*>(c); };
@@ -77,6 +83,7 @@ private:
         return info;
     }
     TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+    [[noreturn]] static void ThrowBaseNotRegistered(const std::string& name, const std::type_info& base);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, const TypeInfo*, std::less<>> byName_;
