@@ -1,8 +1,11 @@
 #include "Sandforge/Build/Building.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
+
+void Building::Describe(Platform::TypeBuilder<Building>& b) { b.Field("_table", &Building::_table); }
 
 void Building::EnableTable() {
     Table* table = _table.Get();

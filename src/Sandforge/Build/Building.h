@@ -2,6 +2,7 @@
 // A purchase spot that buys or upgrades one station.
 
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Build/BuildView.h"
 #include "Sandforge/Stack/Table.h"
 
@@ -9,7 +10,7 @@ namespace Sandforge {
 
 class Building : public BuildView {
 public:
-    static void Describe(Platform::TypeBuilder<Building>& b) { b.Field("_table", &Building::_table); }
+    static void Describe(Platform::TypeBuilder<Building>& b);
 
     /// The station this spot buys or upgrades.
     Table* GetTable() const { return _table.Get(); }

@@ -1,9 +1,12 @@
 #include "Sandforge/Build/BuyBuild.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
+
+void BuyBuild::Describe(Platform::TypeBuilder<BuyBuild>&) {}
 
 void BuyBuild::Start() {
     Init();

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Build/Building.h"
 #include "Sandforge/Build/Shop.h"
 
@@ -15,7 +16,7 @@ public:
     void Start() override;
     void Buy() override;
 
-    static void Describe(Platform::TypeBuilder<BuyBuild>&) {}
+    static void Describe(Platform::TypeBuilder<BuyBuild>&);
 
 private:
     void SendMessage();

@@ -1,9 +1,12 @@
 #include "Sandforge/Craft/CraftTable.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/StackObject.h"
 
 namespace Sandforge {
+
+void CraftTable::Describe(Platform::TypeBuilder<CraftTable>& b) { b.Field("_maxCount", &CraftTable::_maxCount); }
 
 void CraftTable::Start() {
     Init();

@@ -3,6 +3,7 @@
 // its pool) instead of handing it over: that is how the crafter uses up an ingredient.
 // A get of a specific type still hands the item to the carrier.
 
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -15,7 +16,7 @@ public:
     void GetFromStack(Stackable* toStack) override;
     using Table::GetFromStack;
 
-    static void Describe(Platform::TypeBuilder<CraftTable>& b) { b.Field("_maxCount", &CraftTable::_maxCount); }
+    static void Describe(Platform::TypeBuilder<CraftTable>& b);
 
 private:
     int _maxCount = 10;
