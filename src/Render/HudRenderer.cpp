@@ -74,10 +74,9 @@ int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout)
                                 glm::vec2(display.x / screen.x, display.y / screen.y));
 
     screenCanvases_.clear();
-    const std::span<const Platform::Canvas* const> canvases = Platform::Canvas::AllEnabled();
+    const std::span<const Platform::Canvas* const> canvases = Platform::Canvas::AllEnabled(engine);
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const Platform::Canvas* canvas = canvases[i];
-        if (&canvas->GetEngine() != &engine) continue;
         if (canvas->IsScreenSpace()) {
             screenCanvases_.push_back({canvas->SortOrder(), static_cast<int>(i), canvas});
         } else {
@@ -89,9 +88,7 @@ int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout)
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
     for (const OrderedCanvas& entry : screenCanvases_) DrawCanvas(*entry.canvas, painter);
-    for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled()) {
-        if (&joystick->GetEngine() == &engine) painter.Joystick(*joystick);
-    }
+    for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled(engine)) painter.Joystick(*joystick);
     if (readout != nullptr) DrawReadout(*readout, painter, screen);
 
     ImGui::Render();
@@ -142,8 +139,7 @@ void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter
     if (camera == nullptr) return;
     // Pixels per world unit at distance 1.
     const float focal = screenHeight / (2.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f));
-    for (const Platform::Text3D* label : Platform::Text3D::AllEnabled()) {
-        if (&label->GetEngine() != &engine) continue;
+    for (const Platform::Text3D* label : Platform::Text3D::AllEnabled(engine)) {
         const glm::vec3 at = camera->WorldToScreenPoint(label->transform().Position());
         if (at.z <= camera->NearClipPlane()) continue;
         const float pixels = label->FontSize() * std::abs(label->transform().LossyScale().y) * focal / at.z;

@@ -182,8 +182,7 @@ void SceneRenderer::DrawRenderers(const Platform::Engine& engine, Pass pass) con
         shadow.smoothness = 0.0f;
         SetMaterial(shadow);
     }
-    for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled()) {
-        if (&renderer->GetEngine() != &engine) continue;
+    for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) {
         const Platform::Material& material = renderer->MainMaterial();
         const bool seeThrough = material.color.a < 1.0f;
         const glm::mat4 model = renderer->transform().LocalToWorld();

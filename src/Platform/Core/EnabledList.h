@@ -1,12 +1,14 @@
 #pragma once
-// The enabled components of one class, in the order they were enabled, so that a system
-// (the renderer, Camera::Main) walks a short array instead of searching the scene.
-/// Components add themselves in OnEnable and remove themselves in OnDisable and in their
-/// destructor (an engine being torn down frees objects without disabling them). The list
-/// spans every engine in the process; readers skip components of other engines. Do not
-/// enable or disable components of the class while walking Items().
+// The enabled components of one class in one world, in the order they were enabled, so
+// that a system (the renderer, Camera::Main) walks a short array instead of searching the
+// scene.
+/// Owned by the world's EnabledLists. Components add themselves in OnEnable and remove
+/// themselves in OnDisable and in their destructor (a world being torn down frees objects
+/// without disabling them). Do not enable or disable components of the class while
+/// walking Items().
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace Platform {
@@ -14,19 +16,15 @@ namespace Platform {
 template <class T>
 class EnabledList {
 public:
-    static const std::vector<T*>& Items() { return Storage(); }
-    static void Add(T* component) { Storage().push_back(component); }
-    static void Remove(T* component) {
-        std::vector<T*>& items = Storage();
-        const auto it = std::find(items.begin(), items.end(), component);
-        if (it != items.end()) items.erase(it);
+    std::span<T* const> Items() const { return {items_.data(), items_.size()}; }
+    void Add(T* component) { items_.push_back(component); }
+    void Remove(T* component) {
+        const auto it = std::find(items_.begin(), items_.end(), component);
+        if (it != items_.end()) items_.erase(it);
     }
 
 private:
-    static std::vector<T*>& Storage() {
-        static std::vector<T*> items;
-        return items;
-    }
+    std::vector<T*> items_;
 };
 
 }  // namespace Platform

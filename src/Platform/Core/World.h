@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/Core/ComponentSystem.h"
+#include "Platform/Core/EnabledLists.h"
 #include "Platform/Core/FrameTicker.h"
 #include "Platform/Core/MessageBus.h"
 #include "Platform/Core/Random.h"
@@ -50,6 +51,9 @@ public:
     ComponentSystem& Components() { return components_; }
     SceneList& Scenes() { return sceneList_; }
     Screen& GetScreen() { return screen_; }
+    /// This world's lists of enabled cameras, canvases, drawables and the like.
+    EnabledLists& Enabled() { return enabled_; }
+    const EnabledLists& Enabled() const { return enabled_; }
     const Screen& GetScreen() const { return screen_; }
 
     PhysicsWorld& Physics() const { return *physics_; }
@@ -92,6 +96,8 @@ protected:
     /// Tears both scenes down while the services they reach still exist.
     void DestroyScenes();
 
+    // First, so that it outlives every component that lists itself in it.
+    EnabledLists enabled_;
     Time time_;
     Input input_;
     Random random_;

@@ -5,14 +5,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "Platform/Core/EnabledList.h"
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
 
-Camera::~Camera() { EnabledList<Camera>::Remove(this); }
+Camera::~Camera() { GetWorld().Enabled().Of<Camera>().Remove(this); }
 
 Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
 
@@ -20,8 +19,7 @@ Camera* Camera::Main(World& world) { return const_cast<Camera*>(Main(std::as_con
 
 const Camera* Camera::Main(const World& world) {
     const Camera* first = nullptr;
-    for (const Camera* camera : EnabledList<Camera>::Items()) {
-        if (&camera->GetWorld() != &world) continue;
+    for (const Camera* camera : world.Enabled().Items<Camera>()) {
         if (camera->isMain_) return camera;
         if (first == nullptr) first = camera;
     }
@@ -65,9 +63,9 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     return Ray(origin, origin - transform().Position());
 }
 
-void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+void Camera::OnEnable() { GetWorld().Enabled().Of<Camera>().Add(this); }
 
-void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
+void Camera::OnDisable() { GetWorld().Enabled().Of<Camera>().Remove(this); }
 
 void Camera::Describe(TypeBuilder<Camera>& b) {
     b.Field("fieldOfView", &Camera::fieldOfView_)

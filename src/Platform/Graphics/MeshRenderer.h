@@ -22,7 +22,7 @@ public:
     ~MeshRenderer() override;
 
     /// Every enabled renderer of every engine, in enabling order (Render filters by engine).
-    static std::span<const MeshRenderer* const> AllEnabled();
+    static std::span<const MeshRenderer* const> AllEnabled(const World& world);
 
     PrimitiveShape Shape() const { return shape_; }
     void SetShape(PrimitiveShape shape) { shape_ = shape; }

@@ -1,7 +1,6 @@
 #include "Platform/UI/Canvas.h"
 
 #include "Platform/Graphics/Camera.h"
-#include "Platform/Core/EnabledList.h"
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
@@ -9,12 +8,9 @@
 
 namespace Platform {
 
-Canvas::~Canvas() { EnabledList<Canvas>::Remove(this); }
+Canvas::~Canvas() { GetWorld().Enabled().Of<Canvas>().Remove(this); }
 
-std::span<const Canvas* const> Canvas::AllEnabled() {
-    const std::vector<Canvas*>& items = EnabledList<Canvas>::Items();
-    return {items.data(), items.size()};
-}
+std::span<const Canvas* const> Canvas::AllEnabled(const World& world) { return world.Enabled().Items<Canvas>(); }
 
 const Camera* Canvas::ViewCamera() const {
     const Camera* own = worldCamera_.Get();
@@ -34,12 +30,12 @@ void Canvas::LayOutTree(Transform& transform) {
 }
 
 void Canvas::OnEnable() {
-    EnabledList<Canvas>::Add(this);
+    GetWorld().Enabled().Of<Canvas>().Add(this);
     // The widgets below lay themselves out as they are enabled, right after the canvas.
     laidOutFor_ = GetWorld().GetScreen().Size();
 }
 
-void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
+void Canvas::OnDisable() { GetWorld().Enabled().Of<Canvas>().Remove(this); }
 
 void Canvas::LateUpdate() {
     if (IsScreenSpace() && GetWorld().GetScreen().Size() != laidOutFor_) LayOut();

@@ -30,7 +30,7 @@ public:
     ~Canvas() override;
 
     /// Every enabled canvas of every engine, in enabling order (readers filter by engine).
-    static std::span<const Canvas* const> AllEnabled();
+    static std::span<const Canvas* const> AllEnabled(const World& world);
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }

@@ -4,23 +4,19 @@
 
 #include <glm/geometric.hpp>
 
-#include "Platform/Core/EnabledList.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
 
-Joystick::~Joystick() { EnabledList<Joystick>::Remove(this); }
+Joystick::~Joystick() { GetWorld().Enabled().Of<Joystick>().Remove(this); }
 
-std::span<const Joystick* const> Joystick::AllEnabled() {
-    const std::vector<Joystick*>& items = EnabledList<Joystick>::Items();
-    return {items.data(), items.size()};
-}
+std::span<const Joystick* const> Joystick::AllEnabled(const World& world) { return world.Enabled().Items<Joystick>(); }
 
-void Joystick::OnEnable() { EnabledList<Joystick>::Add(this); }
+void Joystick::OnEnable() { GetWorld().Enabled().Of<Joystick>().Add(this); }
 
 void Joystick::OnDisable() {
-    EnabledList<Joystick>::Remove(this);
+    GetWorld().Enabled().Of<Joystick>().Remove(this);
     dragging_ = false;
     axes_ = glm::vec2(0.0f);
 }

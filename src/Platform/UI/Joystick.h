@@ -24,7 +24,7 @@ public:
     ~Joystick() override;
 
     /// Every enabled joystick of every engine, in enabling order (readers filter by engine).
-    static std::span<const Joystick* const> AllEnabled();
+    static std::span<const Joystick* const> AllEnabled(const World& world);
 
     float Horizontal() const { return axes_.x; }
     float Vertical() const { return axes_.y; }

@@ -18,7 +18,7 @@ public:
     ~Text3D() override;
 
     /// Every enabled 3D label of every engine, in enabling order (readers filter by engine).
-    static std::span<const Text3D* const> AllEnabled();
+    static std::span<const Text3D* const> AllEnabled(const World& world);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -138,34 +138,32 @@ TEST_F(CameraTest, CamerasOfAnotherEngineAreNotMain) {
 
 TEST(MeshRendererTest, EnabledListFollowsActivationAndDestruction) {
     using Platform::MeshRenderer;
-    auto count = [] { return MeshRenderer::AllEnabled().size(); };
-    {
-        Engine engine;
-        GameObject& parent = engine.ActiveScene().CreateObject("Parent");
-        GameObject& child = engine.ActiveScene().CreateObject("Child", &parent);
-        MeshRenderer* renderer = child.AddComponent<MeshRenderer>();
-        ASSERT_EQ(count(), 1u);
+    Engine engine;
+    auto count = [&engine] { return MeshRenderer::AllEnabled(engine).size(); };
+    GameObject& parent = engine.ActiveScene().CreateObject("Parent");
+    GameObject& child = engine.ActiveScene().CreateObject("Child", &parent);
+    MeshRenderer* renderer = child.AddComponent<MeshRenderer>();
+    ASSERT_EQ(count(), 1u);
 
-        parent.SetActive(false);
-        EXPECT_EQ(count(), 0u);
-        parent.SetActive(true);
-        EXPECT_EQ(count(), 1u);
-
-        // Swapping the array swaps what is drawn; an empty array draws white.
-        renderer->SetMaterials({Platform::Material{glm::vec4(1, 0, 0, 1)}, Platform::Material{glm::vec4(0, 1, 0, 1)}});
-        EXPECT_EQ(renderer->MainMaterial().color, glm::vec4(1, 0, 0, 1));
-        renderer->SetMaterials({});
-        EXPECT_EQ(renderer->MainMaterial(), Platform::Material{});
-
-        engine.Destroy(parent);
-        engine.Step(1.0 / 60.0);
-        EXPECT_EQ(count(), 0u);
-
-        // An engine torn down frees its objects without disabling them; they still leave.
-        engine.ActiveScene().CreateObject("Other").AddComponent<MeshRenderer>();
-        EXPECT_EQ(count(), 1u);
-    }
+    parent.SetActive(false);
     EXPECT_EQ(count(), 0u);
+    parent.SetActive(true);
+    EXPECT_EQ(count(), 1u);
+
+    // Swapping the array swaps what is drawn; an empty array draws white.
+    renderer->SetMaterials({Platform::Material{glm::vec4(1, 0, 0, 1)}, Platform::Material{glm::vec4(0, 1, 0, 1)}});
+    EXPECT_EQ(renderer->MainMaterial().color, glm::vec4(1, 0, 0, 1));
+    renderer->SetMaterials({});
+    EXPECT_EQ(renderer->MainMaterial(), Platform::Material{});
+
+    engine.Destroy(parent);
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(count(), 0u);
+
+    // An engine torn down frees its objects without disabling them; they leave a list
+    // that is still there.
+    engine.ActiveScene().CreateObject("Other").AddComponent<MeshRenderer>();
+    EXPECT_EQ(count(), 1u);
 }
 
 }  // namespace
