@@ -1,64 +1,156 @@
-// The first zone's stations in the level file: each one's pile, volume and watcher are
-// wired by the file's references, and once the zone is open they register with the
-// dispatcher and take their capacities.
+// The first zone of the level file, loaded as the game loads it: its stations, buyers and
+// helpers are wired by the file's references; carriers sent to a station's delivery point
+// stand in its volume; and live, buyers walk from their homes to buy what the sell table
+// holds while a hired seller fills the sell table from the factory's exit.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Sandforge/Delivers/BuyerAI.h"
+#include "Sandforge/Delivers/DeliverWorkerAI.h"
+#include "Sandforge/Factories/FactoryGlass.h"
+#include "Sandforge/Factories/FactoryTable.h"
+#include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/RegisterGameTypes.h"
+#include "Sandforge/Stack/BuyTable.h"
 #include "Sandforge/Stack/GarbagePlace.h"
 #include "Sandforge/Stack/GarbageTable.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/SwapTable.h"
 #include "Sandforge/Tasks/FollowTask.h"
 
 namespace {
 
+using Sandforge::DeliverType;
 using Sandforge::ProductType;
 using Sandforge::TableAction;
 
-TEST(ZoneOneStationsTest, SwapTableSellTableAndBinAreWiredInTheLevel) {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
-    Platform::Engine engine;
-    engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-    std::string error;
-    auto scene = Platform::SceneLoader::LoadFile(engine.GetResources(),
-                                                 std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", &error);
-    ASSERT_NE(scene, nullptr) << error;
+constexpr const char* kBuyers[] = {"Zone1/Buyers/Buyer1", "Zone1/Buyers/Buyer2", "Zone1/Buyers/Buyer3",
+                                   "Zone1/Buyers/Buyer4"};
 
-    for (const char* name : {"Zone1/SwapTable", "Zone1/SellTable", "Zone1/Bin"}) {
-        SCOPED_TRACE(name);
-        Platform::GameObject* object = scene->Find(name);
-        ASSERT_NE(object, nullptr);
-        auto* table = object->GetComponent<Sandforge::Table>();
-        ASSERT_NE(table, nullptr);
-        auto* volume = object->GetComponent<Platform::BoxCollider>();
-        ASSERT_NE(volume, nullptr);
-        EXPECT_TRUE(volume->IsTrigger());
-        EXPECT_NE(table->PointForDeliver(), object->GetTransform().Position());
+class ZoneOneStationsTest : public ::testing::Test {
+protected:
+    ZoneOneStationsTest() {
+        Platform::RegisterPlatformTypes();
+        Sandforge::RegisterGameTypes();
+        engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
     }
 
-    auto* swap = scene->Find("Zone1/SwapTable")->GetComponent<Sandforge::SwapTable>();
-    auto* sell = scene->Find("Zone1/SellTable")->GetComponent<Sandforge::SwapTable>();
-    EXPECT_EQ(swap->TypeSwappingProduct(), ProductType::Emerald);
-    EXPECT_EQ(sell->GetTableType(), Sandforge::TableType::Sell);
-    EXPECT_NE(scene->Find("Zone1/SwapTable")->GetComponent<Sandforge::FollowTask>(), nullptr);
-    EXPECT_NE(scene->Find("Zone1/SellTable")->GetComponent<Sandforge::FollowTask>(), nullptr);
-    EXPECT_NE(scene->Find("Zone1/Bin/Pile")->GetComponent<Sandforge::GarbagePlace>(), nullptr);
+    void Start() {
+        std::string error;
+        auto scene = Platform::SceneLoader::LoadFile(engine.GetResources(),
+                                                     std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", &error);
+        ASSERT_NE(scene, nullptr) << error;
+        engine.ReplaceActiveScene(std::move(scene));
+        RunFor(1.5);  // the zone opens and the navigation mesh is baked
+    }
+    void RunFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) engine.Step(1.0 / 60.0);
+    }
+    Platform::GameObject& Object(const char* path) {
+        Platform::GameObject* object = engine.ActiveScene().Find(path);
+        if (object == nullptr) throw std::runtime_error(std::string("no ") + path);
+        return *object;
+    }
+    template <class T>
+    T& Get(const char* path) {
+        T* component = Object(path).GetComponent<T>();
+        if (component == nullptr) throw std::runtime_error(std::string("no component on ") + path);
+        return *component;
+    }
+    /// Puts `count` pooled emeralds on a station's pile, as a carrier would.
+    void Stock(Sandforge::Table& table, int count) {
+        auto& pool = Get<Sandforge::PoolInScene>("Pool");
+        auto& pile = *table.gameObject().GetComponentInChildren<Sandforge::Stackable>();
+        for (int i = 0; i < count; ++i) {
+            Sandforge::PoolObjectBase* emerald = pool.GetObject(ProductType::Emerald);
+            ASSERT_NE(emerald, nullptr);
+            emerald->transform().SetPosition(table.transform().Position());
+            ASSERT_TRUE(pile.PutObject(emerald->gameObject().GetComponent<Sandforge::StackObject>()));
+        }
+    }
 
-    // Live, with the zone open, the swap tables give their piles their own capacities.
-    engine.ReplaceActiveScene(std::move(scene));
-    engine.ActiveScene().Find("Zone1")->SetActive(true);
-    for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
-    EXPECT_EQ(swap->MaxCountStack(), 10);
-    EXPECT_EQ(sell->MaxCountStack(), 8);
+    Platform::Engine engine;
+};
+
+TEST_F(ZoneOneStationsTest, StationsBuyersAndHelpersAreWiredInTheLevel) {
+    Start();
+    for (const char* name : {"Zone1/EmeraldFactory", "Zone1/EmeraldFactory/Exit", "Zone1/SellTable", "Zone1/CashDesk",
+                             "Zone1/Bin"}) {
+        SCOPED_TRACE(name);
+        auto& table = Get<Sandforge::Table>(name);
+        auto& volume = Get<Platform::BoxCollider>(name);
+        EXPECT_TRUE(volume.IsTrigger());
+        // A carrier sent to the delivery point stands in the station's volume.
+        const glm::vec3 point = table.PointForDeliver();
+        const glm::vec3 centre = table.transform().Position() + volume.Center();
+        EXPECT_NE(point, table.transform().Position());
+        EXPECT_LT(std::abs(point.x - centre.x), volume.Size().x / 2.0f);
+        EXPECT_LT(std::abs(point.z - centre.z), volume.Size().z / 2.0f);
+    }
+
+    auto& factory = Get<Sandforge::FactoryTable>("Zone1/EmeraldFactory");
+    ASSERT_NE(factory.Factory(), nullptr);
+    EXPECT_EQ(factory.Factory()->productType, ProductType::Emerald);
+    EXPECT_EQ(factory.ExitTable(), &Get<Sandforge::Table>("Zone1/EmeraldFactory/Exit"));
+    EXPECT_EQ(factory.MaxCountStack(), 6);
+    EXPECT_EQ(factory.ExitTable()->MaxCountStack(), 6);
+    EXPECT_EQ(factory.TableSwap(), Sandforge::FromSwap::backpack);
+
+    auto& sell = Get<Sandforge::SwapTable>("Zone1/SellTable");
+    EXPECT_EQ(sell.GetTableType(), Sandforge::TableType::Sell);
+    EXPECT_EQ(sell.MaxCountStack(), 8);
+    EXPECT_EQ(Get<Sandforge::FollowTask>("Zone1/SellTable").GetDeliverType(), DeliverType::Seller);
+    EXPECT_EQ(Get<Sandforge::FollowTask>("Zone1/CashDesk").GetDeliverType(), DeliverType::Buyer);
+    EXPECT_EQ(Get<Sandforge::BuyTable>("Zone1/CashDesk").ActionForAI(), TableAction::put);
+    EXPECT_NE(Object("Zone1/Bin/Pile").GetComponent<Sandforge::GarbagePlace>(), nullptr);
+
+    for (const char* name : kBuyers) {
+        SCOPED_TRACE(name);
+        auto& buyer = Get<Sandforge::BuyerAI>(name);
+        EXPECT_FALSE(buyer.OnWay);
+        EXPECT_FALSE(Object((std::string(name) + "/Model").c_str()).ActiveSelf());
+        EXPECT_EQ(buyer.HandStack()->MaxCountStack, 1);
+    }
+    EXPECT_FALSE(Object("Zone1/Worker").ActiveSelf());
+    EXPECT_FALSE(Object("Zone1/Seller").ActiveSelf());
+    EXPECT_EQ(Get<Sandforge::DeliverWorkerAI>("Zone1/Worker").GetDeliverType(), DeliverType::Worker);
+    EXPECT_EQ(Get<Sandforge::DeliverWorkerAI>("Zone1/Seller").GetDeliverType(), DeliverType::Seller);
+}
+
+TEST_F(ZoneOneStationsTest, BuyersWalkFromHomeToBuyWhatTheSellTableHoldsAndPayAtTheDesk) {
+    Start();
+    auto& sell = Get<Sandforge::SwapTable>("Zone1/SellTable");
+    auto& desk = Get<Sandforge::BuyTable>("Zone1/CashDesk");
+    Stock(sell, 3);
+    RunFor(60.0);
+    EXPECT_LE(sell.Count(), 1);
+    EXPECT_GE(desk.Payments(), 2);
+    EXPECT_EQ(desk.Count(), desk.Payments());  // nobody collected: every payment lies on the pile
+    int taken = 0;
+    for (const char* name : kBuyers) taken += Get<Sandforge::BuyerAI>(name).ItemsTaken();
+    EXPECT_EQ(taken, desk.Payments());
+}
+
+TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
+    Start();
+    Object("Zone1/Seller").SetActive(true);
+    auto& exit = *Get<Sandforge::FactoryTable>("Zone1/EmeraldFactory").ExitTable();
+    Stock(exit, 4);
+    RunFor(40.0);
+    EXPECT_LT(exit.Count(), 4);
+    // What left the exit reached the sell table or, through it, the buyers.
+    const int sold = Get<Sandforge::BuyTable>("Zone1/CashDesk").Payments();
+    EXPECT_EQ(Get<Sandforge::SwapTable>("Zone1/SellTable").Count() + sold +
+                  Get<Sandforge::DeliverWorkerAI>("Zone1/Seller").HandStack()->CurrentCountStack,
+              4 - exit.Count());
 }
 
 }  // namespace
