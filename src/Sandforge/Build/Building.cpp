@@ -1,7 +1,9 @@
 #include "Sandforge/Build/Building.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
 
@@ -12,6 +14,12 @@ void Building::EnableTable() {
     if (table == nullptr || !table->IsOpen()) return;
     gameObject().SetActive(false);
     table->gameObject().SetActive(true);
+}
+
+void Building::ShowBought() {
+    EnableTable();
+    if (Table* table = _table.Get()) table->EnableCreateAnimate();
+    GetEngine().Bus().Publish(MessageService(this, StateGame::BUY_BUILDING));
 }
 
 }  // namespace Sandforge

@@ -18,6 +18,9 @@ public:
 protected:
     /// Hides the spot and shows the station once its purchase flag is set.
     void EnableTable();
+    /// After a purchase: shows the station with its appearance animation, hides the spot
+    /// and tells the level (BUY_BUILDING, this spot as sender).
+    void ShowBought();
 
 private:
     Platform::Ref<Table> _table;

@@ -1,8 +1,6 @@
 #include "Sandforge/Build/BuyBuild.h"
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
 
@@ -17,12 +15,7 @@ void BuyBuild::Start() {
 
 void BuyBuild::Buy() {
     Table* table = GetTable();
-    if (table == nullptr || !_shop || !_shop->BuyTable(*table)) return;
-    EnableTable();
-    table->EnableCreateAnimate();
-    SendMessage();
+    if (table != nullptr && _shop && _shop->BuyTable(*table)) ShowBought();
 }
-
-void BuyBuild::SendMessage() { GetEngine().Bus().Publish(MessageService(this, StateGame::BUY_BUILDING)); }
 
 }  // namespace Sandforge

@@ -19,8 +19,6 @@ public:
     static void Describe(Platform::TypeBuilder<BuyBuild>&);
 
 private:
-    void SendMessage();
-
     std::optional<Shop> _shop;  // made when the spot starts
 };
 

@@ -3,6 +3,8 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Build/BuildUpgrade.h"
 #include "Sandforge/Build/BuyBuild.h"
+#include "Sandforge/Build/SimpleFactoryTable.h"
+#include "Sandforge/Build/UpgradeFactory.h"
 
 namespace Sandforge {
 
@@ -11,6 +13,8 @@ void RegisterBuildTypes() {
     registry.RegisterAbstract<BuildView, Platform::Component>("BuildView");
     registry.RegisterAbstract<Building, BuildView>("Building");
     registry.RegisterComponent<BuyBuild, Building>("BuyBuild");
+    registry.RegisterComponent<SimpleFactoryTable, Building>("SimpleFactoryTable");
+    registry.RegisterComponent<UpgradeFactory, Building>("UpgradeFactory");
     registry.RegisterComponent<BuildUpgrade, Platform::Component>("BuildUpgrade");
 }
 

@@ -8,6 +8,8 @@
 #include "Sandforge/Core/Data/PurchaseLog.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Factories/FactoryGlass.h"
+#include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -41,6 +43,18 @@ bool Shop::BuyTable(Table& table) {
 }
 
 bool Shop::BuyFactory(Table& factory) { return BuyTable(factory); }
+
+bool Shop::UpdateFactory(FactoryTable& table) {
+    FactoryGlass* factory = table.Factory();
+    if (factory == nullptr) return false;
+    const int price = factory->Price();
+    if (!Buy(price)) return false;
+    factory->level += 1;
+    factory->UpdateFactory();
+    Commit(table.gameObject().Name() + " level " + std::to_string(factory->level), price,
+           [factory] { factory->SaveFactory(); });
+    return true;
+}
 
 bool Shop::BuySpeed(LevelManager::PropertyDeliver& property) {
     const int price = property.speedPrice;

@@ -13,6 +13,7 @@
 namespace Sandforge {
 
 class Data;
+class FactoryTable;
 class Table;
 
 class Shop {
@@ -23,6 +24,9 @@ public:
     bool BuyTable(Table& table);
     /// The same as BuyTable, for a factory station.
     bool BuyFactory(Table& factory);
+    /// Pays the factory's next level; then the level rises and its values are derived
+    /// again. The factory's stored values go with the purchase.
+    bool UpdateFactory(FactoryTable& table);
     /// Pays the next speed upgrade of the record; then the records and the player refresh.
     bool BuySpeed(LevelManager::PropertyDeliver& property);
     /// Pays the next capacity upgrade of the record; then the records and the player refresh.

@@ -83,7 +83,23 @@ std::string ShopLevel() {
           {"type": "BuyBuild", "_table": "Zone1/Kiln#Table", "_price_text": "Zone1/KilnSpot/Popup/Price#Text",
            "_popAnimator": "Zone1/KilnSpot/Popup#Animator", "_buy_button": "Zone1/KilnSpot/Popup/BuyButton#Button"},
           {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
-         "children": [)" + Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]}]},
+         "children": [)" + Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]},
+        {"name": "Furnace", "active": false, "position": [12, 0, 0],
+         "components": [{"type": "FactoryTable", "_price": 60, "_factory": {"asset": "Factories/Emerald"},
+                         "_stackPlace": "Zone1/Furnace#Stackable", "_exitTable": "Zone1/FurnaceExit#Table"},
+                        {"type": "VerticalStackPlace"}]},
+        {"name": "FurnaceExit", "position": [12, 0, 3],
+         "components": [{"type": "SwapTable", "_stackPlace": "Zone1/FurnaceExit#Stackable"}, {"type": "VerticalStackPlace"}]},
+        {"name": "FurnaceSpot", "position": [12, 0, 0], "components": [
+          {"type": "SimpleFactoryTable", "_table": "Zone1/Furnace#Table", "_price_text": "Zone1/FurnaceSpot/Popup/Price#Text",
+           "_popAnimator": "Zone1/FurnaceSpot/Popup#Animator", "_buy_button": "Zone1/FurnaceSpot/Popup/BuyButton#Button"},
+          {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
+         "children": [)" + Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]},
+        {"name": "FurnaceUpgrade", "position": [12, 0, 8], "components": [
+          {"type": "UpgradeFactory", "_table": "Zone1/Furnace#Table", "_price_text": "Zone1/FurnaceUpgrade/Popup/Price#Text",
+           "_popAnimator": "Zone1/FurnaceUpgrade/Popup#Animator", "_buy_button": "Zone1/FurnaceUpgrade/Popup/UpgradeButton#Button"},
+          {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
+         "children": [)" + Popup(Label("Price") + "," + ButtonObject("UpgradeButton")) + R"(]}]},
       {"name": "Zone2", "active": false},
       {"name": "Worker", "components": [{"type": "TestCarrier", "_deliverType": "Worker",
         "_handStack": "Worker/Hands#Stackable", "_backpackStack": "Worker/Backpack#Stackable"},
@@ -134,7 +150,11 @@ private:
 
 class ShopTest : public LevelFixture {
 protected:
-    ShopTest() { WriteResource("Player.json", kShopPlayer); }
+    ShopTest() {
+        WriteResource("Player.json", kShopPlayer);
+        WriteResource("Factories/Emerald.json",
+                      R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
+    }
 
     void Start(int money) {
         engine.Settings().SetInt("Money", money);
@@ -244,6 +264,50 @@ TEST_F(ShopTest, APurchaseLandsInTheStoreAsOneTransaction) {
     for (const auto& landing : recorded.landings) {
         EXPECT_EQ(landing.count("Kiln") == 1 && landing.at("Kiln") == 1, landing.at("Money") == 30);
     }
+}
+
+TEST_F(ShopTest, AFactorySpotSellsTheFactoryAtItsOwnPrice) {
+    Start(60);
+    EXPECT_EQ(TextOf("Zone1/FurnaceSpot/Popup/Price"), "60");
+    WalkInto("Zone1/FurnaceSpot");
+    Click("BuyButton");
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Level().level, 1);
+    EXPECT_EQ(engine.Settings().GetInt("Furnace"), 1);
+    EXPECT_TRUE(Active("Zone1/Furnace"));
+    EXPECT_FALSE(Active("Zone1/FurnaceSpot"));
+}
+
+TEST_F(ShopTest, FactoryLevelsCost500Then1000Then2000AndStay2000) {
+    engine.Settings().SetInt("Furnace", 1);
+    Start(10000);
+    EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), "500");
+    WalkInto("Zone1/FurnaceUpgrade");
+    const int charged[] = {500, 1000, 2000, 2000};
+    for (int i = 0; i < 4; ++i) {
+        const int before = Money();
+        Click("UpgradeButton");
+        EXPECT_EQ(before - Money(), charged[i]) << "upgrade " << i;
+    }
+    EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), "2000");
+    EXPECT_EQ(Level().level, 0) << "a factory level is not a station";
+    EXPECT_EQ(Get<Sandforge::Table>("Zone1/FurnaceExit").MaxCountStack(), 15);
+    EXPECT_EQ(engine.Settings().GetInt("Emeraldlevel"), 4);
+    EXPECT_EQ(engine.Settings().GetInt("Money"), 10000 - 5500);
+}
+
+TEST_F(ShopTest, AFactoryLevelLandsWithItsPriceInOneTransaction) {
+    auto store = std::make_unique<CommitRecordingStore>();
+    CommitRecordingStore& recorded = *store;
+    engine.SetSettings(std::move(store));
+    engine.Settings().SetInt("Furnace", 1);
+    Start(700);
+    WalkInto("Zone1/FurnaceUpgrade");
+    recorded.landings.clear();
+    Click("UpgradeButton");
+    ASSERT_FALSE(recorded.landings.empty());
+    EXPECT_EQ(recorded.landings.front().at("Emeraldlevel"), 1);
+    EXPECT_EQ(recorded.landings.front().at("Money"), 200);
 }
 
 TEST_F(ShopTest, UpgradeSpotsShowEachKindsPricesAndLevels) {

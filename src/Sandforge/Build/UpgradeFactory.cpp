@@ -1,0 +1,42 @@
+#include "Sandforge/Build/UpgradeFactory.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/Shop.h"
+#include "Sandforge/Factories/FactoryGlass.h"
+#include "Sandforge/Factories/FactoryTable.h"
+
+namespace Sandforge {
+
+void UpgradeFactory::Describe(Platform::TypeBuilder<UpgradeFactory>&) {}
+
+void UpgradeFactory::Start() {
+    Init();
+    RefreshPrice();
+    // Every level has its own capacity: a change of level, here or at the factory's start,
+    // shows as a change of capacity.
+    if (FactoryGlass* factory = Factory()) {
+        Lifetime().Add(GetEngine().Ticker().Observe(factory->MaxCountProduct, [this](int) { RefreshPrice(); }));
+    }
+}
+
+FactoryGlass* UpgradeFactory::Factory() const {
+    const auto* table = dynamic_cast<const FactoryTable*>(GetTable());
+    return table != nullptr ? table->Factory() : nullptr;
+}
+
+void UpgradeFactory::RefreshPrice() {
+    if (const FactoryGlass* factory = Factory()) BuildView::RefreshPrice(factory->Price());
+}
+
+void UpgradeFactory::ShowUI() {
+    RefreshPrice();
+    BuildView::ShowUI();
+}
+
+void UpgradeFactory::Buy() {
+    if (auto* table = dynamic_cast<FactoryTable*>(GetTable())) Shop().UpdateFactory(*table);
+    RefreshPrice();
+}
+
+}  // namespace Sandforge

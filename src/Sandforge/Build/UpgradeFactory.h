@@ -1,0 +1,30 @@
+#pragma once
+// The upgrade spot of a factory: shows the price of the factory's next level and buys it.
+// The label follows the factory's data asset, so it shows what a purchase will charge
+// also when the factory loads its saved level after the spot started.
+/// `_table` must be a FactoryTable.
+
+#include "Sandforge/Build/Building.h"
+
+namespace Sandforge {
+
+class FactoryGlass;
+
+class UpgradeFactory final : public Building {
+public:
+    void Start() override;
+    void Buy() override;
+
+    /// The factory's data asset, or null when `_table` is not a factory.
+    FactoryGlass* Factory() const;
+
+    static void Describe(Platform::TypeBuilder<UpgradeFactory>&);
+
+protected:
+    void ShowUI() override;
+
+private:
+    void RefreshPrice();
+};
+
+}  // namespace Sandforge
