@@ -100,37 +100,25 @@ int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout)
 }
 
 void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const {
-    DrawWidgets(canvas.transform(), canvas.IsScreenSpace(), painter);
-}
-
-void HudRenderer::DrawWidgets(const Platform::Transform& node, bool screenSpace, const WidgetPainter& painter) const {
-    const Platform::GameObject& object = node.gameObject();
-    if (!object.ActiveInHierarchy()) return;
-    const Platform::UIRect* rect = object.GetComponent<Platform::UIRect>();
-    if (IsLive(rect)) {
-        const Platform::Rect area = rect->ScreenRect();
+    const bool screenSpace = canvas.IsScreenSpace();
+    for (const Platform::CanvasWidget& widget : canvas.Widgets()) {
+        // Below an inactive object nothing is active in the hierarchy either.
+        if (!widget.object->ActiveInHierarchy() || !IsLive(widget.rect)) continue;
+        const Platform::Rect area = widget.rect->ScreenRect();
         const glm::vec2 size = area.Size();
-        if (size.x > 0.0f && size.y > 0.0f) {
-            const Platform::Button* button = object.GetComponent<Platform::Button>();
-            const bool dimmed = IsLive(button) && !button->Interactable();
-            const Platform::Image* image = object.GetComponent<Platform::Image>();
-            if (IsLive(image)) {
-                painter.Image(*image, area, dimmed ? kDimmed : glm::vec4(1.0f));
-            } else if (IsLive(button)) {
-                painter.Panel(area, dimmed ? kButtonColor * kDimmed : kButtonColor);
-            }
-            const Platform::Text* text = object.GetComponent<Platform::Text>();
-            if (IsLive(text) && dynamic_cast<const Platform::Text3D*>(text) == nullptr) {
-                // Canvas font sizes are pixels on a screen canvas and local units in the world.
-                const float pixels = screenSpace ? text->FontSize() * std::abs(node.LossyScale().y)
-                                                 : text->FontSize() * size.y / rect->LocalRect().Size().y;
-                painter.Text(*text, area, pixels);
-            }
+        if (size.x <= 0.0f || size.y <= 0.0f) continue;
+        const bool dimmed = IsLive(widget.button) && !widget.button->Interactable();
+        if (IsLive(widget.image)) {
+            painter.Image(*widget.image, area, dimmed ? kDimmed : glm::vec4(1.0f));
+        } else if (IsLive(widget.button)) {
+            painter.Panel(area, dimmed ? kButtonColor * kDimmed : kButtonColor);
         }
-    }
-    for (const Platform::Transform* child : node.Children()) {
-        // A nested canvas draws itself, in its own order.
-        if (child->gameObject().GetComponent<Platform::Canvas>() == nullptr) DrawWidgets(*child, screenSpace, painter);
+        if (IsLive(widget.text)) {
+            // Canvas font sizes are pixels on a screen canvas and local units in the world.
+            const float pixels = screenSpace ? widget.text->FontSize() * std::abs(widget.node->LossyScale().y)
+                                             : widget.text->FontSize() * size.y / widget.rect->LocalRect().Size().y;
+            painter.Text(*widget.text, area, pixels);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the HUD over the 3D frame with Dear ImGui: world-space canvases, 3D labels, then
 // screen-space canvases by sort order (their images, texts and buttons, children over
-// parents), and the joystick on top. ImGui is used for drawing only; buttons and the
-// joystick read Platform::Input, never ImGui's input.
+// parents, from each canvas's flat widget list), and the joystick on top. ImGui is used
+// for drawing only; buttons and the joystick read Platform::Input, never ImGui's input.
 /// One per window, made after the GL context is current, destroyed before it goes.
 /// A frame reads the widgets only and, once warmed up, allocates nothing.
 
@@ -16,7 +16,6 @@ struct SDL_Window;
 namespace Platform {
 class Canvas;
 class Engine;
-class Transform;
 }  // namespace Platform
 
 namespace Render {
@@ -43,7 +42,6 @@ private:
     };
 
     void DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const;
-    void DrawWidgets(const Platform::Transform& node, bool screenSpace, const WidgetPainter& painter) const;
     void DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const;
     void DrawReadout(const FrameStats& stats, const WidgetPainter& painter, glm::vec2 screen) const;
 

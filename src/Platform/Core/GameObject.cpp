@@ -41,6 +41,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
     raw->type_ = type != nullptr ? type : Component::ResolveType(*raw);
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));
+    transform_.MarkStructureChanged();
     scene_->GetWorld().Components().Refresh(*raw);
     return raw;
 }

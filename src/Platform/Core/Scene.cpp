@@ -26,8 +26,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     GameObject& raw = *object;
     objects_.push_back(std::move(object));
     if (parent != nullptr) {
-        parent->GetTransform().children_.push_back(&raw.GetTransform());
-        raw.GetTransform().parent_ = &parent->GetTransform();
+        parent->GetTransform().AttachChild(&raw.GetTransform());
     } else {
         roots_.push_back(&raw);
     }

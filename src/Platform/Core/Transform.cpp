@@ -71,7 +71,20 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+void Transform::DetachChild(Transform* child) {
+    std::erase(children_, child);
+    MarkStructureChanged();
+}
+
+void Transform::AttachChild(Transform* child) {
+    children_.push_back(child);
+    child->parent_ = this;
+    MarkStructureChanged();
+}
+
+void Transform::MarkStructureChanged() {
+    for (Transform* t = this; t != nullptr; t = t->parent_) ++t->structureVersion_;
+}
 
 bool Transform::ChainIsPlain() const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
@@ -93,9 +106,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     } else {
         owner_.GetScene().DetachRoot(owner_);
     }
-    parent_ = parent;
-    if (parent_ != nullptr) {
-        parent_->children_.push_back(this);
+    parent_ = nullptr;
+    if (parent != nullptr) {
+        parent->AttachChild(this);
     } else {
         owner_.GetScene().AttachRoot(owner_);
     }

@@ -3,6 +3,7 @@
 // children. World values are computed from the parent chain when asked.
 /// Owned by its GameObject; children are referenced, not owned.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -61,12 +62,18 @@ public:
     const std::vector<Transform*>& Children() { return children_; }
     std::span<const Transform* const> Children() const { return {children_.data(), children_.size()}; }
     bool IsChildOf(const Transform& ancestor) const;
+    /// Changes whenever an object of this subtree gains or loses a child or a component,
+    /// so that a cache of the subtree (a canvas's widget list) knows to rebuild.
+    std::uint32_t StructureVersion() const { return structureVersion_; }
 
 private:
     friend class World;
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    void AttachChild(Transform* child);
+    /// Counts a change of this subtree's shape here and in every ancestor.
+    void MarkStructureChanged();
     /// This transform and all its ancestors are unrotated and unscaled.
     bool ChainIsPlain() const;
     /// Most objects are neither rotated nor scaled; their points just shift.
@@ -79,6 +86,7 @@ private:
     bool plain_ = true;  // identity rotation and unit scale
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint32_t structureVersion_ = 0;
 };
 
 /// The rotation that looks along `forward` with `up` as up; identity for a zero vector.

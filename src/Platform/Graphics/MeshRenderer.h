@@ -21,7 +21,7 @@ public:
     MeshRenderer() = default;
     ~MeshRenderer() override;
 
-    /// Every enabled renderer of every engine, in enabling order (Render filters by engine).
+    /// The enabled renderers of `world`, in enabling order.
     static std::span<const MeshRenderer* const> AllEnabled(const World& world);
 
     PrimitiveShape Shape() const { return shape_; }

@@ -4,6 +4,10 @@
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
 
 namespace Platform {
@@ -36,6 +40,28 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { GetWorld().Enabled().Of<Canvas>().Remove(this); }
+
+std::span<const CanvasWidget> Canvas::Widgets() const {
+    const std::uint32_t version = transform().StructureVersion();
+    if (!widgetsBuilt_ || version != widgetsVersion_) {
+        // The vector keeps its capacity: a rebuild of the same shape allocates nothing.
+        widgets_.clear();
+        CollectWidgets(transform());
+        widgetsVersion_ = version;
+        widgetsBuilt_ = true;
+    }
+    return widgets_;
+}
+
+void Canvas::CollectWidgets(const Transform& node) const {
+    const GameObject& object = node.gameObject();
+    const Text* text = object.GetComponent<Text>();
+    widgets_.push_back({&object, &node, object.GetComponent<UIRect>(), object.GetComponent<Button>(),
+                        object.GetComponent<Image>(), dynamic_cast<const Text3D*>(text) == nullptr ? text : nullptr});
+    for (const Transform* child : node.Children()) {
+        if (child->gameObject().GetComponent<Canvas>() == nullptr) CollectWidgets(*child);
+    }
+}
 
 void Canvas::LateUpdate() {
     if (IsScreenSpace() && GetWorld().GetScreen().Size() != laidOutFor_) LayOut();

@@ -6,14 +6,17 @@
 // The root of a group of widgets (UIRect, Text, Image, Button): over the screen or placed
 // in the world. Its enabled flag shows or hides the whole group and stops its buttons;
 // a world-space canvas is seen through its world camera (the main camera if unset).
-/// A screen-space canvas lays its widgets out again when the screen size changes.
+/// A screen-space canvas lays its widgets out again when the screen size changes. Its
+/// widget list is a cache of its subtree, rebuilt on read after the subtree changed shape.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "Platform/UI/CanvasRenderMode.h"
+#include "Platform/UI/CanvasWidget.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 
@@ -29,7 +32,7 @@ public:
     Canvas() = default;
     ~Canvas() override;
 
-    /// Every enabled canvas of every engine, in enabling order (readers filter by engine).
+    /// The enabled canvases of `world`, in enabling order.
     static std::span<const Canvas* const> AllEnabled(const World& world);
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
@@ -44,6 +47,9 @@ public:
 
     /// Lays out every UIRect below the canvas again, parents before children.
     void LayOut();
+    /// The canvas's object and every object below it, parents before children, except
+    /// nested canvases and what is below them (they draw themselves).
+    std::span<const CanvasWidget> Widgets() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,11 +59,16 @@ public:
 
 private:
     static void LayOutTree(Transform& transform);
+    void CollectWidgets(const Transform& node) const;
 
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpace;
     Ref<Camera> worldCamera_;
     int sortOrder_ = 0;
     glm::vec2 laidOutFor_{0.0f};
+    // The widget cache and the subtree version it was built from.
+    mutable std::vector<CanvasWidget> widgets_;
+    mutable std::uint32_t widgetsVersion_ = 0;
+    mutable bool widgetsBuilt_ = false;
 };
 
 }  // namespace Platform

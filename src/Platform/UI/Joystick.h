@@ -23,7 +23,7 @@ public:
     Joystick() = default;
     ~Joystick() override;
 
-    /// Every enabled joystick of every engine, in enabling order (readers filter by engine).
+    /// The enabled joysticks of `world`, in enabling order.
     static std::span<const Joystick* const> AllEnabled(const World& world);
 
     float Horizontal() const { return axes_.x; }

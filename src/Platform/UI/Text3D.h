@@ -17,7 +17,7 @@ public:
     static constexpr float kDefaultWorldSize = 0.5f;
     ~Text3D() override;
 
-    /// Every enabled 3D label of every engine, in enabling order (readers filter by engine).
+    /// The enabled 3D labels of `world`, in enabling order.
     static std::span<const Text3D* const> AllEnabled(const World& world);
 
     void OnEnable() override;
