@@ -45,7 +45,8 @@ const Sandforge::GameManager* FindGameManager(const Platform::Scene& scene) {
 }
 
 nlohmann::json FactoryJson(const Sandforge::FactoryTable& table) {
-    nlohmann::json entry = {{"name", table.gameObject().Name()}};
+    nlohmann::json entry = {{"name", table.gameObject().Name()}, {"input", table.Count()}};
+    if (const Sandforge::Table* exit = table.ExitTable()) entry["exit"] = exit->Count();
     if (const Sandforge::FactoryGlass* factory = table.Factory()) {
         const std::string* product = EnumInfoOf(factory->productType).NameOf(static_cast<int>(factory->productType));
         entry["product"] = product != nullptr ? *product : std::to_string(static_cast<int>(factory->productType));
