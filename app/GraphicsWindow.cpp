@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <GLES3/gl3.h>
+
 namespace {
 
 bool HasDisplay() {
@@ -23,6 +25,16 @@ void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name == nullptr) return false;
+    const std::string renderer(name);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (renderer.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<GraphicsWindow> GraphicsWindow::OpenHidden(int width, int height, std::string* error) {
@@ -42,7 +54,9 @@ std::unique_ptr<GraphicsWindow> GraphicsWindow::Open(const Options& options, std
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.visible ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    // Multisampling is a nicety: without it the window still opens.
+    // Multisampling is a nicety: without it the window still opens. A software rasteriser
+    // (Mesa's llvmpipe under Xvfb) would spend most of its frame on the samples, so the
+    // window takes a plain framebuffer there.
     const int attempts[] = {options.samples, 0};
     for (int attempt = 0; attempt < (options.samples > 1 ? 2 : 1); ++attempt) {
         SetContextAttributes(attempts[attempt]);
@@ -55,6 +69,11 @@ std::unique_ptr<GraphicsWindow> GraphicsWindow::Open(const Options& options, std
         SDL_GLContext context = SDL_GL_CreateContext(window);
         if (context == nullptr) {
             *error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+            SDL_DestroyWindow(window);
+            continue;
+        }
+        if (attempts[attempt] > 1 && options.visible && IsSoftwareRasteriser()) {
+            SDL_GL_DeleteContext(context);
             SDL_DestroyWindow(window);
             continue;
         }

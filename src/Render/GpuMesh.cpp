@@ -3,9 +3,19 @@
 #include <cstddef>
 #include <utility>
 
-namespace Render {
+#include "Render/MeshInstance.h"
 
-GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
+namespace Render {
+namespace {
+
+// Attribute locations of the scene shader.
+constexpr GLuint kModelLocation = 2;
+constexpr GLuint kColorLocation = 6;
+constexpr GLuint kSurfaceLocation = 7;
+
+}  // namespace
+
+GpuMesh::GpuMesh(const MeshData& data, GLuint instanceBuffer) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -22,6 +32,22 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // The model matrix takes four attribute slots, one per column.
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModelLocation + column);
+        glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(kModelLocation + column, 1);
+    }
+    glEnableVertexAttribArray(kColorLocation);
+    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(offsetof(MeshInstance, color)));
+    glVertexAttribDivisor(kColorLocation, 1);
+    glEnableVertexAttribArray(kSurfaceLocation);
+    glVertexAttribPointer(kSurfaceLocation, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(offsetof(MeshInstance, surface)));
+    glVertexAttribDivisor(kSurfaceLocation, 1);
     glBindVertexArray(0);
 }
 
@@ -38,9 +64,9 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Draw(int instances) const {
     glBindVertexArray(vertexArray_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr, instances);
 }
 
 }  // namespace Render

@@ -33,6 +33,7 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr float kFontPixels = 48.0f;  // rasterised once; labels scale it
 constexpr glm::vec4 kButtonColor{0.96f, 0.96f, 0.96f, 0.92f};
 constexpr glm::vec4 kDimmed{0.6f, 0.6f, 0.6f, 0.7f};
+constexpr glm::vec2 kJoystickHome{0.5f, 0.16f};  // of the screen: where a thumb rests
 constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
 constexpr glm::vec4 kReadoutColor{1.0f, 1.0f, 0.6f, 1.0f};
 
@@ -88,7 +89,9 @@ int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout)
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
     for (const OrderedCanvas& entry : screenCanvases_) DrawCanvas(*entry.canvas, painter);
-    for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled(engine)) painter.Joystick(*joystick);
+    for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled(engine)) {
+        painter.Joystick(*joystick, screen * kJoystickHome);
+    }
     if (readout != nullptr) DrawReadout(*readout, painter, screen);
 
     ImGui::Render();

@@ -1,6 +1,8 @@
 #include "Render/PrimitiveMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -8,8 +10,9 @@
 namespace Render {
 namespace {
 
-constexpr int kSegments = 24;  // around the vertical axis
-constexpr int kRings = 12;     // pole to pole (even, so the equator is a ring)
+// Few facets: each face catches the sun on its own, which is the look.
+constexpr int kSegments = 12;  // around the vertical axis
+constexpr int kRings = 8;      // pole to pole (even, so the equator is a ring)
 constexpr float kRadius = 0.5f;
 
 std::uint16_t Index(const MeshData& mesh) { return static_cast<std::uint16_t>(mesh.vertices.size()); }
@@ -68,17 +71,147 @@ void AddDisc(MeshData& mesh, float y, bool facingUp) {
     }
 }
 
+// One triangle wound counter-clockwise around the side facing away from `inside`.
+void AddOutward(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 inside) {
+    if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - inside) < 0.0f) std::swap(b, c);
+    const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    const std::uint16_t first = Index(mesh);
+    for (const glm::vec3& p : {a, b, c}) mesh.vertices.push_back({p, normal});
+    AddTriangle(mesh, first, first + 1, first + 2);
+}
+
+glm::vec3 Ring(float angle, float radius, float y) { return {std::cos(angle) * radius, y, -std::sin(angle) * radius}; }
+
+// A fixed pseudo-random number in [0, 1) for a grid point, so every rock is the same rock.
+float Jitter(int row, int column) {
+    std::uint32_t h = static_cast<std::uint32_t>(row) * 73856093u ^ static_cast<std::uint32_t>(column) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFu) / 65536.0f;
+}
+
 }  // namespace
 
-MeshData PrimitiveMeshBuilder::Build(Platform::PrimitiveShape shape) {
-    switch (shape) {
-        case Platform::PrimitiveShape::Box: return Box();
-        case Platform::PrimitiveShape::Sphere: return Sphere();
-        case Platform::PrimitiveShape::Capsule: return Capsule();
-        case Platform::PrimitiveShape::Cylinder: return Cylinder();
-        case Platform::PrimitiveShape::Plane: return Plane();
+MeshData PrimitiveMeshBuilder::Build(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Box: return Box();
+        case MeshKind::Sphere: return Faceted(Sphere());
+        case MeshKind::Capsule: return Faceted(Capsule());
+        case MeshKind::Cylinder: return Faceted(Cylinder());
+        case MeshKind::Plane: return Plane();
+        case MeshKind::Gem: return Gem();
+        case MeshKind::Rock: return Rock();
+        case MeshKind::Blob: return Blob();
+        case MeshKind::Ground: return Ground();
     }
     return Box();
+}
+
+MeshData PrimitiveMeshBuilder::Faceted(const MeshData& smooth) {
+    MeshData mesh;
+    mesh.vertices.reserve(smooth.indices.size());
+    mesh.indices.reserve(smooth.indices.size());
+    for (std::size_t i = 0; i + 2 < smooth.indices.size(); i += 3) {
+        const glm::vec3 a = smooth.vertices[smooth.indices[i]].position;
+        const glm::vec3 b = smooth.vertices[smooth.indices[i + 1]].position;
+        const glm::vec3 c = smooth.vertices[smooth.indices[i + 2]].position;
+        const glm::vec3 cross = glm::cross(b - a, c - a);
+        if (glm::length(cross) < 1e-7f) continue;
+        const glm::vec3 normal = glm::normalize(cross);
+        const std::uint16_t first = Index(mesh);
+        for (const glm::vec3& p : {a, b, c}) mesh.vertices.push_back({p, normal});
+        AddTriangle(mesh, first, first + 1, first + 2);
+    }
+    return mesh;
+}
+
+// A brilliant cut seen from the side: a flat table on top, a crown down to the widest
+// ring, and a pointed pavilion below.
+MeshData PrimitiveMeshBuilder::Gem() {
+    constexpr int kSides = 8;
+    constexpr float kTableY = 0.3f, kTableRadius = 0.28f, kGirdleY = 0.08f;
+    const glm::vec3 culet(0.0f, -0.5f, 0.0f);
+    const glm::vec3 tableCentre(0.0f, kTableY, 0.0f);
+    const glm::vec3 inside(0.0f);
+    const float step = glm::two_pi<float>() / kSides;
+    MeshData mesh;
+    for (int i = 0; i < kSides; ++i) {
+        const glm::vec3 girdle0 = Ring(step * static_cast<float>(i), kRadius, kGirdleY);
+        const glm::vec3 girdle1 = Ring(step * static_cast<float>(i + 1), kRadius, kGirdleY);
+        const glm::vec3 table0 = Ring(step * (static_cast<float>(i) + 0.5f), kTableRadius, kTableY);
+        const glm::vec3 table1 = Ring(step * (static_cast<float>(i) + 1.5f), kTableRadius, kTableY);
+        AddOutward(mesh, tableCentre, table0, table1, inside);
+        AddOutward(mesh, girdle0, girdle1, table0, inside);
+        AddOutward(mesh, table0, girdle1, table1, inside);
+        AddOutward(mesh, girdle0, girdle1, culet, inside);
+    }
+    return mesh;
+}
+
+// A lumpy boulder: a coarse sphere whose points sit at fixed random depths, its bottom
+// cut flat so that it rests on the ground.
+MeshData PrimitiveMeshBuilder::Rock() {
+    constexpr int kColumns = 7, kRows = 5;
+    constexpr float kFloor = -0.38f;
+    auto point = [&](int row, int column) {
+        if (row == 0) return glm::vec3(0.0f, kRadius * 0.85f, 0.0f);
+        if (row == kRows) return glm::vec3(0.0f, kFloor, 0.0f);
+        const float polar = glm::pi<float>() * static_cast<float>(row) / kRows;
+        const float angle = glm::two_pi<float>() * (static_cast<float>(column % kColumns) + 0.35f * static_cast<float>(row)) / kColumns;
+        const float radius = kRadius * (0.78f + 0.22f * Jitter(row, column % kColumns));
+        glm::vec3 p = Ring(angle, radius * std::sin(polar), radius * std::cos(polar));
+        p.y = std::max(p.y, kFloor);
+        return p;
+    };
+    MeshData mesh;
+    const glm::vec3 inside(0.0f, -0.05f, 0.0f);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const glm::vec3 a = point(row, column), b = point(row, column + 1);
+            const glm::vec3 c = point(row + 1, column), d = point(row + 1, column + 1);
+            if (row > 0) AddOutward(mesh, a, b, d, inside);
+            if (row + 1 < kRows) AddOutward(mesh, a, d, c, inside);
+        }
+    }
+    return mesh;
+}
+
+// Rings of points whose distance from the centre gives the shadow's softness.
+MeshData PrimitiveMeshBuilder::Blob() {
+    constexpr int kSides = 16;
+    const float radii[] = {0.0f, 0.22f, 0.38f, kRadius};
+    const glm::vec3 below(0.0f, -1.0f, 0.0f);
+    const float step = glm::two_pi<float>() / kSides;
+    MeshData mesh;
+    for (int ring = 0; ring < 3; ++ring) {
+        for (int i = 0; i < kSides; ++i) {
+            const glm::vec3 in0 = Ring(step * static_cast<float>(i), radii[ring], 0.0f);
+            const glm::vec3 in1 = Ring(step * static_cast<float>(i + 1), radii[ring], 0.0f);
+            const glm::vec3 out0 = Ring(step * static_cast<float>(i), radii[ring + 1], 0.0f);
+            const glm::vec3 out1 = Ring(step * static_cast<float>(i + 1), radii[ring + 1], 0.0f);
+            if (ring > 0) AddOutward(mesh, in0, in1, out1, below);
+            AddOutward(mesh, in0, out1, out0, below);
+        }
+    }
+    return mesh;
+}
+
+// Enough cells that the haze, worked out per corner, fades smoothly into the distance.
+MeshData PrimitiveMeshBuilder::Ground() {
+    constexpr int kCells = 24;
+    const glm::vec3 below(0.0f, -1.0f, 0.0f);
+    auto at = [](int i) { return -1.0f + 2.0f * static_cast<float>(i) / kCells; };
+    MeshData mesh;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const glm::vec3 a(at(column), 0.0f, at(row)), b(at(column + 1), 0.0f, at(row));
+            const glm::vec3 c(at(column), 0.0f, at(row + 1)), d(at(column + 1), 0.0f, at(row + 1));
+            AddOutward(mesh, a, b, d, below);
+            AddOutward(mesh, a, d, c, below);
+        }
+    }
+    return mesh;
 }
 
 MeshData PrimitiveMeshBuilder::Box() {

@@ -3,99 +3,130 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/MeshRenderer.h"
+#include "Render/FigureBuilder.h"
 #include "Render/PrimitiveMeshBuilder.h"
 
 namespace Render {
 namespace {
 
+// Lighting is worked out per vertex: every face is flat (its corners share its normal),
+// so per-pixel work would buy nothing, and software rasterisers and phones pay for every
+// per-pixel instruction. The sun is Lambert plus a hemisphere ambient, a Blinn highlight
+// scaled by smoothness, emission blending towards the unlit colour, and exponential haze
+// towards the sky. Shadow discs are unlit and fade from their centre to their rim.
 const char* const kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iSurface;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Lambert sun plus a hemisphere ambient, a Blinn highlight scaled by smoothness, emission
-// blending towards the unlit colour, and exponential haze towards the sky. The highlight
-// is skipped for matte surfaces: software rasterisers pay for every per-pixel instruction.
-const char* const kFragmentShader = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
 uniform vec3 uCameraPosition;
-uniform vec4 uColor;
-uniform float uEmission;
-uniform float uSmoothness;
-uniform float uMetallic;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vec3 toCamera = uCameraPosition - world.xyz;
+    float haze = 1.0 - exp(-uFogDensity * length(toCamera));
+    if (iSurface.w > 0.5) {
+        float edge = clamp(length(aPosition.xz) * 2.0, 0.0, 1.0);
+        vColor = vec4(iColor.rgb, iColor.a * (1.0 - edge * edge) * (1.0 - haze));
+        return;
+    }
+    // The cofactor matrix carries normals through any scale without an inverse.
+    mat3 m = mat3(iModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cross(m[1], m[2])));
     float diffuse = max(dot(n, uSunDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = uColor.rgb * (1.0 - 0.5 * uMetallic) * (ambient + uSunColor * diffuse);
-    if (uSmoothness > 0.0 && diffuse > 0.0) {
-        vec3 toCamera = normalize(uCameraPosition - vWorld);
-        float highlight = pow(max(dot(n, normalize(uSunDirection + toCamera)), 0.0), exp2(1.0 + 10.0 * uSmoothness));
-        lit += mix(vec3(0.04), uColor.rgb, uMetallic) * highlight * uSmoothness * uSunColor;
+    vec3 lit = iColor.rgb * (1.0 - 0.5 * iSurface.z) * (ambient + uSunColor * diffuse);
+    if (iSurface.y > 0.0 && diffuse > 0.0) {
+        float highlight = pow(max(dot(n, normalize(uSunDirection + normalize(toCamera))), 0.0),
+                              exp2(1.0 + 10.0 * iSurface.y));
+        lit += mix(vec3(0.04), iColor.rgb, iSurface.z) * highlight * iSurface.y * uSunColor;
     }
-    vec3 color = mix(lit, uColor.rgb, clamp(uEmission, 0.0, 1.0));
-    float haze = 1.0 - exp(-uFogDensity * length(uCameraPosition - vWorld));
-    fragColor = vec4(mix(color, uFogColor, haze), uColor.a);
+    vec3 color = mix(lit, iColor.rgb, clamp(iSurface.x, 0.0, 1.0));
+    vColor = vec4(mix(color, uFogColor, haze), iColor.a);
 }
 )";
 
-// Flattens points onto the plane y = height along the sun direction `d` (towards the sun).
-glm::mat4 ShadowProjection(glm::vec3 d, float height) {
-    d.y = std::max(d.y, 0.05f);  // a sun at the horizon would stretch shadows to infinity
-    glm::mat4 m(1.0f);
-    m[1] = glm::vec4(-d.x / d.y, 0.0f, -d.z / d.y, 0.0f);
-    m[3] = glm::vec4(d.x / d.y * height, height, d.z / d.y * height, 1.0f);
-    return m;
+const char* const kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr float kShadowHeight = 0.05f;  // just above the level's floors and markings
+constexpr float kShadowSpread = 1.3f;  // the disc reaches past the object's outline
+constexpr float kShadowGrowth = 0.35f;  // and widens as the object rises
+constexpr std::size_t kInitialShadows = 512;
+
+/// Half the height and the footprint radius of a shape at scale 1.
+struct Extent {
+    float halfHeight;
+    float radius;
+    bool castsShadow;
+};
+
+Extent ExtentOf(Platform::PrimitiveShape shape) {
+    using Platform::PrimitiveShape;
+    switch (shape) {
+        case PrimitiveShape::Box: return {0.5f, 0.62f, true};
+        case PrimitiveShape::Sphere:
+        case PrimitiveShape::Gem:
+        case PrimitiveShape::Rock: return {0.5f, 0.5f, true};
+        case PrimitiveShape::Capsule:
+        case PrimitiveShape::Cylinder:
+        case PrimitiveShape::Character: return {1.0f, 0.5f, true};
+        case PrimitiveShape::Pickaxe:
+        case PrimitiveShape::Plane: return {0.0f, 0.0f, false};
+    }
+    return {0.5f, 0.5f, false};
 }
 
-constexpr float kShadowLift = 0.01f;  // above the ground so the shadow wins the depth test
+MeshKind MeshOf(Platform::PrimitiveShape shape) {
+    using Platform::PrimitiveShape;
+    switch (shape) {
+        case PrimitiveShape::Box: return MeshKind::Box;
+        case PrimitiveShape::Sphere: return MeshKind::Sphere;
+        case PrimitiveShape::Capsule: return MeshKind::Capsule;
+        case PrimitiveShape::Cylinder: return MeshKind::Cylinder;
+        case PrimitiveShape::Plane: return MeshKind::Plane;
+        case PrimitiveShape::Gem: return MeshKind::Gem;
+        case PrimitiveShape::Rock: return MeshKind::Rock;
+        case PrimitiveShape::Pickaxe:
+        case PrimitiveShape::Character: break;  // composed of parts
+    }
+    return MeshKind::Box;
+}
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(RenderSettings settings)
-    : settings_(settings),
-      program_(kVertexShader, kFragmentShader),
-      shadowProjection_(ShadowProjection(glm::normalize(settings.sunDirection), settings.groundHeight + kShadowLift)) {
-    for (const Platform::PrimitiveShape shape :
-         {Platform::PrimitiveShape::Box, Platform::PrimitiveShape::Sphere, Platform::PrimitiveShape::Capsule,
-          Platform::PrimitiveShape::Cylinder, Platform::PrimitiveShape::Plane}) {
-        meshes_.emplace_back(PrimitiveMeshBuilder::Build(shape));
+    : settings_(settings), program_(kVertexShader, kFragmentShader) {
+    glGenBuffers(1, &instanceBuffer_);
+    meshes_.reserve(kMeshKindCount);
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        meshes_.emplace_back(PrimitiveMeshBuilder::Build(static_cast<MeshKind>(kind)), instanceBuffer_);
     }
-    model_ = program_.Location("uModel");
-    normalMatrix_ = program_.Location("uNormalMatrix");
+    shadows_.reserve(kInitialShadows);
+    ground_.resize(1);
     viewProjection_ = program_.Location("uViewProjection");
     cameraPosition_ = program_.Location("uCameraPosition");
-    color_ = program_.Location("uColor");
-    emission_ = program_.Location("uEmission");
-    smoothness_ = program_.Location("uSmoothness");
-    metallic_ = program_.Location("uMetallic");
     sunDirection_ = program_.Location("uSunDirection");
     sunColor_ = program_.Location("uSunColor");
     skyAmbient_ = program_.Location("uSkyAmbient");
@@ -104,16 +135,22 @@ SceneRenderer::SceneRenderer(RenderSettings settings)
     fogDensity_ = program_.Location("uFogDensity");
 }
 
-FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) const {
-    counts_ = FrameStats{};
+SceneRenderer::~SceneRenderer() {
+    meshes_.clear();
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) {
+    FrameStats stats;
     const glm::vec4 sky = view.sky;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!IsReady()) return counts_;
+    if (!IsReady()) return stats;
+
+    Gather(engine);
+    stats.itemsDrawn = batches_.InstanceCount();
 
     program_.Use();
     const glm::mat4 viewProjection = view.projection * view.view;
@@ -136,85 +173,86 @@ FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& 
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
 
-    if (settings_.drawGround) DrawGround();
-    if (settings_.drawShadows) {
-        // Each pixel darkens once, however many shadows overlap on it.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, 0, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glDisable(GL_CULL_FACE);  // flattened meshes face either way
-        DrawRenderers(engine, Pass::Shadow);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_STENCIL_TEST);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+    // Opaque objects first, so that the ground behind them fails the depth test early.
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        DrawBatch(static_cast<MeshKind>(kind), batches_.Of(static_cast<MeshKind>(kind), false), stats);
     }
-    DrawRenderers(engine, Pass::Opaque);
+    if (settings_.drawGround) {
+        const float size = settings_.groundHalfSize;
+        const glm::vec3 centre(view.eye.x, settings_.groundHeight, view.eye.z);
+        ground_[0] = {glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(size, 1.0f, size)),
+                      settings_.groundColor, glm::vec4(0.0f)};
+        DrawBatch(MeshKind::Ground, ground_, stats);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawRenderers(engine, Pass::Transparent);
+    DrawBatch(MeshKind::Blob, shadows_, stats);
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        DrawBatch(static_cast<MeshKind>(kind), batches_.Of(static_cast<MeshKind>(kind), true), stats);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    return counts_;
+    return stats;
 }
 
-void SceneRenderer::DrawGround() const {
-    Platform::Material ground;
-    ground.color = settings_.groundColor;
-    ground.smoothness = 0.0f;
-    SetMaterial(ground);
-    const float scale = settings_.groundHalfSize / 5.0f;  // the plane primitive is 10 m wide
-    const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, settings_.groundHeight, 0.0f)),
-                                       glm::vec3(scale, 1.0f, scale));
-    DrawMesh(Platform::PrimitiveShape::Plane, model, glm::mat3(1.0f));
+void SceneRenderer::Gather(const Platform::Engine& engine) {
+    batches_.Clear();
+    shadows_.clear();
+    scales_.Collect(engine);
+    const double seconds = engine.GetTime().TimeSinceStart();
+    for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) AddRenderer(*renderer, seconds);
 }
 
-void SceneRenderer::DrawRenderers(const Platform::Engine& engine, Pass pass) const {
-    if (pass == Pass::Shadow) {
-        Platform::Material shadow;
-        shadow.color = settings_.shadowColor;
-        shadow.emission = 1.0f;
-        shadow.smoothness = 0.0f;
-        SetMaterial(shadow);
+void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, double seconds) {
+    const Platform::Material& material = renderer.MainMaterial();
+    if (material.color.a <= 0.0f) return;
+    const Platform::Transform& transform = renderer.transform();
+    const glm::mat4 model = scales_.Apply(transform, transform.LocalToWorld());
+    const Platform::PrimitiveShape shape = renderer.Shape();
+    switch (shape) {
+        case Platform::PrimitiveShape::Character:
+            FigureBuilder::AddCharacter(batches_, model, material,
+                                        Pose::Of(renderer.gameObject().GetComponentInParent<Platform::Animator>(), seconds));
+            break;
+        case Platform::PrimitiveShape::Pickaxe:
+            FigureBuilder::AddPickaxe(batches_, model, material);
+            break;
+        default:
+            batches_.Add(MeshOf(shape), material.color.a < 1.0f,
+                         {model, material.color, glm::vec4(material.emission, material.smoothness, material.metallic, 0.0f)});
+            break;
     }
-    for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) {
-        const Platform::Material& material = renderer->MainMaterial();
-        const bool seeThrough = material.color.a < 1.0f;
-        const glm::mat4 model = renderer->transform().LocalToWorld();
-        switch (pass) {
-            case Pass::Opaque:
-            case Pass::Transparent:
-                if (seeThrough != (pass == Pass::Transparent)) continue;
-                SetMaterial(material);
-                DrawMesh(renderer->Shape(), model, glm::inverseTranspose(glm::mat3(model)));
-                break;
-            case Pass::Shadow:
-                // The flattening has no inverse; shadows are unlit, so any normal will do.
-                if (renderer->Shape() == Platform::PrimitiveShape::Plane || material.color.a <= 0.0f) continue;
-                DrawMesh(renderer->Shape(), shadowProjection_ * model, glm::mat3(1.0f));
-                break;
-        }
-    }
+    const Extent extent = ExtentOf(shape);
+    if (settings_.drawShadows && extent.castsShadow) AddShadow(model, extent.halfHeight, extent.radius);
 }
 
-void SceneRenderer::SetMaterial(const Platform::Material& material) const {
-    glUniform4fv(color_, 1, glm::value_ptr(material.color));
-    glUniform1f(emission_, material.emission);
-    glUniform1f(smoothness_, material.smoothness);
-    glUniform1f(metallic_, material.metallic);
+void SceneRenderer::AddShadow(const glm::mat4& model, float halfHeight, float radius) {
+    const glm::vec3 centre(model[3]);
+    const float width = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    const float footprint = radius * width;
+    if (footprint <= 0.0f || footprint > settings_.shadowMaxRadius) return;
+    const float bottom = centre.y - halfHeight * glm::length(glm::vec3(model[1]));
+    const float height = std::max(bottom - kShadowHeight, 0.0f);
+    const float fade = 1.0f - height / settings_.shadowFadeHeight;
+    if (fade <= 0.0f) return;
+    const float diameter = 2.0f * footprint * kShadowSpread * (1.0f + kShadowGrowth * height);
+    const glm::vec3 at(centre.x, kShadowHeight, centre.z);
+    glm::vec4 color = settings_.shadowColor;
+    color.a *= fade * fade;
+    shadows_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(diameter, 1.0f, diameter)), color,
+                        glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)});
 }
 
-void SceneRenderer::DrawMesh(Platform::PrimitiveShape shape, const glm::mat4& model, const glm::mat3& normal) const {
-    glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normal));
-    meshes_[static_cast<std::size_t>(shape)].Draw();
-    ++counts_.drawCalls;
-    ++counts_.itemsDrawn;
+void SceneRenderer::DrawBatch(MeshKind kind, const std::vector<MeshInstance>& instances, FrameStats& stats) const {
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each time: the driver need not wait for the previous batch's draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+    meshes_[static_cast<std::size_t>(kind)].Draw(static_cast<int>(instances.size()));
+    ++stats.drawCalls;
 }
 
 }  // namespace Render

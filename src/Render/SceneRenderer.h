@@ -1,24 +1,27 @@
 #pragma once
-// Draws the 3D world with OpenGL ES 3.0: the sky, the ground, flat sun shadows, then every enabled MeshRenderer of the engine as its
-// primitive in its first material, opaque ones first, then the see-through ones.
+// Draws the 3D world with OpenGL ES 3.0: the sky, every enabled MeshRenderer of the
+// engine as its shape in its first material (composed shapes as their parts, posed by
+// their animator; objects scaled in or out by their animator's clip), the ground, soft
+// round shadows, then the see-through instances. Instances are gathered into one batch
+// per mesh and blend, so the draw calls stay the same however many items lie about.
 /// Reads the scene only. Needs a current GL context from construction to destruction;
-/// a frame allocates nothing.
+/// a steady frame allocates nothing.
 
 #include <vector>
 
 #include <GLES3/gl3.h>
-#include <glm/mat4x4.hpp>
 
-#include "Platform/Graphics/Material.h"
-#include "Platform/Graphics/PrimitiveShape.h"
 #include "Render/FrameStats.h"
 #include "Render/GpuMesh.h"
+#include "Render/InstanceBatches.h"
 #include "Render/RenderSettings.h"
+#include "Render/ScalePoses.h"
 #include "Render/SceneView.h"
 #include "Render/ShaderProgram.h"
 
 namespace Platform {
 class Engine;
+class MeshRenderer;
 }  // namespace Platform
 
 namespace Render {
@@ -26,31 +29,34 @@ namespace Render {
 class SceneRenderer {
 public:
     explicit SceneRenderer(RenderSettings settings = {});
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
 
     bool IsReady() const { return program_.IsValid(); }
     const RenderSettings& Settings() const { return settings_; }
 
     /// Clears the bound framebuffer's `width` x `height` viewport to the sky and draws
-    /// `engine`'s scene as `view` sees it.
-    /// Returns the draw calls and items drawn (frame times unset).
-    FrameStats Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) const;
+    /// `engine`'s scene as `view` sees it. Returns the draw calls and items drawn.
+    FrameStats Draw(const Platform::Engine& engine, const SceneView& view, int width, int height);
 
 private:
-    enum class Pass { Opaque, Transparent, Shadow };
-
-    void DrawGround() const;
-    void DrawRenderers(const Platform::Engine& engine, Pass pass) const;
-    void SetMaterial(const Platform::Material& material) const;
-    void DrawMesh(Platform::PrimitiveShape shape, const glm::mat4& model, const glm::mat3& normal) const;
+    void Gather(const Platform::Engine& engine);
+    void AddRenderer(const Platform::MeshRenderer& renderer, double seconds);
+    void AddShadow(const glm::mat4& model, float halfHeight, float radius);
+    /// Draws one batch; counts it in `stats` when it is not empty.
+    void DrawBatch(MeshKind kind, const std::vector<MeshInstance>& instances, FrameStats& stats) const;
 
     RenderSettings settings_;
     ShaderProgram program_;
-    std::vector<GpuMesh> meshes_;  // by PrimitiveShape
-    glm::mat4 shadowProjection_;
-    mutable FrameStats counts_;
+    GLuint instanceBuffer_ = 0;
+    std::vector<GpuMesh> meshes_;  // by MeshKind
+    InstanceBatches batches_;
+    std::vector<MeshInstance> shadows_;
+    std::vector<MeshInstance> ground_;
+    ScalePoses scales_;
     // Uniform locations, found once.
-    GLint model_, normalMatrix_, viewProjection_, cameraPosition_;
-    GLint color_, emission_, smoothness_, metallic_;
+    GLint viewProjection_, cameraPosition_;
     GLint sunDirection_, sunColor_, skyAmbient_, groundAmbient_, fogColor_, fogDensity_;
 };
 

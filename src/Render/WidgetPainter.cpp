@@ -88,9 +88,16 @@ void WidgetPainter::Lines(std::string_view text, const Platform::Rect& rect, glm
     }
 }
 
-void WidgetPainter::Joystick(const Platform::Joystick& joystick) const {
-    if (!joystick.IsVisible()) return;
+void WidgetPainter::Joystick(const Platform::Joystick& joystick, glm::vec2 home) const {
     const float radius = joystick.Range() * pointsPerPixel_.y;
+    if (!joystick.IsVisible()) {
+        // Where a thumb would rest: a faint ring says the screen can be dragged.
+        const ImVec2 rest = ToVec(ToPoints(home));
+        list_.AddCircleFilled(rest, radius, ToColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.1f)), 48);
+        list_.AddCircle(rest, radius, ToColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.3f)), 48, 3.0f);
+        list_.AddCircleFilled(rest, radius * 0.42f, ToColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.25f)), 32);
+        return;
+    }
     const ImVec2 base = ToVec(ToPoints(joystick.BasePosition()));
     const ImVec2 knob = ToVec(ToPoints(joystick.KnobPosition()));
     list_.AddCircleFilled(base, radius, ToColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.25f)), 48);

@@ -36,7 +36,8 @@ public:
     void Text(const Platform::Text& text, const Platform::Rect& rect, float pixels) const;
     /// Text centred on a screen point (3D labels).
     void Label(std::string_view text, glm::vec2 centre, float pixels, glm::vec4 color) const;
-    void Joystick(const Platform::Joystick& joystick) const;
+    /// The dragged joystick at the finger; while nobody drags, a faint one at `home`.
+    void Joystick(const Platform::Joystick& joystick, glm::vec2 home) const;
     /// Lines from the top-left corner of `rect`.
     void Block(std::string_view text, const Platform::Rect& rect, float pixels, glm::vec4 color) const;
 

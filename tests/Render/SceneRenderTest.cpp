@@ -17,6 +17,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
+#include "Render/FrameStats.h"
 #include "Render/RenderTarget.h"
 #include "Render/Renderer.h"
 #include "Render/Screenshot.h"
@@ -103,6 +104,7 @@ protected:
         renderer.DrawFrame(engine, kWidth, kHeight);
         target.BindForReading();
         pixels = Render::Screenshot::ReadPixels(kWidth, kHeight);
+        stats = renderer.Stats();
         // Kept for a look when a check fails.
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::string ignored;
@@ -128,6 +130,7 @@ protected:
     Platform::UIRect* barRect = nullptr;
     Platform::UIRect* moneyRect = nullptr;
     std::vector<std::uint8_t> pixels;
+    Render::FrameStats stats;
 };
 
 TEST_F(SceneRenderTest, ObjectsAppearWhereTheCameraProjectsThem) {
@@ -182,6 +185,32 @@ TEST_F(SceneRenderTest, HudDrawsImagesToTheirFillAndTextsAndTheDraggedJoystick) 
 
     const glm::vec3 knob = At(glm::vec2(160.0f, 150.0f));
     EXPECT_GT(glm::min(knob.r, glm::min(knob.g, knob.b)), 0.8f) << "no knob under the finger";
+}
+
+// Items are drawn instanced: a thousand more gems, figures and rocks add instances, not
+// draw calls, and still show where they lie.
+TEST_F(SceneRenderTest, AThousandMoreItemsKeepTheDrawCallsFlat) {
+    std::string error;
+    const GameObject& gem = AddShape("Gem", PrimitiveShape::Gem, {0.0f, 0.5f, -3.0f}, glm::vec3(0.5f), {0.1f, 0.8f, 0.3f, 1.0f});
+    AddShape("Rock", PrimitiveShape::Rock, {-3.0f, 0.5f, 3.0f}, glm::vec3(1.0f), {0.5f, 0.45f, 0.4f, 1.0f});
+    AddShape("Walker", PrimitiveShape::Character, {3.0f, 1.0f, 3.0f}, glm::vec3(1.0f), {0.9f, 0.2f, 0.2f, 1.0f});
+    engine.Step(1.0 / 60.0);
+    if (!Draw(&error)) GTEST_SKIP() << "no OpenGL ES here: " << error;
+    const Render::FrameStats before = stats;
+    EXPECT_GT(before.drawCalls, 0);
+
+    const PrimitiveShape shapes[] = {PrimitiveShape::Gem, PrimitiveShape::Rock, PrimitiveShape::Character,
+                                     PrimitiveShape::Box};
+    for (int i = 0; i < 1000; ++i) {
+        const glm::vec3 at(-6.0f + static_cast<float>(i % 40) * 0.3f, 0.2f, 2.0f + static_cast<float>(i / 40) * 0.3f);
+        AddShape("Item", shapes[i % 4], at, glm::vec3(0.25f), {0.2f + 0.0007f * static_cast<float>(i), 0.6f, 0.9f, 1.0f});
+    }
+    engine.Step(1.0 / 60.0);
+    ASSERT_TRUE(Draw(&error)) << error;
+    EXPECT_EQ(stats.drawCalls, before.drawCalls);
+    EXPECT_GE(stats.itemsDrawn, before.itemsDrawn + 1000);
+    const glm::vec3 green = AtWorld(gem);
+    EXPECT_GT(green.g, green.r + 0.2f) << "the gem shows in its colour";
 }
 
 }  // namespace

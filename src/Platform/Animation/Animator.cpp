@@ -62,6 +62,14 @@ const AnimationClip* Animator::CurrentClip() const {
     return clip >= 0 ? &clips_[static_cast<std::size_t>(clip)] : nullptr;
 }
 
+int Animator::CurrentClipHash() const {
+    return current_ >= 0 ? playStates_[static_cast<std::size_t>(current_)].clipHash : 0;
+}
+
+std::span<const Animator* const> Animator::AllEnabled(const World& world) { return world.Enabled().Items<Animator>(); }
+
+Animator::~Animator() { GetWorld().Enabled().Of<Animator>().Remove(this); }
+
 float Animator::NormalizedTime() const {
     if (current_ < 0) return 0.0f;
     const float duration = playStates_[static_cast<std::size_t>(current_)].duration;
@@ -70,6 +78,8 @@ float Animator::NormalizedTime() const {
 
 void Animator::Deactivate() { gameObject().SetActive(false); }
 
+void Animator::OnDisable() { GetWorld().Enabled().Of<Animator>().Remove(this); }
+
 void Animator::Start() {
     Resolve();
     resolved_ = true;
@@ -77,6 +87,7 @@ void Animator::Start() {
 }
 
 void Animator::OnEnable() {
+    GetWorld().Enabled().Of<Animator>().Add(this);
     if (!resolved_) return;  // the first enabling comes before Start, which enters the first state
     for (Parameter& p : parameters_) {
         if (p.trigger) p.flag = false;
@@ -104,12 +115,13 @@ void Animator::Resolve() {
 
     playStates_.clear();
     for (const AnimatorState& state : states_) {
-        PlayState play{-1, 0.0f, std::max(state.speed, 0.0f), false, 0, 0};
+        PlayState play{-1, 0, 0.0f, std::max(state.speed, 0.0f), false, 0, 0};
         const auto clip = std::find_if(clips_.begin(), clips_.end(),
                                        [&](const AnimationClip& c) { return c.name == state.clip; });
         if (clip != clips_.end()) {
             const auto index = static_cast<std::size_t>(clip - clips_.begin());
             play.clip = static_cast<int>(index);
+            play.clipHash = StringToHash(clip->name);
             play.duration = clip->duration;
             play.loop = clip->loop;
             play.firstEvent = clipFirstEvent[index];

@@ -10,6 +10,7 @@
 /// playback is then skipped.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace Platform {
 
 struct MethodInfo;
+class World;
 template <class T>
 class TypeBuilder;
 
@@ -57,15 +59,22 @@ public:
     const std::string& CurrentStateName() const;
     /// The current state's clip, or null when the state plays none.
     const AnimationClip* CurrentClip() const;
+    /// StringToHash of the current clip's name; 0 when the state plays none.
+    int CurrentClipHash() const;
     /// Position in the current play or loop cycle of the clip, 0 to 1.
     float NormalizedTime() const;
+    /// The enabled animators of `world`, in enabling order (the renderer poses from them).
+    static std::span<const Animator* const> AllEnabled(const World& world);
 
     /// Deactivates the animator's object; for clip events at the end of a closing or
     /// hiding animation ("Deactivate").
     void Deactivate();
 
+    ~Animator() override;
+
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     static void Describe(TypeBuilder<Animator>& b);
@@ -101,6 +110,7 @@ private:
     };
     struct PlayState {
         int clip;  // -1: none
+        int clipHash;
         float duration;
         float speed;
         bool loop;

@@ -11,6 +11,10 @@ const EnumInfo& EnumInfoOf(PrimitiveShape) {
                                                      {"Capsule", static_cast<int>(PrimitiveShape::Capsule)},
                                                      {"Cylinder", static_cast<int>(PrimitiveShape::Cylinder)},
                                                      {"Plane", static_cast<int>(PrimitiveShape::Plane)},
+                                                     {"Gem", static_cast<int>(PrimitiveShape::Gem)},
+                                                     {"Rock", static_cast<int>(PrimitiveShape::Rock)},
+                                                     {"Pickaxe", static_cast<int>(PrimitiveShape::Pickaxe)},
+                                                     {"Character", static_cast<int>(PrimitiveShape::Character)},
                                                  });
     return info;
 }

@@ -80,6 +80,22 @@ TEST_F(CameraTest, PositionRotationAndScreenSizeAreHonoured) {
     EXPECT_LT(camera.WorldToScreenPoint(eye * 2.0f).z, 0.0f);
 }
 
+// The window can be resized: the projection follows the screen's new shape, keeping the
+// vertical field of view, so the same point moves with the screen's centre.
+TEST_F(CameraTest, AResizeChangesTheProjection) {
+    engine.GetScreen().SetSize(540, 960);
+    const glm::vec3 eye(0.0f, 10.0f, -10.0f);
+    const Camera& camera = MakeCamera(eye, Platform::LookRotation(-eye));
+    const glm::mat4 portrait = camera.ProjectionMatrix();
+    const glm::vec3 before = camera.WorldToScreenPoint(glm::vec3(2.0f, 0.0f, 1.0f));
+
+    engine.GetScreen().SetSize(1080, 960);
+    EXPECT_NE(camera.ProjectionMatrix(), portrait);
+    const glm::vec3 after = camera.WorldToScreenPoint(glm::vec3(2.0f, 0.0f, 1.0f));
+    EXPECT_NEAR(after.x - 540.0f, before.x - 270.0f, kPixel) << "same offset from the new centre";
+    EXPECT_NEAR(after.y, before.y, kPixel);
+}
+
 TEST_F(CameraTest, ScreenToWorldAndRaysInvertTheProjection) {
     Camera& camera = MakeCamera(glm::vec3(3, 8, -6), Platform::LookRotation(glm::vec3(-0.3f, -1.0f, 1.0f)));
     camera.SetFieldOfView(40.0f);

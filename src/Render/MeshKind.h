@@ -1,0 +1,12 @@
+#pragma once
+// The meshes the renderer uploads once: the scene's primitive shapes, the parts that
+// figures are built of, the soft shadow disc and the ground grid. One draw call draws
+// every instance of one kind.
+
+namespace Render {
+
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Gem, Rock, Blob, Ground };
+
+inline constexpr int kMeshKindCount = 9;
+
+}  // namespace Render
