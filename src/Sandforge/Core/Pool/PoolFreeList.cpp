@@ -4,8 +4,9 @@ namespace Sandforge {
 
 int PoolFreeList::AddSlot() {
     free_.push_back(0);
-    // Room for every slot to be free at once: freeing never allocates.
-    stack_.reserve(free_.size());
+    // Room for every slot to be free at once, so freeing never allocates; grown as the
+    // slots grow, not one by one.
+    if (stack_.capacity() < free_.size()) stack_.reserve(free_.capacity());
     return static_cast<int>(free_.size()) - 1;
 }
 
