@@ -22,6 +22,7 @@
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/RegisterGameTypes.h"
+#include "QuitSignals.h"
 #include "ScreenshotRunner.h"
 #include "WindowRunner.h"
 
@@ -72,6 +73,7 @@ int GameApp::Run() {
         }
     }
     wallStart_ = std::chrono::steady_clock::now();
+    QuitSignals::Install();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
     // The level and its templates load before anything starts; it goes live once the save is open.
@@ -128,12 +130,13 @@ int GameApp::OpenSave() {
 
 int GameApp::RunHeadless() {
     const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
-    for (long i = 0; i < frames; ++i) engine_->Step(kFixedFrameTime);
+    for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) engine_->Step(kFixedFrameTime);
     Finish();
     return kExitOk;
 }
 
 void GameApp::Finish() {
+    if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal " + std::to_string(signal));
     engine_->Quit();
     if (!commandLine_.report.empty()) WriteJson(commandLine_.report, ReportJson());
     if (!commandLine_.dump.empty()) {

@@ -5,6 +5,7 @@
 
 #include "FramePacer.h"
 #include "GraphicsWindow.h"
+#include "QuitSignals.h"
 #include "Platform/Engine/Engine.h"
 #include "Render/Renderer.h"
 #include "SdlInput.h"
@@ -73,7 +74,7 @@ bool WindowRunner::Run(std::string* error) {
         const auto frameStart = std::chrono::steady_clock::now();
         const double wall = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        if (!running) break;
+        if (!running || QuitSignals::Received() != 0) break;
         if (clock_.IsPaused()) {
             pacer.Restart();
             continue;
