@@ -6,11 +6,22 @@
 // pickaxe whose grip is at the origin and whose head points up, and a character 2 m tall
 // and 1 m wide centred like the capsule, facing +Z, made of parts that its animator poses.
 
+#include "Platform/Scene/EnumList.h"
+
+#define PLATFORM_PRIMITIVE_SHAPE_VALUES(ENTRY) \
+    ENTRY(Box, 0)                              \
+    ENTRY(Sphere, 1)                           \
+    ENTRY(Capsule, 2)                          \
+    ENTRY(Cylinder, 3)                         \
+    ENTRY(Plane, 4)                            \
+    ENTRY(Gem, 5)                              \
+    ENTRY(Rock, 6)                             \
+    ENTRY(Pickaxe, 7)                          \
+    ENTRY(Character, 8)
+
 namespace Platform {
 
-class EnumInfo;
-
-enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Gem, Rock, Pickaxe, Character };
+enum class PrimitiveShape : int { PLATFORM_PRIMITIVE_SHAPE_VALUES(PLATFORM_ENUM_VALUE) };
 
 const EnumInfo& EnumInfoOf(PrimitiveShape);
 

@@ -1,7 +1,7 @@
 #include "Platform/Input/Key.h"
 
-#include <array>
 #include <cctype>
+#include <utility>
 
 namespace Platform {
 
@@ -14,15 +14,9 @@ std::optional<Key> KeyFromName(std::string_view name) {
         }
         return true;
     };
-    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
-        return static_cast<Key>(std::toupper(static_cast<unsigned char>(name[0])) - 'A');
-    }
-    static constexpr std::array<std::pair<std::string_view, Key>, 7> named{{
-        {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left}, {"Right", Key::Right},
-        {"Space", Key::Space}, {"Escape", Key::Escape}, {"Return", Key::Return},
-    }};
-    for (const auto& [text, key] : named) {
-        if (equals(text, name)) return key;
+    static constexpr std::pair<std::string_view, int> kNames[] = {PLATFORM_KEY_VALUES(PLATFORM_ENUM_NAME)};
+    for (const auto& [text, value] : kNames) {
+        if (equals(text, name)) return static_cast<Key>(value);
     }
     return std::nullopt;
 }

@@ -4,13 +4,6 @@
 
 namespace Platform {
 
-const EnumInfo& EnumInfoOf(CapsuleDirection) {
-    static const EnumInfo info("CapsuleDirection", {
-                                                       {"X", static_cast<int>(CapsuleDirection::X)},
-                                                       {"Y", static_cast<int>(CapsuleDirection::Y)},
-                                                       {"Z", static_cast<int>(CapsuleDirection::Z)},
-                                                   });
-    return info;
-}
+PLATFORM_ENUM_INFO(CapsuleDirection, PLATFORM_CAPSULE_DIRECTION_VALUES)
 
 }  // namespace Platform

@@ -4,12 +4,6 @@
 
 namespace Platform {
 
-const EnumInfo& EnumInfoOf(CanvasRenderMode) {
-    static const EnumInfo info("CanvasRenderMode", {
-                                                       {"ScreenSpace", static_cast<int>(CanvasRenderMode::ScreenSpace)},
-                                                       {"WorldSpace", static_cast<int>(CanvasRenderMode::WorldSpace)},
-                                                   });
-    return info;
-}
+PLATFORM_ENUM_INFO(CanvasRenderMode, PLATFORM_CANVAS_RENDER_MODE_VALUES)
 
 }  // namespace Platform

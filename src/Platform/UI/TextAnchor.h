@@ -2,15 +2,22 @@
 // Where a text label's lines sit inside its rectangle: one of nine points, from the upper
 // left to the lower right.
 
+#include "Platform/Scene/EnumList.h"
+
+#define PLATFORM_TEXT_ANCHOR_VALUES(ENTRY) \
+    ENTRY(UpperLeft, 0)                    \
+    ENTRY(UpperCenter, 1)                  \
+    ENTRY(UpperRight, 2)                   \
+    ENTRY(MiddleLeft, 3)                   \
+    ENTRY(MiddleCenter, 4)                 \
+    ENTRY(MiddleRight, 5)                  \
+    ENTRY(LowerLeft, 6)                    \
+    ENTRY(LowerCenter, 7)                  \
+    ENTRY(LowerRight, 8)
+
 namespace Platform {
 
-class EnumInfo;
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
+enum class TextAnchor : int { PLATFORM_TEXT_ANCHOR_VALUES(PLATFORM_ENUM_VALUE) };
 
 const EnumInfo& EnumInfoOf(TextAnchor);
 

@@ -1,6 +1,7 @@
 #include "Sandforge/Factories/FactoryGlass.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
 
 namespace Sandforge {

@@ -1,10 +1,9 @@
 #include "Sandforge/Stack/FromSwap.h"
 
+#include "Platform/Scene/EnumInfo.h"
+
 namespace Sandforge {
 
-const Platform::EnumInfo& EnumInfoOf(FromSwap) {
-    static const Platform::EnumInfo info("FromSwap", {{"backpack", 0}, {"hands", 1}});
-    return info;
-}
+PLATFORM_ENUM_INFO(FromSwap, SANDFORGE_FROM_SWAP_VALUES)
 
 }  // namespace Sandforge

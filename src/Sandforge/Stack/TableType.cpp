@@ -1,10 +1,9 @@
 #include "Sandforge/Stack/TableType.h"
 
+#include "Platform/Scene/EnumInfo.h"
+
 namespace Sandforge {
 
-const Platform::EnumInfo& EnumInfoOf(TableType) {
-    static const Platform::EnumInfo info("TableType", {{"Resources", 0}, {"Product", 1}, {"Sell", 2}, {"Join", 3}});
-    return info;
-}
+PLATFORM_ENUM_INFO(TableType, SANDFORGE_TABLE_TYPE_VALUES)
 
 }  // namespace Sandforge

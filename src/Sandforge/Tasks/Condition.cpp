@@ -1,10 +1,9 @@
 #include "Sandforge/Tasks/Condition.h"
 
+#include "Platform/Scene/EnumInfo.h"
+
 namespace Sandforge {
 
-const Platform::EnumInfo& EnumInfoOf(Condition) {
-    static const Platform::EnumInfo info("Condition", {{"NotEmpty", 0}, {"NotFill", 1}, {"Both", 2}});
-    return info;
-}
+PLATFORM_ENUM_INFO(Condition, SANDFORGE_CONDITION_VALUES)
 
 }  // namespace Sandforge

@@ -1,10 +1,9 @@
 #include "Sandforge/Tasks/DeliverType.h"
 
+#include "Platform/Scene/EnumInfo.h"
+
 namespace Sandforge {
 
-const Platform::EnumInfo& EnumInfoOf(DeliverType) {
-    static const Platform::EnumInfo info("DeliverType", {{"Player", 0}, {"Courier", 1}, {"Worker", 2}, {"Buyer", 3}, {"Seller", 4}});
-    return info;
-}
+PLATFORM_ENUM_INFO(DeliverType, SANDFORGE_DELIVER_TYPE_VALUES)
 
 }  // namespace Sandforge

@@ -1,17 +1,18 @@
 #pragma once
 // Kind of carrier; decides which upgrade record it uses and which requests it answers.
 
-#include "Platform/Scene/EnumInfo.h"
+#include "Platform/Scene/EnumList.h"
+
+#define SANDFORGE_DELIVER_TYPE_VALUES(ENTRY) \
+    ENTRY(Player, 0)                         \
+    ENTRY(Courier, 1)                        \
+    ENTRY(Worker, 2)                         \
+    ENTRY(Buyer, 3)                          \
+    ENTRY(Seller, 4)
 
 namespace Sandforge {
 
-enum class DeliverType : int {
-    Player = 0,
-    Courier = 1,
-    Worker = 2,
-    Buyer = 3,
-    Seller = 4,
-};
+enum class DeliverType : int { SANDFORGE_DELIVER_TYPE_VALUES(PLATFORM_ENUM_VALUE) };
 
 const Platform::EnumInfo& EnumInfoOf(DeliverType);
 

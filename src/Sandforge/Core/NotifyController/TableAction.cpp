@@ -1,10 +1,9 @@
 #include "Sandforge/Core/NotifyController/TableAction.h"
 
+#include "Platform/Scene/EnumInfo.h"
+
 namespace Sandforge {
 
-const Platform::EnumInfo& EnumInfoOf(TableAction) {
-    static const Platform::EnumInfo info("TableAction", {{"get", 0}, {"put", 1}, {"nothing", 2}});
-    return info;
-}
+PLATFORM_ENUM_INFO(TableAction, SANDFORGE_TABLE_ACTION_VALUES)
 
 }  // namespace Sandforge
