@@ -14,9 +14,11 @@ std::optional<Key> KeyFromName(std::string_view name) {
         }
         return true;
     };
-    static constexpr std::pair<std::string_view, int> kNames[] = {PLATFORM_KEY_VALUES(PLATFORM_ENUM_NAME)};
-    for (const auto& [text, value] : kNames) {
-        if (equals(text, name)) return static_cast<Key>(value);
+#define PLATFORM_KEY_NAME(name, value) {#name, Key::name},
+    static constexpr std::pair<std::string_view, Key> kNames[] = {PLATFORM_KEY_VALUES(PLATFORM_KEY_NAME)};
+#undef PLATFORM_KEY_NAME
+    for (const auto& [text, key] : kNames) {
+        if (equals(text, name)) return key;
     }
     return std::nullopt;
 }

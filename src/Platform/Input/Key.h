@@ -1,10 +1,10 @@
 #pragma once
-// Keyboard keys the game reads, with their names as input scripts write them.
+// Keyboard keys the game reads, with their names as input scripts write them. One list
+// gives the values and the names (as Platform/Scene/EnumList.h does for scene enums; the
+// input module sits below the scene module, so it spells the two uses out).
 
 #include <optional>
 #include <string_view>
-
-#include "Platform/Scene/EnumList.h"
 
 #define PLATFORM_KEY_VALUES(ENTRY)                                                                 \
     ENTRY(A, 0) ENTRY(B, 1) ENTRY(C, 2) ENTRY(D, 3) ENTRY(E, 4) ENTRY(F, 5) ENTRY(G, 6)            \
@@ -15,7 +15,9 @@
 
 namespace Platform {
 
-enum class Key : int { PLATFORM_KEY_VALUES(PLATFORM_ENUM_VALUE) Count };
+#define PLATFORM_KEY_ENUMERATOR(name, value) name = value,
+enum class Key : int { PLATFORM_KEY_VALUES(PLATFORM_KEY_ENUMERATOR) Count };
+#undef PLATFORM_KEY_ENUMERATOR
 
 /// A key by its name in the list above ("A", "Up", "Return", ...), case-insensitive.
 std::optional<Key> KeyFromName(std::string_view name);
