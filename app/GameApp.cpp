@@ -49,6 +49,13 @@ std::string GameApp::DefaultSavePath() {
 }
 
 int GameApp::Run() {
+    const int status = Start();
+    if (status != kExitOk || engine_ == nullptr) return status;
+    if (!commandLine_.headless || !commandLine_.screenshot.empty()) return RunWindow();
+    return RunHeadless();
+}
+
+int GameApp::Start() {
     if (!commandLine_.log.empty() && !Log::OpenFile(commandLine_.log)) {
         std::cerr << "sandforge: cannot open log file '" << commandLine_.log << "'\n";
         return kExitBadArguments;
@@ -100,8 +107,7 @@ int GameApp::Run() {
     engine_->ReplaceActiveScene(std::move(scene));
     if (inputScript_) inputFeed_ = inputScript_->Play(*engine_);
     if (commandLine_.autoplay) autoPlayer_ = std::make_unique<Autoplay::AutoPlayer>(*engine_);
-    if (!commandLine_.headless || !commandLine_.screenshot.empty()) return RunWindow();
-    return RunHeadless();
+    return kExitOk;
 }
 
 int GameApp::RunWindow() {

@@ -32,6 +32,12 @@ public:
     explicit GameApp(CommandLine commandLine);
     ~GameApp();
     int Run();
+    /// Everything before the first frame: the types, the level, the save, the input and
+    /// the built-in player. kExitOk with the level live (or the schema printed, with no
+    /// engine); benchmarks drive the engine from here themselves.
+    int Start();
+    /// Null before Start() or after a --schema run.
+    Platform::Engine* GetEngine() { return engine_.get(); }
 
     /// $XDG_DATA_HOME/sandforge/settings.db, or ~/.local/share/sandforge/settings.db.
     static std::string DefaultSavePath();

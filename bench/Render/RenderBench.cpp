@@ -1,0 +1,114 @@
+// Drawing the default level as a player sees it. drawCallsPerFrame: the draw calls of one
+// frame (the scene and the HUD) after 60 s of autoplay; drawCallsPerFrame1000: the same
+// frame with 1,000 more items lying on the tables; renderFrameMs: one frame of the first
+// case drawn offscreen at 540 x 960 and finished (glFinish), best of the runs. Here the
+// driver is Mesa's llvmpipe, a software rasteriser, as under Xvfb.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "CommandLine.h"
+#include "Figures.h"
+#include "GameApp.h"
+#include "GraphicsWindow.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/Instantiate.h"
+#include "Render/RenderTarget.h"
+#include "Render/Renderer.h"
+#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Table.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kExtraItems = 1000;
+
+/// 1,000 more items laid out in rows on the level's tables: copies of the items already
+/// in play (so they add instances of meshes the frame draws anyway), or of sand.
+void LayItemsOnTables(Platform::Engine& engine) {
+    std::vector<const Platform::GameObject*> tables;
+    std::vector<const Platform::GameObject*> items;
+    engine.ActiveScene().ForEach([&](Platform::GameObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        if (object.GetComponent<Sandforge::Table>() != nullptr) tables.push_back(&object);
+        if (object.GetComponent<Sandforge::StackObject>() != nullptr) items.push_back(&object);
+    });
+    if (items.empty()) {
+        if (const Platform::GameObject* sand = engine.GetResources().LoadTemplate("Items/Sand")) items.push_back(sand);
+    }
+    if (tables.empty() || items.empty()) return;
+    for (int i = 0; i < kExtraItems; ++i) {
+        const Platform::GameObject* item = items[static_cast<std::size_t>(i) % items.size()];
+        const glm::vec3 top = tables[static_cast<std::size_t>(i) % tables.size()]->GetTransform().Position();
+        const int slot = i / static_cast<int>(tables.size());
+        const glm::vec3 at = top + glm::vec3(-0.6f + 0.3f * static_cast<float>(slot % 5), 1.0f + 0.3f * static_cast<float>(slot / 25),
+                                             -0.6f + 0.3f * static_cast<float>((slot / 5) % 5));
+        Platform::Instantiate(*item, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void RenderFrame(benchmark::State& state) {
+    CommandLine commandLine;
+    commandLine.headless = true;
+    commandLine.autoplay = true;
+    commandLine.reset = true;
+    commandLine.save = (std::filesystem::temp_directory_path() / "sandforge-render-bench.db").string();
+    GameApp app(commandLine);
+    if (app.Start() != GameApp::kExitOk || app.GetEngine() == nullptr) {
+        state.SkipWithError("the default level did not start");
+        return;
+    }
+    Platform::Engine& engine = *app.GetEngine();
+    engine.GetScreen().SetSize(kWidth, kHeight);
+    for (int i = 0; i < 60 * 60; ++i) engine.Step(kFrame);
+
+    std::string error;
+    const auto window = GraphicsWindow::OpenHidden(kWidth, kHeight, &error);
+    if (!window) {
+        state.SkipWithError(("no offscreen context: " + error).c_str());
+        return;
+    }
+    Render::Renderer renderer(window->Window());
+    const Render::RenderTarget target(kWidth, kHeight, 0);
+    if (!renderer.IsReady() || !target.IsComplete()) {
+        state.SkipWithError("the renderer did not build");
+        return;
+    }
+    const auto frame = [&] {
+        target.Bind();
+        renderer.DrawFrame(engine, kWidth, kHeight);
+        glFinish();
+    };
+    frame();
+    const int drawCalls = renderer.Stats().drawCalls;
+    double best = 1e300;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        frame();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.SetIterationTime(ms / 1e3);
+        best = std::min(best, ms);
+    }
+    LayItemsOnTables(engine);
+    engine.Step(kFrame);
+    frame();
+    state.counters["items"] = renderer.Stats().itemsDrawn;
+    Bench::ReportFigure("drawCallsPerFrame", drawCalls);
+    Bench::ReportFigure("drawCallsPerFrame1000", renderer.Stats().drawCalls);
+    Bench::KeepLowest("renderFrameMs", best);
+}
+
+}  // namespace
+
+BENCHMARK(RenderFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
