@@ -1,10 +1,12 @@
 #include "Render/HudRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -35,6 +37,8 @@ constexpr glm::vec4 kButtonColor{0.96f, 0.96f, 0.96f, 0.92f};
 constexpr glm::vec4 kDimmed{0.6f, 0.6f, 0.6f, 0.7f};
 constexpr glm::vec2 kJoystickHome{0.5f, 0.16f};  // of the screen: where a thumb rests
 constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
+// The one sprite drawn by its corners, so that it turns with its widget (border arrows).
+constexpr std::string_view kArrowSprite = "Arrow";
 constexpr glm::vec4 kReadoutColor{1.0f, 1.0f, 0.6f, 1.0f};
 
 bool IsLive(const Platform::Component* component) { return component != nullptr && component->IsActiveAndEnabled(); }
@@ -111,7 +115,10 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter
         const glm::vec2 size = area.Size();
         if (size.x <= 0.0f || size.y <= 0.0f) continue;
         const bool dimmed = IsLive(widget.button) && !widget.button->Interactable();
-        if (IsLive(widget.image)) {
+        std::array<glm::vec2, 4> corners;
+        if (IsLive(widget.image) && widget.image->Sprite() == kArrowSprite && widget.rect->ScreenCorners(corners)) {
+            painter.Arrow(*widget.image, corners, dimmed ? kDimmed : glm::vec4(1.0f));
+        } else if (IsLive(widget.image)) {
             painter.Image(*widget.image, area, dimmed ? kDimmed : glm::vec4(1.0f));
         } else if (IsLive(widget.button)) {
             painter.Panel(area, dimmed ? kButtonColor * kDimmed : kButtonColor);

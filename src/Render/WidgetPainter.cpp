@@ -41,6 +41,12 @@ void WidgetPainter::Image(const Platform::Image& image, const Platform::Rect& re
     Fill(cut, image.Color() * tint, !image.Sprite().empty());
 }
 
+void WidgetPainter::Arrow(const Platform::Image& image, const std::array<glm::vec2, 4>& corners, glm::vec4 tint) const {
+    const glm::vec2 tip = ToPoints((corners[2] + corners[3]) * 0.5f);
+    list_.AddTriangleFilled(ToVec(ToPoints(corners[0])), ToVec(ToPoints(corners[1])), ToVec(tip),
+                            ToColor(image.Color() * tint));
+}
+
 void WidgetPainter::Panel(const Platform::Rect& rect, glm::vec4 color) const { Fill(rect, color, true); }
 
 void WidgetPainter::Fill(const Platform::Rect& rect, glm::vec4 color, bool rounded) const {

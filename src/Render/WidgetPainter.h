@@ -5,6 +5,7 @@
 // corner and turns them into ImGui's top-left points.
 /// Made for one frame on the stack; reads widgets only and allocates nothing.
 
+#include <array>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -30,6 +31,9 @@ public:
 
     /// `tint` multiplies the image's colour (a button that cannot be pressed is dimmed).
     void Image(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const;
+    /// The "Arrow" sprite: a triangle pointing from the widget's local bottom edge to the
+    /// middle of its top edge, given the widget's corners on the screen (UIRect::ScreenCorners).
+    void Arrow(const Platform::Image& image, const std::array<glm::vec2, 4>& corners, glm::vec4 tint) const;
     /// A plain rounded panel: a button without an image of its own.
     void Panel(const Platform::Rect& rect, glm::vec4 color) const;
     /// `pixels` is the line height on screen.

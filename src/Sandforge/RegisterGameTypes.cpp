@@ -1,5 +1,6 @@
 #include "Sandforge/RegisterGameTypes.h"
 
+#include "Sandforge/BorderArrows/RegisterBorderArrowsTypes.h"
 #include "Sandforge/Build/RegisterBuildTypes.h"
 #include "Sandforge/Consumables/RegisterConsumablesTypes.h"
 #include "Sandforge/Core/Data/RegisterDataTypes.h"
@@ -9,6 +10,7 @@
 #include "Sandforge/Factories/RegisterFactoriesTypes.h"
 #include "Sandforge/Movable/RegisterMovableTypes.h"
 #include "Sandforge/Pool/RegisterPoolTypes.h"
+#include "Sandforge/Presentation/RegisterPresentationTypes.h"
 #include "Sandforge/Products/RegisterProductTypes.h"
 #include "Sandforge/Stack/RegisterStackTypes.h"
 #include "Sandforge/Tasks/RegisterTasksTypes.h"
@@ -19,6 +21,8 @@ namespace Sandforge {
 void RegisterGameTypes() {
     // Each folder registers its own types, in layer order (README, Layout): a folder's
     // bases and records are registered before the folders above use them.
+    RegisterPresentationTypes();
+    RegisterBorderArrowsTypes();
     RegisterPoolTypes();
     RegisterConsumablesTypes();
     RegisterProductTypes();

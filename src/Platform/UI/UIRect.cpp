@@ -1,7 +1,5 @@
 #include "Platform/UI/UIRect.h"
 
-#include <algorithm>
-#include <array>
 #include <limits>
 
 #include "Platform/Graphics/Camera.h"
@@ -18,27 +16,35 @@ Rect UIRect::LocalRect() const {
 }
 
 Rect UIRect::ScreenRect() const {
-    const Canvas* canvas = canvas_.Get();
-    if (canvas == nullptr) return Rect{};
-    const Camera* camera = canvas->IsScreenSpace() ? nullptr : canvas->ViewCamera();
-    if (!canvas->IsScreenSpace() && camera == nullptr) return Rect{};
-
-    const Rect local = LocalRect();
-    const std::array<glm::vec2, 4> corners{local.min, glm::vec2(local.max.x, local.min.y), local.max,
-                                           glm::vec2(local.min.x, local.max.y)};
+    std::array<glm::vec2, 4> corners;
+    if (!ScreenCorners(corners)) return Rect{};
     Rect bounds{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
     for (const glm::vec2 corner : corners) {
-        const glm::vec3 world = transform().TransformPoint(glm::vec3(corner, 0.0f));
-        glm::vec2 screen(world);
-        if (camera != nullptr) {
-            const glm::vec3 projected = camera->WorldToScreenPoint(world);
-            if (projected.z <= 0.0f) return Rect{};
-            screen = glm::vec2(projected);
-        }
-        bounds.min = glm::min(bounds.min, screen);
-        bounds.max = glm::max(bounds.max, screen);
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
     }
     return bounds;
+}
+
+bool UIRect::ScreenCorners(std::array<glm::vec2, 4>& corners) const {
+    const Canvas* canvas = canvas_.Get();
+    if (canvas == nullptr) return false;
+    const Camera* camera = canvas->IsScreenSpace() ? nullptr : canvas->ViewCamera();
+    if (!canvas->IsScreenSpace() && camera == nullptr) return false;
+
+    const Rect local = LocalRect();
+    const std::array<glm::vec2, 4> locals{local.min, glm::vec2(local.max.x, local.min.y), local.max,
+                                          glm::vec2(local.min.x, local.max.y)};
+    for (std::size_t i = 0; i < locals.size(); ++i) {
+        const glm::vec3 world = transform().TransformPoint(glm::vec3(locals[i], 0.0f));
+        corners[i] = glm::vec2(world);
+        if (camera != nullptr) {
+            const glm::vec3 projected = camera->WorldToScreenPoint(world);
+            if (projected.z <= 0.0f) return false;
+            corners[i] = glm::vec2(projected);
+        }
+    }
+    return true;
 }
 
 void UIRect::LayOut() {

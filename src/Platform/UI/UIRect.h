@@ -9,6 +9,8 @@
 /// move the transform freely. In a world-space canvas there is no layout and sizes are in
 /// the transform's local units.
 
+#include <array>
+
 #include <glm/vec2.hpp>
 
 #include "Platform/Core/Component.h"
@@ -41,6 +43,10 @@ public:
     /// The screen pixels the rectangle covers (its bounding box, for a world-space canvas
     /// through the canvas's camera); empty outside a canvas or behind the camera.
     Rect ScreenRect() const;
+    /// The rectangle's corners on the screen in pixels, from the local bottom-left corner
+    /// counter-clockwise, so a turned widget keeps its shape; false outside a canvas or
+    /// behind the camera.
+    bool ScreenCorners(std::array<glm::vec2, 4>& corners) const;
 
     /// Places the transform by the anchor; does nothing outside a screen-space canvas.
     void LayOut();

@@ -1,9 +1,8 @@
 #include "Sandforge/UI/UIProgressView.h"
 
-#include <charconv>
-
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {
 
@@ -16,22 +15,6 @@ void UIProgressView::Describe(Platform::TypeBuilder<UIProgressView>& b) {
     b.Field("_forTime", &UIProgressView::_forTime);
 }
 
-namespace {
-
-// Counter texts are formatted into a stack buffer: a counter changes often and Text
-// reuses its storage, so a refresh allocates nothing.
-constexpr std::size_t kCounterChars = 32;
-
-std::string_view FormatCount(char (&buffer)[kCounterChars], int current, int max) {
-    // The first number stops one short of the end, so the slash always fits.
-    char* slash = std::to_chars(buffer, buffer + kCounterChars - 1, current).ptr;
-    *slash = '/';
-    const char* end = std::to_chars(slash + 1, buffer + kCounterChars, max).ptr;
-    return {buffer, static_cast<std::size_t>(end - buffer)};
-}
-
-}  // namespace
-
 void UIProgressView::RefreshBackpackValue(int current, int max) {
     RefreshValue(_backpack_i.Get(), _backpack_t.Get(), current, max);
 }
@@ -41,8 +24,7 @@ void UIProgressView::RefreshHandValue(int current, int max) {
 }
 
 void UIProgressView::RefreshValue(Platform::Image* image, Platform::Text* text, int current, int max) {
-    char buffer[kCounterChars];
-    if (text != nullptr) text->SetText(FormatCount(buffer, current, max));
+    if (text != nullptr) text->SetText(CounterText(current, max).View());
     if (image != nullptr) {
         // An empty capacity shows an empty bar rather than dividing by zero.
         const float target = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
@@ -51,11 +33,7 @@ void UIProgressView::RefreshValue(Platform::Image* image, Platform::Text* text, 
 }
 
 void UIProgressView::RefreshMoney(int value) {
-    Platform::Text* text = _money_t.Get();
-    if (text == nullptr) return;
-    char buffer[kCounterChars];
-    const char* end = std::to_chars(buffer, buffer + kCounterChars, value).ptr;
-    text->SetText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    if (Platform::Text* text = _money_t.Get()) text->SetText(CounterText(value).View());
 }
 
 Platform::Routine UIProgressView::FillAmount(Platform::Image* targetImage, float target) {

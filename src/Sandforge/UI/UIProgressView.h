@@ -3,8 +3,6 @@
 // each a "current/max" text and a fill bar that animates to the new share.
 /// Every refresh starts its own fill routine; on a frame the latest one writes last.
 
-#include <string_view>
-
 #include "Platform/Core/Component.h"
 #include "Platform/UI/Image.h"
 #include "Platform/Core/Ref.h"

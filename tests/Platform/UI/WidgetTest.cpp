@@ -182,6 +182,23 @@ TEST_F(WidgetTest, WorldSpaceButtonIsHitThroughTheCanvasCamera) {
     EXPECT_EQ(buy.GetComponent<UIRect>()->ScreenRect().Size(), glm::vec2(0.0f));
 }
 
+TEST_F(WidgetTest, ATurnedWidgetKeepsItsCornersOnTheScreen) {
+    GameObject& arrow = scene.CreateObject("Arrow", &canvasObject);
+    UIRect& rect = AddRect(arrow, {0.0f, 0.0f}, {100.0f, 200.0f}, {40.0f, 20.0f});
+    arrow.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    std::array<glm::vec2, 4> corners;
+    ASSERT_TRUE(rect.ScreenCorners(corners));
+    // Local bottom-left, bottom-right, top-right, top-left, turned a quarter to the left.
+    const glm::vec2 expected[] = {{110, 180}, {110, 220}, {90, 220}, {90, 180}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-4f) << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-4f) << i;
+    }
+    const Platform::Rect bounds = rect.ScreenRect();
+    EXPECT_NEAR(bounds.Size().x, 20.0f, 1e-4f) << "the bounds of the turned corners";
+    EXPECT_NEAR(bounds.Size().y, 40.0f, 1e-4f);
+}
+
 TEST_F(WidgetTest, ImageFillIsClamped) {
     auto& image = *scene.CreateObject("Bar", &canvasObject).AddComponent<Platform::Image>();
     const float cases[][2] = {{0.3f, 0.3f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {1.0f, 1.0f}};

@@ -1,0 +1,42 @@
+#pragma once
+// Copies the arrow templates under a container of its own: the first arrow a factory makes
+// creates the container (which survives scene changes), every later one joins it.
+/// Templates are loaded through the engine's resources, cached by path.
+
+#include <string_view>
+
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Transform.h"
+#include "Sandforge/BorderArrows/IBorderArrowFactory.h"
+
+namespace Platform {
+class Engine;
+class GameObject;
+}  // namespace Platform
+
+namespace Sandforge {
+
+class BorderArrowFactory final : public IBorderArrowFactory {
+public:
+    static constexpr std::string_view BorderArrowPath = "BorderArrow";
+    static constexpr std::string_view ArrowsContainerPath = "ArrowsContainer";
+    static constexpr std::string_view BorderTutorArrowPath = "BorderTutorArrow";
+
+    explicit BorderArrowFactory(Platform::Engine& engine) : engine_(engine) {}
+
+    BorderArrow* CreateArrow() override;
+    BorderArrow* CreateTutorArrow();
+
+    /// A copy of the template at `path` under `parent`; null when it cannot be loaded.
+    Platform::GameObject* Instantiate(std::string_view path, Platform::Transform* parent);
+    /// A copy of the template at `path` at the scene root.
+    Platform::GameObject* Instantiate(std::string_view path);
+
+private:
+    BorderArrow* Create(std::string_view path);
+
+    Platform::Engine& engine_;
+    Platform::Ref<Platform::Transform> _parent;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,9 @@
+#pragma once
+// Folder BorderArrows: screen-edge arrows that point at places in the level, their
+// container and the factory that copies their templates. Uses only Platform.
+
+namespace Sandforge {
+
+void RegisterBorderArrowsTypes();
+
+}  // namespace Sandforge

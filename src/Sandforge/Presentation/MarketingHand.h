@@ -1,0 +1,40 @@
+#pragma once
+// A hand pointer for promotional recordings: it eases after the finger (or mouse) on the
+// screen-space HUD, grows to 1.1 times its size between a release and the next press,
+// leans from 35 degrees at the bottom-left corner to -15 at the top-right, and rests just
+// beyond the lower right corner. Positions are pixels from the bottom-left corner; times
+// are real seconds, unaffected by the game speed. No game logic depends on it.
+
+#include <glm/vec3.hpp>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/Core/Subscription.h"
+
+namespace Sandforge {
+
+class MarketingHand final : public Platform::Component {
+public:
+    void Start() override;
+    void Update() override;
+
+private:
+    /// The press pulse: the normal size once the hand has stopped moving.
+    Platform::Routine ScalerDelay();
+    void Follow(glm::vec3 pointer, float dt);
+
+    glm::vec3 _defaultPos{5000.0f, -5000.0f, 0.0f};
+    glm::vec3 _target{0.0f};
+    /// Easing rate of the position, per second.
+    float _speed = 10.0f;
+    glm::vec3 _defaultScale{1.0f};
+    /// Seconds.
+    float _delayMax = 2.0f;
+    float _currentDelay = 0.0f;
+    bool _canScale = false;
+    Platform::Subscription _scaler;
+    glm::vec3 _lastPos{0.0f};
+    glm::vec3 _p{0.0f};
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,19 @@
+#include "Sandforge/Presentation/RegisterPresentationTypes.h"
+
+#include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/Presentation/Anchor.h"
+#include "Sandforge/Presentation/DisableMe.h"
+#include "Sandforge/Presentation/MarketingHand.h"
+#include "Sandforge/Presentation/ToCameraRotator.h"
+
+namespace Sandforge {
+
+void RegisterPresentationTypes() {
+    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterComponent<Anchor, Platform::Component>("Anchor");
+    registry.RegisterComponent<ToCameraRotator, Platform::Component>("ToCameraRotator");
+    registry.RegisterComponent<MarketingHand, Platform::Component>("MarketingHand");
+    registry.RegisterComponent<DisableMe, Platform::Component>("DisableMe");
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,23 @@
+#pragma once
+// The counter over a pile: a "current/max" label in a world-space canvas, refreshed by
+// its Stackable whenever either count changes.
+
+#include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
+#include "Platform/UI/Text.h"
+#include "Sandforge/Stack/Viewable.h"
+
+namespace Sandforge {
+
+class StackableView final : public Viewable {
+public:
+    void Start() override { Init(); }
+    void RefreshValue(int currentValue, int maxValue) override;
+
+    static void Describe(Platform::TypeBuilder<StackableView>& b);
+
+private:
+    Platform::Ref<Platform::Text> _text;
+};
+
+}  // namespace Sandforge
