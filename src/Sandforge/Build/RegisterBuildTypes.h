@@ -1,5 +1,6 @@
 #pragma once
-// Registers the purchase spots and the upgrade spots.
+// Folder Build: purchase spots and upgrade spots. May use every folder below it, Core/Data,
+// Factories and Craft included. Registers the purchase spots and the upgrade spots.
 
 namespace Sandforge {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the crafting inputs and the crafting machine.
+// Folder Craft: crafting inputs and machines. May use every folder below it, Core/Data and
+// Factories included. Registers the crafting inputs and the crafting machine.
 
 namespace Sandforge {
 

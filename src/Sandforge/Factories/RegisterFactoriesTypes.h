@@ -1,5 +1,6 @@
 #pragma once
-// Registers the factory station and the factory asset.
+// Folder Factories: factory stations and their data assets. May use every folder below it,
+// Core/Data included. Registers the factory station and the factory asset.
 
 namespace Sandforge {
 
