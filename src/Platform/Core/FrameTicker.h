@@ -4,7 +4,6 @@
 // and step-per-frame routines. Owned by the Engine; every callback runs on the main thread.
 /// Callbacks may subscribe and dispose freely, also their own subscription.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>

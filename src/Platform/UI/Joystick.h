@@ -6,7 +6,6 @@
 /// listed for the renderer (AllEnabled); the axes are updated in Update.
 
 #include <span>
-#include <vector>
 
 #include <glm/vec2.hpp>
 

@@ -4,7 +4,6 @@
 /// Enabled labels are listed for the renderer (AllEnabled).
 
 #include <span>
-#include <vector>
 
 #include "Platform/UI/Text.h"
 

@@ -6,8 +6,6 @@
 /// Owned by the player's movement; its per-frame watches end when it is discarded, which
 /// also clears IsPressed. Built on the scene object whose world it reads.
 
-#include <memory>
-
 #include "Platform/Core/ObservableBool.h"
 #include "Platform/Core/SubscriptionBag.h"
 
