@@ -25,6 +25,7 @@
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
 #include "Render/FrameStats.h"
+#include "Render/ScalePoses.h"
 #include "Render/WidgetPainter.h"
 
 namespace Render {
@@ -68,7 +69,7 @@ HudRenderer::~HudRenderer() {
     ImGui::DestroyContext();
 }
 
-int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout) {
+int HudRenderer::Draw(const Platform::Engine& engine, const ScalePoses& scales, const FrameStats* readout) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -85,14 +86,14 @@ int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout)
         if (canvas->IsScreenSpace()) {
             screenCanvases_.push_back({canvas->SortOrder(), static_cast<int>(i), canvas});
         } else {
-            DrawCanvas(*canvas, painter);
+            DrawCanvas(*canvas, scales, painter);
         }
     }
     DrawLabels(engine, painter, screen.y);
     std::sort(screenCanvases_.begin(), screenCanvases_.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
-    for (const OrderedCanvas& entry : screenCanvases_) DrawCanvas(*entry.canvas, painter);
+    for (const OrderedCanvas& entry : screenCanvases_) DrawCanvas(*entry.canvas, scales, painter);
     for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled(engine)) {
         painter.Joystick(*joystick, screen * kJoystickHome);
     }
@@ -106,12 +107,20 @@ int HudRenderer::Draw(const Platform::Engine& engine, const FrameStats* readout)
     return calls;
 }
 
-void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const {
+void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& scales, const WidgetPainter& painter) const {
     const bool screenSpace = canvas.IsScreenSpace();
     for (const Platform::CanvasWidget& widget : canvas.Widgets()) {
         // Below an inactive object nothing is active in the hierarchy either.
         if (!widget.object->ActiveInHierarchy() || !IsLive(widget.rect)) continue;
-        const Platform::Rect area = widget.rect->ScreenRect();
+        Platform::Rect area = widget.rect->ScreenRect();
+        float zoom = 1.0f;
+        if (const ScalePoses::Entry* popup = scales.Empty() ? nullptr : scales.Find(*widget.node)) {
+            // About the middle of the opening or closing object's own rectangle, if it has one.
+            const Platform::UIRect* rootRect = popup->root->gameObject().GetComponent<Platform::UIRect>();
+            const glm::vec2 centre = rootRect != nullptr ? rootRect->ScreenRect().Center() : area.Center();
+            zoom = popup->factor;
+            area = {centre + (area.min - centre) * zoom, centre + (area.max - centre) * zoom};
+        }
         const glm::vec2 size = area.Size();
         if (size.x <= 0.0f || size.y <= 0.0f) continue;
         const bool dimmed = IsLive(widget.button) && !widget.button->Interactable();
@@ -125,7 +134,7 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter
         }
         if (IsLive(widget.text)) {
             // Canvas font sizes are pixels on a screen canvas and local units in the world.
-            const float pixels = screenSpace ? widget.text->FontSize() * std::abs(widget.node->LossyScale().y)
+            const float pixels = screenSpace ? widget.text->FontSize() * std::abs(widget.node->LossyScale().y) * zoom
                                              : widget.text->FontSize() * size.y / widget.rect->LocalRect().Size().y;
             painter.Text(*widget.text, area, pixels);
         }

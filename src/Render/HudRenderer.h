@@ -21,6 +21,7 @@ class Engine;
 namespace Render {
 
 struct FrameStats;
+class ScalePoses;
 class WidgetPainter;
 
 class HudRenderer {
@@ -32,7 +33,8 @@ public:
 
     /// Draws into the bound framebuffer, which has the window's size, with the frame
     /// readout in the top-left corner when `readout` is given. Returns its draw calls.
-    int Draw(const Platform::Engine& engine, const FrameStats* readout);
+    /// Widgets below an object that grows in or shrinks away (`scales`) scale about it.
+    int Draw(const Platform::Engine& engine, const ScalePoses& scales, const FrameStats* readout);
 
 private:
     struct OrderedCanvas {
@@ -41,7 +43,7 @@ private:
         const Platform::Canvas* canvas;
     };
 
-    void DrawCanvas(const Platform::Canvas& canvas, const WidgetPainter& painter) const;
+    void DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& scales, const WidgetPainter& painter) const;
     void DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const;
     void DrawReadout(const FrameStats& stats, const WidgetPainter& painter, glm::vec2 screen) const;
 

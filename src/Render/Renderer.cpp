@@ -13,8 +13,9 @@ void Renderer::DrawFrame(const Platform::Engine& engine, int width, int height) 
     const SceneView view = camera != nullptr
                                ? SceneView::FromCamera(*camera)
                                : SceneView::Overview(engine.GetScreen().Aspect(), scene_.Settings().emptySkyColor);
-    const FrameStats scene = scene_.Draw(engine, view, width, height);
-    const int hudCalls = hud_.Draw(engine, readout_ ? &stats_ : nullptr);
+    scales_.Collect(engine);
+    const FrameStats scene = scene_.Draw(engine, view, scales_, width, height);
+    const int hudCalls = hud_.Draw(engine, scales_, readout_ ? &stats_ : nullptr);
     stats_.drawCalls = scene.drawCalls + hudCalls;
     stats_.itemsDrawn = scene.itemsDrawn;
 }

@@ -7,6 +7,7 @@
 #include "Render/FrameStats.h"
 #include "Render/HudRenderer.h"
 #include "Render/RenderSettings.h"
+#include "Render/ScalePoses.h"
 #include "Render/SceneRenderer.h"
 
 struct SDL_Window;
@@ -37,6 +38,7 @@ public:
 private:
     SceneRenderer scene_;
     HudRenderer hud_;
+    ScalePoses scales_;
     FrameStats stats_;
     bool readout_ = false;
 };

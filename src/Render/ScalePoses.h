@@ -27,17 +27,18 @@ public:
     /// `model` (of `transform`) scaled about the origin of the scaling object it belongs to.
     glm::mat4 Apply(const Platform::Transform& transform, const glm::mat4& model) const;
 
+    struct Entry {
+        const Platform::Transform* root;
+        float factor;
+    };
+    /// The innermost scaling object above or at `transform`, or null.
+    const Entry* Find(const Platform::Transform& transform) const;
+
     /// The scale of a clip at `normalizedTime`: growing in, or shrinking away.
     static float Grow(float normalizedTime);
     static float Shrink(float normalizedTime);
 
 private:
-    struct Entry {
-        const Platform::Transform* root;
-        float factor;
-    };
-    const Entry* Find(const Platform::Transform& transform) const;
-
     std::vector<Entry> entries_;
 };
 

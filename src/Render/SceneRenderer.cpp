@@ -140,7 +140,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, int width, int height) {
+FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& view, const ScalePoses& scales,
+                               int width, int height) {
     FrameStats stats;
     const glm::vec4 sky = view.sky;
     glViewport(0, 0, width, height);
@@ -149,7 +150,7 @@ FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!IsReady()) return stats;
 
-    Gather(engine);
+    Gather(engine, scales);
     stats.itemsDrawn = batches_.InstanceCount();
 
     program_.Use();
@@ -197,19 +198,20 @@ FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& 
     return stats;
 }
 
-void SceneRenderer::Gather(const Platform::Engine& engine) {
+void SceneRenderer::Gather(const Platform::Engine& engine, const ScalePoses& scales) {
     batches_.Clear();
     shadows_.clear();
-    scales_.Collect(engine);
     const double seconds = engine.GetTime().TimeSinceStart();
-    for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) AddRenderer(*renderer, seconds);
+    for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) {
+        AddRenderer(*renderer, scales, seconds);
+    }
 }
 
-void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, double seconds) {
+void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, const ScalePoses& scales, double seconds) {
     const Platform::Material& material = renderer.MainMaterial();
     if (material.color.a <= 0.0f) return;
     const Platform::Transform& transform = renderer.transform();
-    const glm::mat4 model = scales_.Apply(transform, transform.LocalToWorld());
+    const glm::mat4 model = scales.Apply(transform, transform.LocalToWorld());
     const Platform::PrimitiveShape shape = renderer.Shape();
     switch (shape) {
         case Platform::PrimitiveShape::Character:

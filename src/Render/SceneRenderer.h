@@ -37,12 +37,14 @@ public:
     const RenderSettings& Settings() const { return settings_; }
 
     /// Clears the bound framebuffer's `width` x `height` viewport to the sky and draws
-    /// `engine`'s scene as `view` sees it. Returns the draw calls and items drawn.
-    FrameStats Draw(const Platform::Engine& engine, const SceneView& view, int width, int height);
+    /// `engine`'s scene as `view` sees it, objects scaled by `scales` (collected for this
+    /// frame). Returns the draw calls and items drawn.
+    FrameStats Draw(const Platform::Engine& engine, const SceneView& view, const ScalePoses& scales, int width,
+                    int height);
 
 private:
-    void Gather(const Platform::Engine& engine);
-    void AddRenderer(const Platform::MeshRenderer& renderer, double seconds);
+    void Gather(const Platform::Engine& engine, const ScalePoses& scales);
+    void AddRenderer(const Platform::MeshRenderer& renderer, const ScalePoses& scales, double seconds);
     void AddShadow(const glm::mat4& model, float halfHeight, float radius);
     /// Draws one batch; counts it in `stats` when it is not empty.
     void DrawBatch(MeshKind kind, const std::vector<MeshInstance>& instances, FrameStats& stats) const;
@@ -54,7 +56,6 @@ private:
     InstanceBatches batches_;
     std::vector<MeshInstance> shadows_;
     std::vector<MeshInstance> ground_;
-    ScalePoses scales_;
     // Uniform locations, found once.
     GLint viewProjection_, cameraPosition_;
     GLint sunDirection_, sunColor_, skyAmbient_, groundAmbient_, fogColor_, fogDensity_;

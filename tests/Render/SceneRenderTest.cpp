@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "GraphicsWindow.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/Engine/Engine.h"
@@ -185,6 +186,30 @@ TEST_F(SceneRenderTest, HudDrawsImagesToTheirFillAndTextsAndTheDraggedJoystick) 
 
     const glm::vec3 knob = At(glm::vec2(160.0f, 150.0f));
     EXPECT_GT(glm::min(knob.r, glm::min(knob.g, knob.b)), 0.8f) << "no knob under the finger";
+}
+
+// A popup closing by its animator shrinks its widgets towards their middle.
+TEST_F(SceneRenderTest, AClosingPopupShrinksItsWidgets) {
+    GameObject* hud = engine.ActiveScene().Find("Hud");
+    ASSERT_NE(hud, nullptr);
+    auto* animator = hud->AddComponent<Platform::Animator>();
+    Platform::AnimationClip close;
+    close.name = "Close";
+    close.duration = 1.0f;
+    animator->SetStateMachine({close}, {{"Closing", "Close", 1.0f}}, {});
+    for (int i = 0; i < 5; ++i) engine.Step(0.1);
+    std::string error;
+    if (!Draw(&error)) GTEST_SKIP() << "no OpenGL ES here: " << error;
+
+    // The bar is 300 pixels wide and filled on its left half; about half way through the
+    // close it is half as wide about its middle.
+    const Platform::Rect bar = barRect->ScreenRect();
+    const float y = bar.Center().y;
+    const glm::vec3 nearMiddle = At(glm::vec2(bar.Center().x - 40.0f, y));
+    const glm::vec3 outerQuarter = At(glm::vec2(bar.Center().x - 110.0f, y));
+    EXPECT_GT(nearMiddle.g, 0.95f);
+    EXPECT_LT(nearMiddle.r, 0.05f);
+    EXPECT_FALSE(outerQuarter.g > 0.95f && outerQuarter.r < 0.05f) << "the bar did not shrink";
 }
 
 // Items are drawn instanced: a thousand more gems, figures and rocks add instances, not
