@@ -58,10 +58,7 @@ void Stackable::RemoveObject(StackObject* stackObject, bool isSorted) {
 }
 
 void Stackable::SortedStack(int start) {
-    for (int i = start; i < GetCount(); ++i) {
-        StackObject* below = i == 0 ? nullptr : Stacks[static_cast<std::size_t>(i - 1)];
-        Run(MoveToSort(Stacks[static_cast<std::size_t>(i)], below));
-    }
+    for (int i = start; i < GetCount(); ++i) Run(MoveToSort(i));
 }
 
 void Stackable::Init() {
@@ -137,7 +134,12 @@ Platform::Routine Stackable::PlaceOnPile(StackObject* item, bool alignRotation) 
     item->isBusy = false;
 }
 
-Platform::Routine Stackable::MoveToSort(StackObject* item, StackObject* below) {
+Platform::Routine Stackable::MoveToSort(int index) {
+    // The item and the one below are picked at the first step, not at the start: another
+    // take in the same swap may have changed the pile since.
+    StackObject* item = GetProduct(index);
+    if (item == nullptr) co_return;
+    StackObject* below = index == 0 ? nullptr : GetProduct(index - 1);
     item->isBusy = true;
     // Items above the gap settle bottom-up: each waits for the one below it.
     if (below != nullptr) {

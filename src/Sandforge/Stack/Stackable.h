@@ -79,7 +79,7 @@ protected:
 
 private:
     Platform::Routine PlaceOnPile(StackObject* item, bool alignRotation);
-    Platform::Routine MoveToSort(StackObject* item, StackObject* below);
+    Platform::Routine MoveToSort(int index);
 };
 
 }  // namespace Sandforge
