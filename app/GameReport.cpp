@@ -12,6 +12,7 @@
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Stack/BuyTable.h"
+#include "Sandforge/Stack/SandTable.h"
 #include "Sandforge/Stack/Stackable.h"
 
 namespace {
@@ -84,6 +85,20 @@ void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
     report["factories"] = std::move(factories);
 }
 
+/// What the rocks gave: units handed out and how often a rock ran empty.
+void AddQuarryReport(nlohmann::json& report, const Platform::Scene& scene) {
+    int sandMined = 0;
+    int rocksEmptied = 0;
+    scene.ForEach([&](Platform::GameObject& object) {
+        if (const auto* rock = object.GetComponent<Sandforge::SandTable>()) {
+            sandMined += rock->UnitsMined();
+            rocksEmptied += rock->TimesEmptied();
+        }
+    });
+    report["sandMined"] = sandMined;
+    report["rocksEmptied"] = rocksEmptied;
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
@@ -101,5 +116,6 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
         report["zonesTotal"] = game->ZoneCount();
         report["stationsBought"] = game->StationsBought();
     }
+    AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
 }

@@ -7,6 +7,7 @@
 #include "Sandforge/Core/UI/RegisterCoreUITypes.h"
 #include "Sandforge/Craft/RegisterCraftTypes.h"
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
+#include "Sandforge/Enviroment/RegisterEnviromentTypes.h"
 #include "Sandforge/Factories/RegisterFactoriesTypes.h"
 #include "Sandforge/Movable/RegisterMovableTypes.h"
 #include "Sandforge/Pool/RegisterPoolTypes.h"
@@ -15,6 +16,7 @@
 #include "Sandforge/Stack/RegisterStackTypes.h"
 #include "Sandforge/Tasks/RegisterTasksTypes.h"
 #include "Sandforge/UI/RegisterUITypes.h"
+#include "Sandforge/Zones/RegisterZonesTypes.h"
 
 namespace Sandforge {
 
@@ -30,6 +32,8 @@ void RegisterGameTypes() {
     RegisterTasksTypes();
     RegisterMovableTypes();
     RegisterDeliversTypes();
+    RegisterEnviromentTypes();
+    RegisterZonesTypes();
     RegisterDataTypes();
     RegisterFactoriesTypes();
     RegisterCraftTypes();

@@ -78,11 +78,17 @@ bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 po
 
 }  // namespace
 
+struct NavigationWorld::PathPolygons {
+    static constexpr int kCapacity = 256;
+    std::array<dtPolyRef, kCapacity> refs{};
+};
+
 void NavigationWorld::DetourFree::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
 void NavigationWorld::DetourFree::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
 void NavigationWorld::DetourFree::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
 
-NavigationWorld::NavigationWorld() : mesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()) {
+NavigationWorld::NavigationWorld()
+    : mesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()), pathPolygons_(std::make_unique<PathPolygons>()) {
     dtNavMeshParams params{};
     params.orig[0] = -kWorldHalfExtent;
     params.orig[2] = -kWorldHalfExtent;
@@ -304,6 +310,27 @@ float NavigationWorld::PathRemaining(const NavMeshAgent& agent) {
     for (int i = 1; i < count; ++i) length += dtVdist(&straightPath_[(i - 1) * 3], &straightPath_[i * 3]);
     // A path with more corners than the buffer: the rest counts as a straight line.
     return length + dtVdist(&straightPath_[(count - 1) * 3], corridor.getTarget());
+}
+
+int NavigationWorld::FindPath(glm::vec3 start, glm::vec3 end, glm::vec3* corners, int capacity) {
+    if (!HasMesh() || capacity <= 0) return 0;
+    dtPolyRef startRef = 0;
+    dtPolyRef endRef = 0;
+    glm::vec3 from;
+    glm::vec3 to;
+    if (!Snap(*query_, *filter_, start, &startRef, &from) || !Snap(*query_, *filter_, end, &endRef, &to)) return 0;
+    std::array<dtPolyRef, PathPolygons::kCapacity>& refs = pathPolygons_->refs;
+    int polygons = 0;
+    query_->findPath(startRef, endRef, &from.x, &to.x, filter_, refs.data(), &polygons, PathPolygons::kCapacity);
+    if (polygons == 0) return 0;
+    // A path that ends short of the end polygon leads to the nearest reachable point.
+    const dtPolyRef last = refs[static_cast<std::size_t>(polygons - 1)];
+    if (last != endRef) query_->closestPointOnPoly(last, &to.x, &to.x, nullptr);
+    int count = 0;
+    query_->findStraightPath(&from.x, &to.x, refs.data(), polygons, straightPath_.data(), nullptr, nullptr, &count,
+                             std::min(capacity, kMaxStraightPath));
+    for (int i = 0; i < count; ++i) corners[i] = ToVec(&straightPath_[static_cast<std::size_t>(i) * 3]);
+    return count;
 }
 
 // Agents on the changed ground keep their pace and plan again at once rather than waiting

@@ -56,6 +56,10 @@ public:
     static bool InitCrowd(dtCrowd& crowd, int capacity, dtNavMesh& mesh);
     static dtCrowdAgentParams CrowdParameters(const NavMeshAgent& agent);
 
+    /// The corners of the shortest walk over the mesh from `start` to the surface point
+    /// nearest `end`, `start`'s own point first, at most `capacity` of them (a longer path
+    /// is cut short). 0 when either end is off every surface. Allocates nothing.
+    int FindPath(glm::vec3 start, glm::vec3 end, glm::vec3* corners, int capacity);
 
 private:
     friend class Engine;
@@ -117,7 +121,10 @@ private:
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<NavMeshFootprint> footprints_;  // bake scratch
+    struct PathPolygons;  // the polygon corridor of FindPath, in Detour's own type
+
     std::array<float, kMaxStraightPath * 3> straightPath_{};
+    std::unique_ptr<PathPolygons> pathPolygons_;
 };
 
 }  // namespace Platform

@@ -2,8 +2,10 @@
 
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Delivers/BuyerAI.h"
+#include "Sandforge/Delivers/DeliverAnimatorController.h"
 #include "Sandforge/Delivers/DeliverWorkerAI.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
+#include "Sandforge/Delivers/RaycastPlayer.h"
 
 namespace Sandforge {
 
@@ -13,6 +15,8 @@ void RegisterDeliversTypes() {
     registry.RegisterComponent<PlayerDeliver, Deliver>("PlayerDeliver");
     registry.RegisterComponent<DeliverWorkerAI, Deliver>("DeliverWorkerAI");
     registry.RegisterComponent<BuyerAI, Deliver>("BuyerAI");
+    registry.RegisterComponent<DeliverAnimatorController, Platform::Component>("DeliverAnimatorController");
+    registry.RegisterComponent<RaycastPlayer, Platform::Component>("RaycastPlayer");
 }
 
 }  // namespace Sandforge

@@ -10,6 +10,7 @@
 #include "Sandforge/Stack/GarbagePlace.h"
 #include "Sandforge/Stack/GarbageTable.h"
 #include "Sandforge/Stack/QuarryStackPlace.h"
+#include "Sandforge/Stack/SandTable.h"
 #include "Sandforge/Stack/SellTableView.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackableView.h"
@@ -45,6 +46,7 @@ void RegisterStackTypes() {
     registry.RegisterComponent<CourierTable, Table>("CourierTable");
     registry.RegisterComponent<GarbageTable, Table>("GarbageTable");
     registry.RegisterComponent<BuyTable, Table>("BuyTable");
+    registry.RegisterComponent<SandTable, Table>("SandTable");
 }
 
 }  // namespace Sandforge

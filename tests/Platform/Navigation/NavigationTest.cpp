@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
+#include "Platform/Navigation/NavigationWorld.h"
 
 namespace {
 
@@ -66,6 +68,20 @@ protected:
 
     Engine engine_;
 };
+
+TEST_F(NavigationTest, APathQueryGoesAroundAnObstacleCornerByCorner) {
+    Ground({20, 20});
+    Box("Wall", {0, 0.5f, 0}, {1, 1, 12});  // x in [-0.5, 0.5], z in [-6, 6]
+    Step();
+    std::array<glm::vec3, 16> corners{};
+    const int count = engine_.Navigation().FindPath({-5, 0, 0}, {5, 0, 0}, corners.data(), 16);
+    ASSERT_GE(count, 3);
+    EXPECT_NEAR(corners[0].x, -5.0f, 0.05f);
+    EXPECT_NEAR(corners[static_cast<std::size_t>(count - 1)].x, 5.0f, 0.05f);
+    for (int i = 1; i < count - 1; ++i) EXPECT_GT(std::abs(corners[static_cast<std::size_t>(i)].z), 6.0f) << i;
+    EXPECT_EQ(engine_.Navigation().FindPath({-5, 0, 0}, {5, 0, 0}, corners.data(), 2), 2);
+    EXPECT_EQ(engine_.Navigation().FindPath({-5, 0, 0}, {50, 0, 0}, corners.data(), 16), 0) << "off every surface";
+}
 
 TEST_F(NavigationTest, AgentWalksAroundAnObstacleAndStopsWithinItsStoppingDistance) {
     Ground({20, 20});

@@ -1,0 +1,35 @@
+#pragma once
+// A carrier's look-ahead: every frame a ray from the ray point along the carrier's forward
+// starts the pickaxe swings when it meets a collider on one of the masked layers (a rock
+// with sand) and stops them otherwise.
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Transform.h"
+
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Sandforge {
+
+class DeliverAnimatorController;
+
+class RaycastPlayer final : public Platform::Component {
+public:
+    void CheckForRock();
+
+    void Start() override;
+
+    static void Describe(Platform::TypeBuilder<RaycastPlayer>& b);
+
+private:
+    /// Bit 1 << layer for each layer the ray sees; it must leave out the default layer 0.
+    int _mask = 0;
+    Platform::Ref<Platform::Transform> _rayPoint;
+    float _distance = 1.0f;
+    Platform::Ref<DeliverAnimatorController> _animation;
+};
+
+}  // namespace Sandforge

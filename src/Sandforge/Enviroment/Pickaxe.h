@@ -1,0 +1,32 @@
+#pragma once
+// The pickaxe of a carrier: it plays the hit effect at its tip.
+/// The effect object is detached from the carrier when the pickaxe starts, so that it
+/// stays where it was placed while the carrier walks on.
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Transform.h"
+
+namespace Platform {
+class GameObject;
+template <class T>
+class TypeBuilder;
+}  // namespace Platform
+
+namespace Sandforge {
+
+class Pickaxe final : public Platform::Component {
+public:
+    /// Restarts the effect at the hit point.
+    void ShowFx();
+
+    void Start() override;
+
+    static void Describe(Platform::TypeBuilder<Pickaxe>& b);
+
+private:
+    Platform::Ref<Platform::GameObject> _fx;
+    Platform::Ref<Platform::Transform> _hitPoint;
+};
+
+}  // namespace Sandforge

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the pickaxe components.
+
+namespace Sandforge {
+
+void RegisterEnviromentTypes();
+
+}  // namespace Sandforge

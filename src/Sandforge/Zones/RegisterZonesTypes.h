@@ -1,0 +1,8 @@
+#pragma once
+// Registers the zone components.
+
+namespace Sandforge {
+
+void RegisterZonesTypes();
+
+}  // namespace Sandforge
