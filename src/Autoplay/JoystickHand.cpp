@@ -17,10 +17,8 @@ constexpr glm::vec2 kPressAt{0.5f, 0.3f};
 }  // namespace
 
 const Platform::Joystick* JoystickHand::OnScreen() const {
-    for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled()) {
-        if (&joystick->GetEngine() == &engine_) return joystick;
-    }
-    return nullptr;
+    const auto enabled = Platform::Joystick::AllEnabled(engine_);
+    return enabled.empty() ? nullptr : enabled.front();
 }
 
 glm::vec2 JoystickHand::AxesFor(glm::vec3 direction) const {

@@ -84,7 +84,8 @@ TEST_F(LevelStartRunTest, AFreshStartReportsTheFirstRunProgress) {
 
 TEST_F(LevelStartRunTest, TheDumpShowsThePlayerAtItsStartAndBothScreensAfterTheStart) {
     const fs::path dumpFile = dir.Path() / "dump.json";
-    Report("--reset --seconds 5 --autoplay --dump " + Quoted(dumpFile));
+    // Pressed by hand: the built-in player would walk off to mine.
+    Report("--reset --seconds 5 --input " + Script("0.5 click StartButton\n") + " --dump " + Quoted(dumpFile));
     const json dump = json::parse(ReadFile(dumpFile));
 
     const json* player = FindObject(dump, "Player");

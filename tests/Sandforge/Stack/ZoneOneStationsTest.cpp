@@ -147,8 +147,11 @@ TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
     RunFor(40.0);
     EXPECT_LT(exit.Count(), 4);
     // What left the exit reached the sell table or, through it, the buyers.
-    const int sold = Get<Sandforge::BuyTable>("Zone1/CashDesk").Payments();
-    EXPECT_EQ(Get<Sandforge::SwapTable>("Zone1/SellTable").Count() + sold +
+    // A buyer may still be on its way to the desk with what it took.
+    int taken = 0;
+    for (const char* name : kBuyers) taken += Get<Sandforge::BuyerAI>(name).ItemsTaken();
+    EXPECT_GE(taken, Get<Sandforge::BuyTable>("Zone1/CashDesk").Payments());
+    EXPECT_EQ(Get<Sandforge::SwapTable>("Zone1/SellTable").Count() + taken +
                   Get<Sandforge::DeliverWorkerAI>("Zone1/Seller").HandStack()->CurrentCountStack,
               4 - exit.Count());
 }

@@ -1,0 +1,40 @@
+// The built-in player on the default level: it starts the game, walks by the joystick to a
+// rock and mines until the backpack is full, then stays where it is.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace SandforgeTest {
+namespace {
+
+using nlohmann::json;
+
+json AutoplayReport(const TempDir& dir, int seconds) {
+    const RunResult run = RunGame("--headless --reset --autoplay --report - --seconds " + std::to_string(seconds) +
+                                  " --save " + Quoted(dir.Path() / "s.db"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    json report;
+    EXPECT_NO_THROW(report = json::parse(run.out)) << run.out;
+    return report;
+}
+
+TEST(AutoPlayerTest, MinesAFullBackpackAtTheNearestRockAndWaitsThere) {
+    const TempDir dir;
+    const json early = AutoplayReport(dir, 15);
+    const json late = AutoplayReport(dir, 60);
+    for (const json* report : {&early, &late}) {
+        EXPECT_EQ(report->at("player").at("backpack"), report->at("player").at("backpackMax"));
+        EXPECT_EQ(report->at("player").at("backpackMax"), 3);
+        EXPECT_EQ(report->at("sandMined"), 3);
+        EXPECT_EQ(report->at("player").at("hands"), 0);
+    }
+    EXPECT_EQ(early.at("player").at("position"), late.at("player").at("position"));
+    // It left the start (-3, -6) for the first rock, at (-6.5, -6).
+    EXPECT_LT(late.at("player").at("position")[0].get<double>(), -4.5);
+}
+
+}  // namespace
+}  // namespace SandforgeTest
