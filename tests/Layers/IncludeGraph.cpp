@@ -64,6 +64,15 @@ std::string Rule(Library from, const std::string& header, bool angled) {
     return {};
 }
 
+// Why the header at `path` may not include `header`, or empty when it may: a header names
+// the field-description builder only, so that including it stays cheap.
+std::string HeaderRule(const std::string& path, const std::string& header) {
+    if (!path.ends_with(".h") || path.starts_with("src/Platform/Scene/")) return {};
+    if (header == "Platform/Scene/TypeBuilder.h" || header == "Platform/Scene/TypeRegistry.h")
+        return "a header declares Describe with Platform/Scene/TypeBuilderFwd.h; its source defines it";
+    return {};
+}
+
 // The folder of `path` below `prefix`: its first component only, or the whole folder path.
 std::string FolderBelow(const std::string& path, const std::string& prefix, bool firstLevelOnly) {
     if (!path.starts_with(prefix)) return {};
@@ -98,7 +107,8 @@ std::vector<std::string> IncludeGraph::ForbiddenIncludes() const {
     for (const File& file : files_) {
         const Library from = LibraryOfFile(file.path);
         for (const Include& include : file.includes) {
-            const std::string why = Rule(from, include.header, include.angled);
+            std::string why = Rule(from, include.header, include.angled);
+            if (why.empty() && !include.angled) why = HeaderRule(file.path, include.header);
             if (!why.empty()) lines.push_back(file.path + ": includes " + include.header + ": " + why);
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The include graph of the source tree and the layer rules it must keep: which library
 // may include which (the engine layer, the game, the renderer, the built-in player, the
-// app), and no circles between engine modules or between game folders.
+// app), no circles between engine modules or between game folders, and headers that
+// leave the field-description builder to their sources.
 /// Reads files only; a rule broken is reported as one line naming the file.
 
 #include <filesystem>

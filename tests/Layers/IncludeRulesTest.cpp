@@ -39,6 +39,8 @@ TEST(IncludeRulesTest, EachForbiddenIncludeIsReportedWithItsFile) {
         {"src/Render/A.cpp", "#include \"Sandforge/Stack/Table.h\""},
         {"src/Render/A.cpp", "#include \"Autoplay/AutoPlayer.h\""},
         {"src/Autoplay/A.cpp", "#include \"Render/Renderer.h\""},
+        {"src/Sandforge/Stack/A.h", "#include \"Platform/Scene/TypeBuilder.h\""},
+        {"src/Platform/Physics/A.h", "#include \"Platform/Scene/TypeRegistry.h\""},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -52,6 +54,8 @@ TEST(IncludeRulesTest, EachForbiddenIncludeIsReportedWithItsFile) {
 TEST(IncludeRulesTest, AllowedIncludesPass) {
     TempDir dir;
     dir.Write("src/Sandforge/Stack/A.cpp", "#include \"Platform/Core/Log.h\"\n#include <vector>\n");
+    dir.Write("src/Sandforge/Stack/B.cpp", "#include \"Platform/Scene/TypeBuilder.h\"\n");
+    dir.Write("src/Sandforge/Stack/B.h", "#include \"Platform/Scene/TypeBuilderFwd.h\"\n");
     dir.Write("src/Render/A.cpp", "#include \"Platform/Engine/Engine.h\"\n#include <SDL2/SDL.h>\n");
     dir.Write("src/Autoplay/A.cpp", "#include \"Sandforge/Stack/Table.h\"\n");
     dir.Write("app/A.cpp", "#include \"Render/Renderer.h\"\n#include \"Autoplay/AutoPlayer.h\"\n");
