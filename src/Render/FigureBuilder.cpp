@@ -87,7 +87,7 @@ FigureBuilder::Joints FigureBuilder::JointsOf(const Pose& pose) {
     joints.rightLeg = 0.6f * stride;
     joints.bob = 0.05f * pose.walk * std::abs(std::cos(pose.phase));
     // Arms swing against the legs unless they carry something in front.
-    const float carry = pose.hold > 0.0f ? -1.35f + 0.08f * stride : -0.9f + 0.04f * std::sin(pose.seconds * 40.0f);
+    const float carry = pose.hold > 0.0f ? -1.15f + 0.08f * stride : -0.9f + 0.04f * std::sin(pose.seconds * 40.0f);
     const float busy = glm::max(pose.hold, pose.vacuum);
     joints.leftArm = glm::mix(0.5f * stride, carry, busy);
     joints.rightArm = glm::mix(-0.5f * stride, carry, busy);
