@@ -19,6 +19,9 @@ void SubscriptionBag::Clear() {
     std::vector<Subscription> members;
     members.swap(members_);
     for (const Subscription& s : members) s.Dispose();
+    // Keep the storage: a routine started and ended over and over allocates nothing.
+    members.clear();
+    if (members_.empty()) members_.swap(members);
 }
 
 void SubscriptionBag::Dispose() {
