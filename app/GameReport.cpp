@@ -1,12 +1,19 @@
 #include "GameReport.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
+#include "Sandforge/Build/BuyBuild.h"
+#include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/PurchaseLog.h"
+#include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Factories/FactoryGlass.h"
@@ -70,13 +77,15 @@ void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
     scene.ForEach([&](Platform::GameObject& object) {
         if (const auto* factory = object.GetComponent<Sandforge::FactoryTable>()) {
             itemsMade += factory->ItemsMade();
-            factories.push_back(FactoryJson(*factory));
+            // A factory not bought yet has not started: it has no state to show.
+            if (object.ActiveInHierarchy()) factories.push_back(FactoryJson(*factory));
         }
         if (const auto* desk = object.GetComponent<Sandforge::BuyTable>()) {
             moneyEarned += desk->MoneyEarned();
             buyersServed += desk->Payments();
         }
         if (const auto* buyer = object.GetComponent<Sandforge::BuyerAI>()) itemsSold += buyer->ItemsTaken();
+        if (const auto* crafter = object.GetComponent<Sandforge::Crafter>()) itemsMade += crafter->ItemsMade();
     });
     report["itemsMade"] = itemsMade;
     report["itemsSold"] = itemsSold;
@@ -99,6 +108,39 @@ void AddQuarryReport(nlohmann::json& report, const Platform::Scene& scene) {
     report["rocksEmptied"] = rocksEmptied;
 }
 
+int UpgradeLevels(const Sandforge::LevelManager::PropertyDeliver& property) {
+    return property.levelSpeed + property.levelCount;
+}
+
+/// What the shop sold: stations (each purchase spot whose station is bought, whichever
+/// run bought it), upgrades (carrier upgrades and factory levels) and this run's purchases.
+void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const Sandforge::Data& data) {
+    int stationsBought = 0;
+    int factoryLevels = 0;
+    std::vector<const Sandforge::FactoryGlass*> factories;
+    scene.ForEach([&](Platform::GameObject& object) {
+        const Sandforge::Building* spot = object.GetComponent<Sandforge::BuyBuild>();
+        if (spot == nullptr) spot = object.GetComponent<Sandforge::SimpleFactoryTable>();
+        if (spot != nullptr && spot->GetTable() != nullptr && spot->GetTable()->IsOpen()) ++stationsBought;
+        const auto* table = object.GetComponent<Sandforge::FactoryTable>();
+        const Sandforge::FactoryGlass* factory = table != nullptr ? table->Factory() : nullptr;
+        // Factories of one asset share its level.
+        if (factory != nullptr && std::find(factories.begin(), factories.end(), factory) == factories.end()) {
+            factories.push_back(factory);
+            factoryLevels += factory->level;
+        }
+    });
+    const Sandforge::LevelManager& level = data.Level();
+    report["stationsBought"] = stationsBought;
+    report["upgradesBought"] = UpgradeLevels(level.PlayerProperty()) + UpgradeLevels(level.WorkerProperty()) +
+                               UpgradeLevels(level.SellerProperty()) + factoryLevels;
+    nlohmann::json purchases = nlohmann::json::array();
+    for (const Sandforge::PurchaseLog::Purchase& purchase : data.Purchases().Purchases()) {
+        purchases.push_back({{"name", purchase.name}, {"price", purchase.price}, {"gameSeconds", purchase.gameSeconds}});
+    }
+    report["purchases"] = std::move(purchases);
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
@@ -114,8 +156,8 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
     if (const Sandforge::GameManager* game = FindGameManager(engine.ActiveScene())) {
         report["zonesOpen"] = game->ZonesOpen();
         report["zonesTotal"] = game->ZoneCount();
-        report["stationsBought"] = game->StationsBought();
     }
     AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
+    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) AddShopReport(report, engine.ActiveScene(), *data);
 }

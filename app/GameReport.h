@@ -1,7 +1,8 @@
 #pragma once
 // The game's part of the end-of-run report (--report): money, level, zones, stations
 // bought, the upgrade records of the three carrier kinds, the player, and the trade of
-// the run (products made and sold, cash collected, buyers served, each factory's state).
+// the run (products made and sold, cash collected, buyers served, each factory's state)
+// and the shop's (stations and upgrades bought, each purchase of the run).
 
 #include <nlohmann/json.hpp>
 

@@ -23,7 +23,15 @@ TEST(FactorySaveRunTest, TheFactoryStateIsStoredAtQuitAndTheStoredLevelDecidesTh
         return json::parse(result.out);
     };
 
-    const json first = run("--reset");
+    // A factory works once it is bought.
+    run("--reset");
+    {
+        std::string error;
+        auto store = Platform::SqliteSettingsStore::Open(save, &error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("EmeraldFactory", 1);
+    }
+    const json first = run("");
     ASSERT_EQ(first.at("factories").size(), 1u);
     const json& factory = first.at("factories").at(0);
     EXPECT_EQ(factory.at("name"), "EmeraldFactory");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "Platform/Core/GameObject.h"
@@ -43,7 +44,10 @@ protected:
         engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
     }
 
-    void Start() {
+    /// Starts the level with the first zone's stations bought (and `more` besides).
+    void Start(std::initializer_list<const char*> more = {}) {
+        for (const char* station : {"EmeraldFactory", "SellTable", "CashDesk"}) engine.Settings().SetInt(station, 1);
+        for (const char* station : more) engine.Settings().SetInt(station, 1);
         std::string error;
         auto scene = Platform::SceneLoader::LoadFile(engine.GetResources(),
                                                      std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", &error);
@@ -119,10 +123,11 @@ TEST_F(ZoneOneStationsTest, StationsBuyersAndHelpersAreWiredInTheLevel) {
         EXPECT_FALSE(Object((std::string(name) + "/Model").c_str()).ActiveSelf());
         EXPECT_EQ(buyer.HandStack()->MaxCountStack, 1);
     }
-    EXPECT_FALSE(Object("Zone1/Worker").ActiveSelf());
-    EXPECT_FALSE(Object("Zone1/Seller").ActiveSelf());
-    EXPECT_EQ(Get<Sandforge::DeliverWorkerAI>("Zone1/Worker").GetDeliverType(), DeliverType::Worker);
-    EXPECT_EQ(Get<Sandforge::DeliverWorkerAI>("Zone1/Seller").GetDeliverType(), DeliverType::Seller);
+    // Hired with the staff room, which is not bought yet.
+    EXPECT_FALSE(Object("Zone2/StaffRoom/Worker").ActiveInHierarchy());
+    EXPECT_FALSE(Object("Zone2/StaffRoom/Seller").ActiveInHierarchy());
+    EXPECT_EQ(Get<Sandforge::DeliverWorkerAI>("Zone2/StaffRoom/Worker").GetDeliverType(), DeliverType::Worker);
+    EXPECT_EQ(Get<Sandforge::DeliverWorkerAI>("Zone2/StaffRoom/Seller").GetDeliverType(), DeliverType::Seller);
 }
 
 TEST_F(ZoneOneStationsTest, BuyersWalkFromHomeToBuyWhatTheSellTableHoldsAndPayAtTheDesk) {
@@ -140,8 +145,8 @@ TEST_F(ZoneOneStationsTest, BuyersWalkFromHomeToBuyWhatTheSellTableHoldsAndPayAt
 }
 
 TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
-    Start();
-    Object("Zone1/Seller").SetActive(true);
+    Start({"StaffRoom"});
+    Object("Zone2/StaffRoom/Worker").SetActive(false);  // only the seller carries here
     auto& exit = *Get<Sandforge::FactoryTable>("Zone1/EmeraldFactory").ExitTable();
     Stock(exit, 4);
     RunFor(40.0);
@@ -152,7 +157,7 @@ TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
     for (const char* name : kBuyers) taken += Get<Sandforge::BuyerAI>(name).ItemsTaken();
     EXPECT_GE(taken, Get<Sandforge::BuyTable>("Zone1/CashDesk").Payments());
     EXPECT_EQ(Get<Sandforge::SwapTable>("Zone1/SellTable").Count() + taken +
-                  Get<Sandforge::DeliverWorkerAI>("Zone1/Seller").HandStack()->CurrentCountStack,
+                  Get<Sandforge::DeliverWorkerAI>("Zone2/StaffRoom/Seller").HandStack()->CurrentCountStack,
               4 - exit.Count());
 }
 

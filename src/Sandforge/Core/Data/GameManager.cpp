@@ -1,7 +1,5 @@
 #include "Sandforge/Core/Data/GameManager.h"
 
-#include <algorithm>
-
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/FollowCamera.h"
 #include "Platform/Core/GameObject.h"
@@ -138,20 +136,6 @@ int GameManager::ZonesOpen() const {
     int open = 0;
     for (const ObjectsInLevel& zone : _levels) open += zone.isAllOpen ? 1 : 0;
     return open;
-}
-
-int GameManager::StationsBought() const {
-    // A station may gate several zones; it counts once.
-    std::vector<const Table*> bought;
-    for (const ObjectsInLevel& zone : _levels) {
-        for (const Platform::Ref<Table>& ref : zone.tables) {
-            const Table* table = ref.Get();
-            if (table != nullptr && table->IsOpen() && std::find(bought.begin(), bought.end(), table) == bought.end()) {
-                bought.push_back(table);
-            }
-        }
-    }
-    return static_cast<int>(bought.size());
 }
 
 }  // namespace Sandforge

@@ -63,8 +63,6 @@ public:
 
     int ZoneCount() const { return static_cast<int>(_levels.size()); }
     int ZonesOpen() const;
-    /// The distinct stations of the zone records whose purchase flag is set (for reports).
-    int StationsBought() const;
 
     static void Describe(Platform::TypeBuilder<GameManager>& b);
 

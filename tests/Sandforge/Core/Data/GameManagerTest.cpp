@@ -89,9 +89,7 @@ TEST_F(GameManagerTest, ZonesBoughtInAnEarlierRunOpenBeforeTheFirstFrame) {
     EXPECT_TRUE(Active("Zone2"));
     EXPECT_TRUE(Active("Zone3"));
     EXPECT_TRUE(Active("Zone3/Gate"));
-    const auto& game = Get<Sandforge::GameManager>("GameManager");
-    EXPECT_EQ(game.ZonesOpen(), 3);
-    EXPECT_EQ(game.StationsBought(), 2) << "StationA gates two zones but counts once";
+    EXPECT_EQ(Get<Sandforge::GameManager>("GameManager").ZonesOpen(), 3);
 }
 
 TEST_F(GameManagerTest, APurchaseOpensTheCompletedZonesInsideThePublish) {
