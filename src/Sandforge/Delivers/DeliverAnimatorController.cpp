@@ -14,7 +14,10 @@ namespace {
 // Slower than this counts as standing still, for a swing.
 constexpr float kStillSpeed = 0.1f;
 // The hit routine's timer starts here, so the first swing can come at once.
-constexpr float kFirstSwingAtOnce = 99.0f;
+constexpr double kFirstSwingAtOnce = 99.0;
+// Frame times summed up are compared with this slack, as the engine's timers are, so that
+// "more than the cooldown" does not depend on rounding.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 void DeliverAnimatorController::Describe(Platform::TypeBuilder<DeliverAnimatorController>& b) {
@@ -82,17 +85,19 @@ void DeliverAnimatorController::StartHitAnimation() {
 Platform::Routine DeliverAnimatorController::HitAnimation() {
     const Platform::Time& time = GetWorld().GetTime();
     _isRock = true;
-    float t = kFirstSwingAtOnce;
+    double t = kFirstSwingAtOnce;
     for (;;) {
         if (!_isRock) {
+            // A swing of the last step is over: it must not read as one forever.
+            IsHit = false;
             _disposobles.Clear();
             co_return;
         }
         t += time.DeltaTime();
         const Movable* movable = _movable.Get();
         const bool still = movable == nullptr || glm::length(movable->GetDir()) < kStillSpeed;
-        if (t > _cooldownHit && still) {
-            t = 0.0f;
+        if (t > _cooldownHit + kTimeTolerance && still) {
+            t = 0.0;
             if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(_hit);
             IsHit = true;
         } else {
