@@ -15,9 +15,12 @@ void Renderer::DrawFrame(const Platform::Engine& engine, int width, int height) 
                                : SceneView::Overview(engine.GetScreen().Aspect(), scene_.Settings().emptySkyColor);
     scales_.Collect(engine);
     const FrameStats scene = scene_.Draw(engine, view, scales_, width, height);
-    const int hudCalls = hud_.Draw(engine, scales_, readout_ ? &stats_ : nullptr);
-    stats_.drawCalls = scene.drawCalls + hudCalls;
+    // The readout shows this frame's scene with the HUD's calls of the frame before: the
+    // HUD's own are known only once it is drawn.
+    stats_.drawCalls = scene.drawCalls + hudCalls_;
     stats_.itemsDrawn = scene.itemsDrawn;
+    hudCalls_ = hud_.Draw(engine, scales_, readout_ ? &stats_ : nullptr);
+    stats_.drawCalls = scene.drawCalls + hudCalls_;
 }
 
 void Renderer::SetFrameTimes(double frameMs, double logicMs) {

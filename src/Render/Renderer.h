@@ -40,6 +40,7 @@ private:
     HudRenderer hud_;
     ScalePoses scales_;
     FrameStats stats_;
+    int hudCalls_ = 0;
     bool readout_ = false;
 };
 

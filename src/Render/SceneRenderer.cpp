@@ -219,7 +219,10 @@ void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, const Sc
                                         Pose::Of(renderer.gameObject().GetComponentInParent<Platform::Animator>(), seconds));
             break;
         case Platform::PrimitiveShape::Pickaxe:
-            FigureBuilder::AddPickaxe(batches_, model, material);
+            // A carried pickaxe leaves its place while its character swings it in hand.
+            if (Pose::Of(renderer.gameObject().GetComponentInParent<Platform::Animator>(), seconds).swing < 0.0f) {
+                FigureBuilder::AddPickaxe(batches_, model, material);
+            }
             break;
         default:
             batches_.Add(MeshOf(shape), material.color.a < 1.0f,

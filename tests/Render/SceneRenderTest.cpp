@@ -94,11 +94,15 @@ protected:
     }
 
     // Draws one frame offscreen; false when this machine has no OpenGL ES.
-    bool Draw(std::string* error) {
+    bool Draw(std::string* error, bool readout = false) {
         const auto window = GraphicsWindow::OpenHidden(kWidth, kHeight, error);
         if (!window) return false;
         Render::Renderer renderer(window->Window());
         EXPECT_TRUE(renderer.IsReady());
+        if (readout) {
+            renderer.ToggleReadout();
+            renderer.SetFrameTimes(16.7, 2.5);
+        }
         const Render::RenderTarget target(kWidth, kHeight, 0);
         EXPECT_TRUE(target.IsComplete());
         target.Bind();
@@ -186,6 +190,28 @@ TEST_F(SceneRenderTest, HudDrawsImagesToTheirFillAndTextsAndTheDraggedJoystick) 
 
     const glm::vec3 knob = At(glm::vec2(160.0f, 150.0f));
     EXPECT_GT(glm::min(knob.r, glm::min(knob.g, knob.b)), 0.8f) << "no knob under the finger";
+}
+
+// F3's readout: a few lines of figures in the top-left corner, only when asked for.
+TEST_F(SceneRenderTest, TheReadoutShowsInTheCornerWhenToggled) {
+    std::string error;
+    const auto readoutInk = [&] {
+        int ink = 0;
+        for (int y = kHeight - 120; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth / 2; ++x) {
+                const glm::vec3 c = At(glm::vec2(x, y));
+                if (c.r > 0.9f && c.g > 0.9f && c.b > 0.45f && c.b < 0.75f) ++ink;
+            }
+        }
+        return ink;
+    };
+    if (!Draw(&error)) GTEST_SKIP() << "no OpenGL ES here: " << error;
+    EXPECT_EQ(readoutInk(), 0);
+    ASSERT_TRUE(Draw(&error, true)) << error;
+    EXPECT_GT(readoutInk(), 50) << "no readout in the corner";
+    EXPECT_GT(stats.drawCalls, 0);
+    EXPECT_GT(stats.itemsDrawn, 0);
+    EXPECT_DOUBLE_EQ(stats.frameMs, 16.7);
 }
 
 // A popup closing by its animator shrinks its widgets towards their middle.

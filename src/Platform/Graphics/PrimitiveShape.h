@@ -5,6 +5,8 @@
 // unless said: a cut gem (products), a rough rock (quarry rocks and their chunks), a
 // pickaxe whose grip is at the origin and whose head points up, and a character 2 m tall
 // and 1 m wide centred like the capsule, facing +Z, made of parts that its animator poses.
+// A character swinging (its animator playing "Hit") holds a pickaxe in its hand, and a
+// pickaxe under that animator is hidden meanwhile: carry one on the back or at the belt.
 
 #include "Platform/Scene/EnumList.h"
 
