@@ -70,7 +70,11 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-constexpr float kShadowHeight = 0.05f;  // just above the level's floors and markings
+// Things standing lower than this get their shadow at their feet (on a pad, a marking or
+// the navigation mesh's height); higher ones on the floor below.
+constexpr float kStandingHeight = 0.3f;
+constexpr float kFloorShadowHeight = 0.03f;  // just above the level's floors
+constexpr float kFlatHeight = 0.15f;  // pads and markings lie flat and cast none
 constexpr float kShadowSpread = 1.3f;  // the disc reaches past the object's outline
 constexpr float kShadowGrowth = 0.35f;  // and widens as the object rises
 constexpr std::size_t kInitialShadows = 512;
@@ -188,7 +192,11 @@ FrameStats SceneRenderer::Draw(const Platform::Engine& engine, const SceneView& 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Shadows lie on the surface they darken: pulled towards the eye so that they win.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
     DrawBatch(MeshKind::Blob, shadows_, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
         DrawBatch(static_cast<MeshKind>(kind), batches_.Of(static_cast<MeshKind>(kind), true), stats);
     }
@@ -238,12 +246,15 @@ void SceneRenderer::AddShadow(const glm::mat4& model, float halfHeight, float ra
     const float width = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
     const float footprint = radius * width;
     if (footprint <= 0.0f || footprint > settings_.shadowMaxRadius) return;
-    const float bottom = centre.y - halfHeight * glm::length(glm::vec3(model[1]));
-    const float height = std::max(bottom - kShadowHeight, 0.0f);
+    const float halfExtent = halfHeight * glm::length(glm::vec3(model[1]));
+    if (2.0f * halfExtent < kFlatHeight) return;
+    const float bottom = centre.y - halfExtent;
+    const float surface = bottom < kStandingHeight ? std::max(bottom, kFloorShadowHeight) : kFloorShadowHeight;
+    const float height = bottom - surface;
     const float fade = 1.0f - height / settings_.shadowFadeHeight;
     if (fade <= 0.0f) return;
     const float diameter = 2.0f * footprint * kShadowSpread * (1.0f + kShadowGrowth * height);
-    const glm::vec3 at(centre.x, kShadowHeight, centre.z);
+    const glm::vec3 at(centre.x, surface, centre.z);
     glm::vec4 color = settings_.shadowColor;
     color.a *= fade * fade;
     shadows_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(diameter, 1.0f, diameter)), color,
