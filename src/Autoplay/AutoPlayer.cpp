@@ -7,6 +7,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Stack/SandTable.h"
 
@@ -27,7 +28,7 @@ bool IsFull(const Sandforge::Stackable* stack) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(Platform::Engine& engine) : engine_(engine), hand_(engine), walker_(engine, hand_) {
+AutoPlayer::AutoPlayer(Platform::Engine& engine) : engine_(engine), hand_(engine), walker_(engine, hand_), shopper_(engine, hand_, walker_) {
     frames_ = engine.Ticker().AfterFrame([this] { AfterFrame(); });
 }
 
@@ -40,13 +41,19 @@ void AutoPlayer::AfterFrame() {
             engine_.GetInput().ClickButton(kStartButton);
             activity_ = Activity::Mining;
             return;
-        case Activity::Mining: {
+        case Activity::Mining:
+        case Activity::Waiting: {
             const Sandforge::Data* data = Sandforge::DataController().GetData();
-            if (data != nullptr && data->Player() != nullptr) Mine(*data->Player());
+            if (data == nullptr || data->Player() == nullptr) return;
+            if (shopper_.Step(*data->Player(), data->Level().money.Value())) {
+                // Back from shopping it looks for a rock afresh, from where it stands.
+                rock_.Reset(nullptr);
+                activity_ = Activity::Mining;
+                return;
+            }
+            if (activity_ == Activity::Mining) Mine(*data->Player());
             return;
         }
-        case Activity::Waiting:
-            return;
     }
 }
 

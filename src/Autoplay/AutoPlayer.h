@@ -2,7 +2,8 @@
 // The built-in player (--autoplay): it plays through the input a person has, feeding it
 // between frames. It presses the main screen's start button, walks by the joystick to the
 // nearest rock that still shows sand, stands facing it while the pickaxe fills the
-// backpack, and waits there once the backpack is full.
+// backpack, and waits there once the backpack is full. Whenever the money covers the next
+// purchase it goes shopping first, then mines on.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "Autoplay/JoystickHand.h"
+#include "Autoplay/Shopper.h"
 #include "Autoplay/Walker.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Subscription.h"
@@ -53,6 +55,7 @@ private:
     Platform::Engine& engine_;
     JoystickHand hand_;
     Walker walker_;
+    Shopper shopper_;
     Activity activity_ = Activity::Starting;
     std::vector<Platform::Ref<Sandforge::SandTable>> rocks_;
     Platform::Ref<Sandforge::SandTable> rock_;

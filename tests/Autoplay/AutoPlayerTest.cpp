@@ -1,5 +1,6 @@
-// The built-in player on the default level: it starts the game, walks by the joystick to a
-// rock and mines until the backpack is full, then stays where it is.
+// The built-in player on the default level: it starts the game, spends the starting money
+// on the first zone's stations at their purchase spots, walks by the joystick to a rock and
+// mines until the backpack is full, then stays where it is.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,24 @@ TEST(AutoPlayerTest, MinesAFullBackpackAtTheNearestRockAndWaitsThere) {
         EXPECT_EQ(report->at("player").at("hands"), 0);
     }
     EXPECT_EQ(early.at("player").at("position"), late.at("player").at("position"));
-    // It left the start (-3, -6) for the first rock, at (-6.5, -6).
-    EXPECT_LT(late.at("player").at("position")[0].get<double>(), -4.5);
+    // From the last purchase spot, at the factory, it went to the quarry on the left.
+    EXPECT_LT(late.at("player").at("position")[0].get<double>(), -2.5);
+}
+
+TEST(AutoPlayerTest, SpendsTheStartingMoneyOnTheFirstZonesStationsInTimeOrder) {
+    const TempDir dir;
+    const json report = AutoplayReport(dir, 15);
+    EXPECT_EQ(report.at("money"), 0);
+    EXPECT_EQ(report.at("stationsBought"), 3);
+    EXPECT_EQ(report.at("zonesOpen"), 2);
+    const json& purchases = report.at("purchases");
+    ASSERT_EQ(purchases.size(), 3u);
+    int paid = 0;
+    for (std::size_t i = 0; i < purchases.size(); ++i) {
+        paid += purchases[i].at("price").get<int>();
+        if (i > 0) EXPECT_GT(purchases[i].at("gameSeconds"), purchases[i - 1].at("gameSeconds"));
+    }
+    EXPECT_EQ(paid, 70);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const json* FindObject(const json& dump, const std::string& path) {
 }
 
 TEST_F(LevelStartRunTest, AFreshStartReportsTheFirstRunProgress) {
-    const json report = Report("--reset --seconds 5 --autoplay");
+    const json report = Report("--reset --seconds 5 --input " + Script("0.5 click StartButton\n"));
     EXPECT_EQ(report.at("money"), 70);
     EXPECT_EQ(report.at("level"), 0);
     int total = 0;

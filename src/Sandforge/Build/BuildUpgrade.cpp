@@ -61,6 +61,11 @@ LevelManager::PropertyDeliver* BuildUpgrade::Record() const {
     }
 }
 
+Platform::GameObject* BuildUpgrade::Popup() const {
+    Platform::Animator* animator = _popAnimator.Get();
+    return animator != nullptr ? &animator->gameObject() : nullptr;
+}
+
 void BuildUpgrade::SetPrice() {
     const LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;

@@ -28,6 +28,10 @@ public:
     DeliverType GetDeliverType() const { return _deliverType; }
     /// The kind's upgrade record, or null for a kind without one.
     LevelManager::PropertyDeliver* Record() const;
+    /// What is on show, for the built-in player as for a person.
+    Platform::GameObject* Popup() const;
+    Platform::Button* SpeedButton() const { return _buySpeed_button.Get(); }
+    Platform::Button* CountButton() const { return _buyCountHold_button.Get(); }
 
     static void Describe(Platform::TypeBuilder<BuildUpgrade>& b);
 

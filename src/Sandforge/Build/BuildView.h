@@ -31,6 +31,7 @@ public:
     /// What the label shows now (the built-in player reads it as a person reads the popup).
     int ShownPrice() const { return shownPrice_; }
     Platform::GameObject* Popup() const;
+    Platform::Button* BuyButton() const { return _buy_button.Get(); }
 
     static void Describe(Platform::TypeBuilder<BuildView>& b);
 

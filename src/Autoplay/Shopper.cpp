@@ -1,0 +1,122 @@
+#include "Autoplay/Shopper.h"
+
+#include "Autoplay/JoystickHand.h"
+#include "Autoplay/Walker.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/UI/Button.h"
+#include "Sandforge/Build/BuildUpgrade.h"
+#include "Sandforge/Build/BuyBuild.h"
+#include "Sandforge/Build/SimpleFactoryTable.h"
+#include "Sandforge/Build/UpgradeFactory.h"
+#include "Sandforge/Delivers/Deliver.h"
+
+namespace Autoplay {
+
+namespace {
+// Close enough to the middle of a spot: well inside its volume.
+constexpr float kOnSpot = 0.4f;
+
+bool Shows(const Platform::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+
+const Platform::GameObject* ObjectOf(const Platform::Button* button) {
+    return button != nullptr ? &button->gameObject() : nullptr;
+}
+}  // namespace
+
+Shopper::Shopper(Platform::Engine& engine, JoystickHand& hand, Walker& walker)
+    : engine_(engine), hand_(hand), walker_(walker) {}
+
+void Shopper::Gather() {
+    gathered_ = true;
+    engine_.ActiveScene().ForEach([this](Platform::GameObject& object) {
+        if (auto* spot = object.GetComponent<Sandforge::UpgradeFactory>()) factoryLevels_.emplace_back(spot);
+        if (auto* spot = object.GetComponent<Sandforge::BuyBuild>()) stations_.emplace_back(spot);
+        if (auto* spot = object.GetComponent<Sandforge::SimpleFactoryTable>()) stations_.emplace_back(spot);
+        if (auto* spot = object.GetComponent<Sandforge::BuildUpgrade>()) carriers_.emplace_back(spot);
+    });
+    for (const auto* list : {&stations_, &factoryLevels_}) {
+        for (const Platform::Ref<Sandforge::BuildView>& spot : *list) popups_.push_back(spot->Popup());
+    }
+    for (const Platform::Ref<Sandforge::BuildUpgrade>& spot : carriers_) popups_.push_back(spot->Popup());
+}
+
+Shopper::Offer Shopper::Choose(int money) const {
+    auto cheaper = [](const Offer& offer, const Offer& best) {
+        return offer.spot != nullptr && (best.spot == nullptr || offer.price < best.price);
+    };
+    Offer station;
+    for (const Platform::Ref<Sandforge::BuildView>& ref : stations_) {
+        const Sandforge::BuildView* spot = ref.Get();
+        if (spot == nullptr || !Shows(&spot->gameObject())) continue;
+        const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()), spot->ShownPrice()};
+        if (cheaper(offer, station)) station = offer;
+    }
+    if (station.spot != nullptr && station.price <= money) return station;
+
+    // Upgrades only from what the next station leaves over.
+    const int spare = money - (station.spot != nullptr ? station.price : 0);
+    Offer upgrade;
+    for (const Platform::Ref<Sandforge::BuildView>& ref : factoryLevels_) {
+        const Sandforge::BuildView* spot = ref.Get();
+        if (spot == nullptr || !Shows(&spot->gameObject())) continue;
+        const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()), spot->ShownPrice()};
+        if (cheaper(offer, upgrade)) upgrade = offer;
+    }
+    for (const Platform::Ref<Sandforge::BuildUpgrade>& ref : carriers_) {
+        const Sandforge::BuildUpgrade* spot = ref.Get();
+        if (spot == nullptr || !Shows(&spot->gameObject()) || spot->Record() == nullptr) continue;
+        const Sandforge::LevelManager::PropertyDeliver& record = *spot->Record();
+        const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()), record.speedPrice};
+        const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()), record.holdCountPrice};
+        // Carrying more pays before walking faster.
+        if (cheaper(count, upgrade)) upgrade = count;
+        if (cheaper(speed, upgrade)) upgrade = speed;
+    }
+    return upgrade.spot != nullptr && upgrade.price <= spare ? upgrade : Offer{};
+}
+
+bool Shopper::Step(const Sandforge::Deliver& player, int money) {
+    if (!gathered_) Gather();
+    const double now = engine_.GetTime().TimeSinceStart();
+    if (target_.spot == nullptr) {
+        target_ = Choose(money);
+        if (target_.spot == nullptr || target_.button == nullptr) {
+            target_ = Offer{};
+            return false;
+        }
+        since_ = now;
+        pressedAt_ = -1.0;
+    }
+    if (Buy(player)) {
+        target_ = Offer{};
+        hand_.Release();
+        return false;
+    }
+    return true;
+}
+
+bool Shopper::Buy(const Sandforge::Deliver& player) {
+    const double now = engine_.GetTime().TimeSinceStart();
+    if (pressedAt_ >= 0.0) return now - pressedAt_ >= kAfterPress;
+    if (!Shows(target_.spot) || now - since_ > kGiveUpSeconds) return true;
+    if (!walker_.WalkTo(player.transform().Position(), target_.spot->GetTransform().Position(), kOnSpot)) return false;
+    if (!Shows(target_.popup) || !OnlyOpenPopup()) return false;
+    engine_.GetInput().ClickButton(target_.button->Name());
+    pressedAt_ = now;
+    return false;
+}
+
+bool Shopper::OnlyOpenPopup() const {
+    const std::string& name = target_.button->Name();
+    for (const Platform::GameObject* popup : popups_) {
+        if (popup == target_.popup || !Shows(popup)) continue;
+        // Another popup still closing would take the same click.
+        for (const Platform::Transform* child : popup->GetTransform().Children()) {
+            if (child->gameObject().Name() == name) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Autoplay
