@@ -44,7 +44,8 @@ const char* CommandLine::Usage() {
     return "usage: sandforge [--level FILE] [--save FILE] [--reset] [--seed N] [--speed X]\n"
            "                 [--headless] [--seconds N] [--autoplay] [--input FILE]\n"
            "                 [--report FILE|-] [--dump FILE|-] [--schema] [--log FILE]\n"
-           "                 [--screenshot FILE] [--at SECONDS] [--width W] [--height H] [--dev]";
+           "                 [--screenshot FILE] [--at SECONDS] [--width W] [--height H] [--dev]\n"
+           "                 [--marketing-hand]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -91,6 +92,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--width") ok = number(&cl.width, kMinSize, kMaxSize);
         else if (arg == "--height") ok = number(&cl.height, kMinSize, kMaxSize);
         else if (arg == "--dev") cl.dev = true;
+        else if (arg == "--marketing-hand") cl.marketingHand = true;
         else if (arg == "--help" || arg == "-h") cl.help = true;
         else {
             *error = "unknown argument '" + arg + "'";

@@ -32,6 +32,7 @@ struct CommandLine {
     int width = 540;          // --width W
     int height = 960;         // --height H
     bool dev = false;         // --dev
+    bool marketingHand = false;  // --marketing-hand
     bool help = false;        // --help
 
     /// Parses argv; on a bad argument returns nullopt and sets *error to one line.

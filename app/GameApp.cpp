@@ -11,6 +11,8 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/Instantiate.h"
+#include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/SceneSchema.h"
@@ -30,6 +32,8 @@ using Platform::Log;
 
 namespace {
 constexpr const char* kDefaultLevel = "levels/site.json";
+// The hand pointer for promotional recordings, laid over the level's HUD.
+constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 }  // namespace
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
@@ -100,11 +104,20 @@ int GameApp::Start() {
         std::cerr << "sandforge: " << error << "\n";
         return kExitBadLevel;
     }
+    const Platform::GameObject* hand = nullptr;
+    if (commandLine_.marketingHand) {
+        hand = engine_->GetResources().LoadTemplate(kMarketingHandPath, &error);
+        if (hand == nullptr) {
+            std::cerr << "sandforge: " << error << "\n";
+            return kExitBadLevel;
+        }
+    }
     if (const int status = OpenSave(); status != kExitOk) return status;
     if (commandLine_.reset) Sandforge::ExtensionModel::DeleteAllData(engine_->Settings());
     engine_->Scenes().SetScenes({level});
     Platform::SceneLoader::InstallSceneList(*engine_);
     engine_->ReplaceActiveScene(std::move(scene));
+    if (hand != nullptr) Platform::Instantiate(*hand, nullptr);
     if (inputScript_) inputFeed_ = inputScript_->Play(*engine_);
     if (commandLine_.autoplay) autoPlayer_ = std::make_unique<Autoplay::AutoPlayer>(*engine_);
     return kExitOk;

@@ -19,8 +19,12 @@
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Stack/BuyTable.h"
+#include "Sandforge/Stack/CraftTableView.h"
 #include "Sandforge/Stack/SandTable.h"
+#include "Sandforge/Stack/SellTableView.h"
 #include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/UI/MoveUIElement.h"
+#include "Sandforge/UI/UIProgressView.h"
 
 namespace {
 
@@ -141,6 +145,34 @@ void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const S
     report["purchases"] = std::move(purchases);
 }
 
+std::string TextOf(const Platform::Text* text) { return text != nullptr ? text->GetText() : std::string(); }
+
+bool PopupShown(const Sandforge::Viewable& view) {
+    const Platform::Canvas* canvas = view.Canvas();
+    return view.gameObject().ActiveInHierarchy() && canvas != nullptr && canvas->IsActiveAndEnabled();
+}
+
+/// What the HUD shows: the progress screen's counters as texts, the cash icon's flights
+/// and the station popups on show.
+void AddHudReport(nlohmann::json& report, const Platform::Scene& scene) {
+    nlohmann::json hud = nlohmann::json::object();
+    int cashFlights = 0;
+    int popupsShown = 0;
+    scene.ForEach([&](Platform::GameObject& object) {
+        if (const auto* view = object.GetComponent<Sandforge::UIProgressView>()) {
+            hud["money"] = TextOf(view->MoneyText());
+            hud["backpack"] = TextOf(view->BackpackText());
+            hud["hands"] = TextOf(view->HandsText());
+        }
+        if (const auto* icon = object.GetComponent<Sandforge::MoveUIElement>()) cashFlights += icon->Flights();
+        if (const auto* popup = object.GetComponent<Sandforge::SellTableView>()) popupsShown += PopupShown(*popup);
+        if (const auto* popup = object.GetComponent<Sandforge::CraftTableView>()) popupsShown += PopupShown(*popup);
+    });
+    hud["cashFlights"] = cashFlights;
+    hud["popupsShown"] = popupsShown;
+    report["hud"] = std::move(hud);
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
@@ -160,4 +192,5 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
     AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
     if (const Sandforge::Data* data = Sandforge::DataController().GetData()) AddShopReport(report, engine.ActiveScene(), *data);
+    AddHudReport(report, engine.ActiveScene());
 }

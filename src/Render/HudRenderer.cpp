@@ -37,6 +37,7 @@ constexpr float kFontPixels = 48.0f;  // rasterised once; labels scale it
 constexpr glm::vec4 kButtonColor{0.96f, 0.96f, 0.96f, 0.92f};
 constexpr glm::vec4 kDimmed{0.6f, 0.6f, 0.6f, 0.7f};
 constexpr glm::vec2 kJoystickHome{0.5f, 0.16f};  // of the screen: where a thumb rests
+constexpr int kJoystickOrder = 100;  // screen canvases sorted above it draw over the joystick
 constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
 // The one sprite drawn by its corners, so that it turns with its widget (border arrows).
 constexpr std::string_view kArrowSprite = "Arrow";
@@ -93,10 +94,14 @@ int HudRenderer::Draw(const Platform::Engine& engine, const ScalePoses& scales, 
     std::sort(screenCanvases_.begin(), screenCanvases_.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
-    for (const OrderedCanvas& entry : screenCanvases_) DrawCanvas(*entry.canvas, scales, painter);
+    auto entry = screenCanvases_.cbegin();
+    for (; entry != screenCanvases_.cend() && entry->order <= kJoystickOrder; ++entry) {
+        DrawCanvas(*entry->canvas, scales, painter);
+    }
     for (const Platform::Joystick* joystick : Platform::Joystick::AllEnabled(engine)) {
         painter.Joystick(*joystick, screen * kJoystickHome);
     }
+    for (; entry != screenCanvases_.cend(); ++entry) DrawCanvas(*entry->canvas, scales, painter);
     if (readout != nullptr) DrawReadout(*readout, painter, screen);
 
     ImGui::Render();

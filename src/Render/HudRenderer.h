@@ -1,8 +1,9 @@
 #pragma once
 // Draws the HUD over the 3D frame with Dear ImGui: world-space canvases, 3D labels, then
 // screen-space canvases by sort order (their images, texts and buttons, children over
-// parents, from each canvas's flat widget list), and the joystick on top. ImGui is used
-// for drawing only; buttons and the joystick read Platform::Input, never ImGui's input.
+// parents, from each canvas's flat widget list), with the joystick over every canvas of
+// sort order 100 or less (overlays such as the marketing hand sort above it). ImGui is
+// used for drawing only; buttons and the joystick read Platform::Input, never ImGui's input.
 /// One per window, made after the GL context is current, destroyed before it goes.
 /// A frame reads the widgets only and, once warmed up, allocates nothing.
 

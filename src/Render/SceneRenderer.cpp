@@ -1,8 +1,10 @@
 #include "Render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -78,6 +80,7 @@ constexpr float kFlatHeight = 0.15f;  // pads and markings lie flat and cast non
 constexpr float kShadowSpread = 1.3f;  // the disc reaches past the object's outline
 constexpr float kShadowGrowth = 0.35f;  // and widens as the object rises
 constexpr std::size_t kInitialShadows = 512;
+constexpr float kFlatVolume = 1e-6f;  // cubic units: below it a shape is drawn as nothing
 
 /// Half the height and the footprint radius of a shape at scale 1.
 struct Extent {
@@ -220,6 +223,9 @@ void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, const Sc
     if (material.color.a <= 0.0f) return;
     const Platform::Transform& transform = renderer.transform();
     const glm::mat4 model = scales.Apply(transform, transform.LocalToWorld());
+    // A shape scaled flat along an axis (an empty backpack, a clip growing in from 0) has
+    // no volume, yet its faces would still show as a sheet.
+    if (std::abs(glm::determinant(glm::mat3(model))) < kFlatVolume) return;
     const Platform::PrimitiveShape shape = renderer.Shape();
     switch (shape) {
         case Platform::PrimitiveShape::Character:

@@ -107,6 +107,21 @@ TEST_F(LevelStartRunTest, TheDeveloperKeyAddsMoneyOnlyWithDevAndTheMoneyIsKept) 
     EXPECT_EQ(Report("--reset --seconds 1").at("money"), 70) << "--reset deletes the saved progress";
 }
 
+TEST_F(LevelStartRunTest, TheMarketingHandIsThereOnlyWithItsFlag) {
+    const fs::path dumpFile = dir.Path() / "dump.json";
+    Report("--reset --seconds 1 --dump " + Quoted(dumpFile));
+    EXPECT_EQ(FindObject(json::parse(ReadFile(dumpFile)), "MarketingHand/Hand"), nullptr);
+
+    const std::string touch = Script("0.5 pointer-down 100 200\n");
+    Report("--reset --seconds 3 --marketing-hand --input " + touch + " --dump " + Quoted(dumpFile));
+    const json dump = json::parse(ReadFile(dumpFile));
+    const json* hand = FindObject(dump, "MarketingHand/Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->at("activeInHierarchy").get<bool>());
+    EXPECT_NEAR(hand->at("position")[0].get<double>(), 100.0, 1.0) << "on the finger";
+    EXPECT_NEAR(hand->at("position")[1].get<double>(), 200.0, 1.0);
+}
+
 TEST_F(LevelStartRunTest, AMalformedInputScriptStopsTheRunWithItsLine) {
     const RunResult run = RunGame("--headless --seconds 1 --save " + Quoted(dir.Path() / "s.db") + " --input " +
                                   Script("0.5 click StartButton\n1.0 press A\n"));

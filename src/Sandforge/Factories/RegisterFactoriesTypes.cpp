@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Factories/FactoryTable.h"
+#include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Factories/SimpleFactoryGlass.h"
 
 namespace Sandforge {
@@ -10,6 +11,7 @@ void RegisterFactoriesTypes() {
     Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
     registry.RegisterAsset<SimpleFactoryGlass>("SimpleFactoryGlass");
     registry.RegisterComponent<FactoryTable, Table>("FactoryTable");
+    registry.RegisterComponent<FactoryView, Platform::Component>("FactoryView");
 }
 
 }  // namespace Sandforge

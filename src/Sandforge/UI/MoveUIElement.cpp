@@ -27,6 +27,7 @@ void MoveUIElement::StartMove(glm::vec3 point) {
     Init();
     const Platform::Camera* camera = _camera.Get();
     if (camera == nullptr) return;
+    ++_flights;
     GetEngine().Ticker().StartRoutine(Move(camera->WorldToScreenPoint(point)), &gameObject());
 }
 

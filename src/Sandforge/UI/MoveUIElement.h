@@ -21,6 +21,8 @@ public:
     void Init();
     /// Starts a flight from the screen point of the world point `point`.
     void StartMove(glm::vec3 point);
+    /// Flights started so far, for reports.
+    int Flights() const { return _flights; }
 
     static void Describe(Platform::TypeBuilder<MoveUIElement>& b);
 
@@ -35,6 +37,7 @@ private:
     Platform::Ref<Platform::Transform> _endPoint;
     Platform::Ref<Platform::Camera> _camera;
     Platform::Ref<Platform::Transform> _transform;
+    int _flights = 0;
 };
 
 }  // namespace Sandforge

@@ -21,6 +21,11 @@ public:
     /// Sets the money text to the plain decimal value.
     void RefreshMoney(int value);
 
+    /// The counters as shown (null where the scene sets none), for reports.
+    const Platform::Text* MoneyText() const { return _money_t.Get(); }
+    const Platform::Text* BackpackText() const { return _backpack_t.Get(); }
+    const Platform::Text* HandsText() const { return _hands_t.Get(); }
+
     static void Describe(Platform::TypeBuilder<UIProgressView>& b);
 
 private:
