@@ -42,7 +42,8 @@ void ScalePoses::Collect(const Platform::World& world) {
     entries_.clear();
     for (const Animator* animator : Animator::AllEnabled(world)) {
         const int clip = animator->CurrentClipHash();
-        if (OneOf(clip, kGrowClips)) {
+        // A grown object is at full size: it needs no entry once its clip has played.
+        if (OneOf(clip, kGrowClips) && animator->NormalizedTime() < 1.0f) {
             entries_.push_back({&animator->transform(), Grow(animator->NormalizedTime())});
         } else if (OneOf(clip, kShrinkClips)) {
             entries_.push_back({&animator->transform(), Shrink(animator->NormalizedTime())});
