@@ -15,7 +15,8 @@ namespace SandforgeTest {
 
 namespace {
 
-// The player starts at (-3, y, -6) facing +z; the near rock stands 1.8 ahead of it.
+// The player starts at (-3, y, -6) facing +z; the near rock stands 1.8 ahead of it. A
+// worker waits idle 4 to the rock's right, on the side of the rock's delivery point.
 constexpr const char* kLevel = R"({"objects": [
   {"name": "GameManager", "components": [{"type": "GameManager", "_navMeshes": ["Navigation#NavMeshSurface"],
     "_delivers": [], "_levels": [], "_camera": "CameraRig#FollowCamera", "_timeScale": 1}]},
@@ -25,8 +26,10 @@ constexpr const char* kLevel = R"({"objects": [
   {"name": "Pool", "components": [{"type": "PoolInScene", "_size": 10,
     "_prefabs": [{"template": "Items/Sand", "path": "#PoolObjectBase"}]}]},
   {"name": "Rock", "place": "Quarry/Rock", "position": [-3, 0, -4.2],
-    "overrides": [{"component": "SandTable", "fields": {"_count": UNITS}}]},
-  {"name": "FarRock", "place": "Quarry/Rock", "position": [10, 0, 10]}
+    "overrides": [{"component": "SandTable", "fields": {"_count": UNITS, "_pointForDeliver": "RockPoint"}}]},
+  {"name": "RockPoint", "position": [-1.7, 0, -4.2]},
+  {"name": "FarRock", "place": "Quarry/Rock", "position": [10, 0, 10]},
+  {"name": "Worker", "place": "Actors/Worker", "position": [1, 0, -4.2]}
 ]})";
 
 }  // namespace
@@ -66,6 +69,10 @@ Sandforge::Deliver& QuarryFixture::Player() {
 
 Sandforge::SandTable& QuarryFixture::Rock() {
     return *engine.ActiveScene().Find("Rock")->GetComponent<Sandforge::SandTable>();
+}
+
+Sandforge::Deliver& QuarryFixture::Worker() {
+    return *engine.ActiveScene().Find("Worker")->GetComponent<Sandforge::Deliver>();
 }
 
 Sandforge::SandTable& QuarryFixture::FarRock() {

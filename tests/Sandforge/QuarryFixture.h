@@ -3,7 +3,7 @@
 // level entry, a walkable surface, a camera, a sand pool, the player from the shared Data
 // and one rock placed in front of where the player starts, close enough that the player
 // stands in the rock's volume and its look-ahead meets the rock. A second rock stands far
-// off for calls made by hand.
+// off for calls made by hand, and an idle worker waits beside the first.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,8 @@ protected:
     Sandforge::Deliver& Player();
     Sandforge::SandTable& Rock();
     Sandforge::SandTable& FarRock();
+    /// An idle worker from the game's template, standing clear of both rocks.
+    Sandforge::Deliver& Worker();
     /// Game times at which ROCK_IS_EMPTY was published, by any rock.
     const std::vector<double>& EmptyMessages() const { return emptyMessages_; }
 

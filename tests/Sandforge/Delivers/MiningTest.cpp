@@ -9,6 +9,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Sandforge/Delivers/DeliverAnimatorController.h"
 #include "Sandforge/QuarryFixture.h"
+#include "Sandforge/Tasks/Task.h"
 
 namespace SandforgeTest {
 namespace {
@@ -72,6 +73,20 @@ TEST_F(MiningTest, AnEmptyRockStopsTheSwingsUntilItGrowsBack) {
     EXPECT_TRUE(Animation().IsHitting());
     RunFor(1.0);
     EXPECT_GE(Backpack(), 4);
+}
+
+TEST_F(MiningTest, AWorkerSentToAMinedRockSwingsItsOwnPickaxeUntilItsBackpackIsFull) {
+    Load(2);
+    RunFor(1.0);  // the player's first unit: the rock is a sand source now
+    Sandforge::Deliver& worker = Worker();
+    Sandforge::SandTable& rock = Rock();
+    worker.Tasks.push_back(Sandforge::Task{rock.PointForDeliver(), 6.0f, Platform::Ref<Sandforge::Table>(&rock),
+                                           Sandforge::TableAction::get});
+    worker.StatWorking();
+    RunFor(8.0);
+    EXPECT_EQ(worker.BackpackStack()->CurrentCountStack, worker.BackpackStack()->MaxCountStack);
+    EXPECT_GE(worker.BackpackStack()->MaxCountStack, 1);
+    EXPECT_EQ(rock.UnitsMined(), 3 + worker.BackpackStack()->CurrentCountStack);
 }
 
 }  // namespace
