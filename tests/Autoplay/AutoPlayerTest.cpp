@@ -48,7 +48,9 @@ TEST(AutoPlayerTest, SpendsTheStartingMoneyOnTheFirstZonesStationsInTimeOrder) {
     int paid = 0;
     for (std::size_t i = 0; i < purchases.size(); ++i) {
         paid += purchases[i].at("price").get<int>();
-        if (i > 0) EXPECT_GT(purchases[i].at("gameSeconds"), purchases[i - 1].at("gameSeconds"));
+        if (i > 0) {
+            EXPECT_GT(purchases[i].at("gameSeconds"), purchases[i - 1].at("gameSeconds"));
+        }
     }
     EXPECT_EQ(paid, 70);
 }
