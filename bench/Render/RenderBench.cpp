@@ -2,18 +2,22 @@
 // frame (the scene and the HUD) after 60 s of autoplay; drawCallsPerFrame1000: the same
 // frame with 1,000 more items lying on the tables; renderFrameMs: one frame of the first
 // case drawn offscreen at 540 x 960 and finished (glFinish), best of the runs. Here the
-// driver is Mesa's llvmpipe, a software rasteriser, as under Xvfb.
+// driver is Mesa's llvmpipe, a software rasteriser, as under Xvfb. renderAllocations: heap
+// allocations of our code in one such frame once warmed up (the driver's own do not count:
+// operator new sees only C++ allocations).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "AllocationCounter.h"
 #include "CommandLine.h"
 #include "Figures.h"
 #include "GameApp.h"
@@ -92,6 +96,9 @@ void RenderFrame(benchmark::State& state) {
     };
     frame();
     const int drawCalls = renderer.Stats().drawCalls;
+    const std::uint64_t allocationsBefore = Bench::AllocationCount();
+    frame();
+    const std::uint64_t allocations = Bench::AllocationCount() - allocationsBefore;
     double best = 1e300;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -107,6 +114,7 @@ void RenderFrame(benchmark::State& state) {
     Bench::ReportFigure("drawCallsPerFrame", drawCalls);
     Bench::ReportFigure("drawCallsPerFrame1000", renderer.Stats().drawCalls);
     Bench::KeepLowest("renderFrameMs", best);
+    Bench::KeepHighest("renderAllocations", static_cast<double>(allocations));
 }
 
 }  // namespace
