@@ -36,6 +36,9 @@ void PlayerMove::OnDisable() { _speedCoroutine.Dispose(); }
 void PlayerMove::InitMover() {
     if (const JoystickController* controller = _joystickController.Get()) {
         Platform::GameObject& copy = Platform::Instantiate(controller->gameObject(), nullptr);
+        // The stop message switches the configured object off; when that is a template shared
+        // by later levels, their copies must still show a joystick.
+        if (!copy.ActiveSelf()) copy.SetActive(true);
         const JoystickController* copied = copy.GetComponent<JoystickController>();
         _joystick.Reset(copied != nullptr ? copied->Joystick() : nullptr);
     }

@@ -117,6 +117,15 @@ TEST_F(PlayerMoveTest, TheStopMessageEndsTheWalkForGood) {
     EXPECT_EQ(glm::length(Hold(Key::D, 0.5)), 0.0f);
 }
 
+TEST_F(PlayerMoveTest, AJoystickObjectSwitchedOffByAnEarlierStopStillGivesAWorkingCopy) {
+    joystickTemplate->SetActive(false);
+    Publish(StateGame::START_GAME);
+    ASSERT_NE(move.CurrentJoystick(), nullptr);
+    EXPECT_TRUE(move.CurrentJoystick()->IsActiveAndEnabled());
+    Hold(Key::D, 0.2);
+    EXPECT_NEAR(Hold(Key::D, 1.0).x, kSpeed, 0.05f);
+}
+
 TEST_F(PlayerMoveTest, EachStartMessageSteersWithAFreshCopyButOneWalk) {
     Publish(StateGame::START_GAME);
     const Platform::Joystick* first = move.CurrentJoystick();
