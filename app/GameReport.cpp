@@ -117,7 +117,8 @@ int UpgradeLevels(const Sandforge::LevelManager::PropertyDeliver& property) {
 }
 
 /// What the shop sold: stations (each purchase spot whose station is bought, whichever
-/// run bought it), upgrades (carrier upgrades and factory levels) and this run's purchases.
+/// run bought it), upgrades (carrier upgrades and factory levels), and this run's
+/// purchases and refusals.
 void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const Sandforge::Data& data) {
     int stationsBought = 0;
     int factoryLevels = 0;
@@ -143,6 +144,7 @@ void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const S
         purchases.push_back({{"name", purchase.name}, {"price", purchase.price}, {"gameSeconds", purchase.gameSeconds}});
     }
     report["purchases"] = std::move(purchases);
+    report["purchasesRefused"] = data.Purchases().Refused();
 }
 
 std::string TextOf(const Platform::Text* text) { return text != nullptr ? text->GetText() : std::string(); }

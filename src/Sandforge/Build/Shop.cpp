@@ -22,6 +22,7 @@ bool Shop::Buy(int price) {
     if (_data == nullptr) return false;
     if (_data->Level().money.Value() < price) {
         Platform::Log::Info("Need more coins!");
+        _data->Purchases().AddRefusal();
         return false;
     }
     DecCoins(price);

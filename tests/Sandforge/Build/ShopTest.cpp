@@ -231,6 +231,7 @@ TEST_F(ShopTest, OneCoinShortChangesNothingAndThePopupStaysUsable) {
     EXPECT_FALSE(Active("Zone2"));
     EXPECT_NE(Platform::Log::History().find("Need more coins!"), std::string::npos);
     EXPECT_TRUE(SharedData().Purchases().Purchases().empty());
+    EXPECT_EQ(SharedData().Purchases().Refused(), 1);
 
     Level().money = 40;
     Click("BuyButton");

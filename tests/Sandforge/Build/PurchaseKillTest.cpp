@@ -1,0 +1,122 @@
+// A purchase survives the game being killed right after it: the game runs in a window on
+// a display of the test's own (a virtual X server, so frames follow the clock), buys the
+// furnace at its spot, and is killed with SIGKILL as soon as its log says so, long before
+// the next save of the progress. The next start shows the furnace bought and its price
+// paid: neither a station for free nor money spent for nothing.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace SandforgeTest {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kLevel = "scenarios/levels/prices.json";
+
+/// Starts `argv` with `display` as its X display; the child's pid, or -1.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(SANDFORGE_SOURCE_DIR) != 0) _exit(127);
+    setenv("DISPLAY", display.c_str(), 1);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+/// A virtual X server on a free display number; stopped with the object.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(pipeFds[0]);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            const std::string fd = std::to_string(pipeFds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        // The server writes its display number once it accepts clients.
+        char buffer[16] = {};
+        const ssize_t got = pid_ > 0 ? read(pipeFds[0], buffer, sizeof buffer - 1) : -1;
+        close(pipeFds[0]);
+        if (got > 0) name_ = ":" + std::string(buffer, static_cast<std::size_t>(got - (buffer[got - 1] == '\n')));
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    /// Empty when no server could be started.
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+TEST(PurchaseKillTest, AGameKilledRightAfterAPurchaseKeepsTheStationAndItsPrice) {
+    const TempDir dir;
+    const std::string save = (dir.Path() / "save.db").string();
+    const std::string log = (dir.Path() / "game.log").string();
+    const std::string script = dir.Write("buy.txt", "1.0 click FurnaceBuy\n").string();
+
+    const VirtualDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no Xvfb to give the game a window";
+    const pid_t game = Spawn({SANDFORGE_BINARY, "--level", kLevel, "--reset", "--save", save, "--input", script,
+                              "--log", log, "--width", "160", "--height", "240"},
+                             display.Name());
+    ASSERT_GT(game, 0);
+    bool bought = false;
+    for (int i = 0; i < 4000 && !bought; ++i) {
+        bought = ReadFile(log).find("Successfully!") != std::string::npos;
+        int status = 0;
+        if (!bought && waitpid(game, &status, WNOHANG) == game) {
+            GTEST_SKIP() << "the game could not open its window here: " << ReadFile(log);
+        }
+        if (!bought) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    ASSERT_TRUE(bought) << ReadFile(log);
+
+    const RunResult next = RunGame("--headless --seconds 0.5 --report - --level " + std::string(kLevel) + " --save " +
+                                   Quoted(save));
+    ASSERT_EQ(next.status, 0) << next.err;
+    const json report = json::parse(next.out);
+    EXPECT_EQ(report.at("stationsBought"), 1);
+    EXPECT_EQ(report.at("money"), 0);
+    EXPECT_EQ(report.at("level"), 1);
+    EXPECT_EQ(report.at("zonesOpen"), 2);
+}
+
+}  // namespace
+}  // namespace SandforgeTest
