@@ -90,7 +90,8 @@ TEST_F(SiteScreenshotTest, TheMainScreenShowsTheStartButton) {
     }
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
-    const json* rect = FindRect(json::parse(ReadFile(SANDFORGE_SOURCE_DIR "/levels/site.json")), "StartButton");
+    const json site = json::parse(ReadFile(SANDFORGE_SOURCE_DIR "/levels/site.json"));
+    const json* rect = FindRect(site, "StartButton");
     ASSERT_NE(rect, nullptr) << "the level has no StartButton";
     const glm::vec2 centre = Vec2(*rect, "anchor", glm::vec2(0.5f)) * glm::vec2(kWidth, kHeight) +
                              Vec2(*rect, "anchoredPosition", glm::vec2(0.0f));
