@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include <glm/common.hpp>
 #include <imgui.h>
 
 #include "Platform/UI/Image.h"
@@ -21,6 +22,7 @@ glm::vec2 AlignmentOf(Platform::TextAnchor anchor) {
     return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
 }
 
+constexpr float kArrowNotch = 0.3f;  // of the arrow's length, from its base
 constexpr float kShadowOffset = 1.5f;  // points: a soft drop shadow keeps text readable over the world
 constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.45f};
 
@@ -42,9 +44,12 @@ void WidgetPainter::Image(const Platform::Image& image, const Platform::Rect& re
 }
 
 void WidgetPainter::Arrow(const Platform::Image& image, const std::array<glm::vec2, 4>& corners, glm::vec4 tint) const {
-    const glm::vec2 tip = ToPoints((corners[2] + corners[3]) * 0.5f);
-    list_.AddTriangleFilled(ToVec(ToPoints(corners[0])), ToVec(ToPoints(corners[1])), ToVec(tip),
-                            ToColor(image.Color() * tint));
+    // A dart: the base is cut in towards the tip, so the point reads at any turn.
+    const glm::vec2 tip = (corners[2] + corners[3]) * 0.5f;
+    const glm::vec2 notch = glm::mix((corners[0] + corners[1]) * 0.5f, tip, kArrowNotch);
+    const ImU32 color = ToColor(image.Color() * tint);
+    list_.AddTriangleFilled(ToVec(ToPoints(corners[0])), ToVec(ToPoints(tip)), ToVec(ToPoints(notch)), color);
+    list_.AddTriangleFilled(ToVec(ToPoints(notch)), ToVec(ToPoints(tip)), ToVec(ToPoints(corners[1])), color);
 }
 
 void WidgetPainter::Panel(const Platform::Rect& rect, glm::vec4 color) const { Fill(rect, color, true); }

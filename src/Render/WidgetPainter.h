@@ -31,8 +31,8 @@ public:
 
     /// `tint` multiplies the image's colour (a button that cannot be pressed is dimmed).
     void Image(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const;
-    /// The "Arrow" sprite: a triangle pointing from the widget's local bottom edge to the
-    /// middle of its top edge, given the widget's corners on the screen (UIRect::ScreenCorners).
+    /// The "Arrow" sprite: a dart pointing from the widget's local bottom edge to the middle
+    /// of its top edge, given the widget's corners on the screen (UIRect::ScreenCorners).
     void Arrow(const Platform::Image& image, const std::array<glm::vec2, 4>& corners, glm::vec4 tint) const;
     /// A plain rounded panel: a button without an image of its own.
     void Panel(const Platform::Rect& rect, glm::vec4 color) const;

@@ -1,6 +1,7 @@
 // Screenshots of the default level as a player sees it on a phone-sized screen: the main
-// screen's start button stands out from what is behind it, and once the game has started
-// the follow camera keeps the player in the middle of the picture.
+// screen's start button stands out from what is behind it, once the game has started
+// the follow camera keeps the player in the middle of the picture, and an arrow to an
+// off-screen place stands at the screen's edge.
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -163,6 +164,40 @@ TEST_F(SiteScreenshotTest, AfterTheStartThePlayerIsInTheMiddleThird) {
     EXPECT_LT(centre.x, kWidth * 2.0f / 3.0f);
     EXPECT_GT(centre.y, kHeight / 3.0f);
     EXPECT_LT(centre.y, kHeight * 2.0f / 3.0f);
+}
+
+// A copy of the level with a plain border arrow aimed at the third zone's far factory,
+// painted a colour nothing else in the level has.
+TEST_F(SiteScreenshotTest, AnArrowToAnOffScreenPlaceStandsAtTheEdge) {
+    const fs::path site = dir.Path() / "site";
+    fs::create_directories(site);
+    fs::copy(SANDFORGE_SOURCE_DIR "/levels", site / "levels", fs::copy_options::recursive);
+    fs::copy(SANDFORGE_SOURCE_DIR "/resources", site / "resources", fs::copy_options::recursive);
+    json level = json::parse(ReadFile(site / "levels/site.json"));
+    level["objects"].push_back(json::parse(R"({"name": "Arrows", "place": "ArrowsContainer", "children": [
+        {"name": "ToFactory", "place": "BorderArrow", "overrides": [
+          {"component": "BorderArrow", "fields": {"_target": "Zone3/RubyFactory"}},
+          {"path": "Pivot/Head", "component": "Image", "fields": {"color": [1, 0, 1, 1]}}]}]})"));
+    dir.Write("site/levels/site.json", level.dump());
+
+    Picture shot;
+    if (!Shoot("--at 3 --autoplay", &shot, site)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    int count = 0;
+    int inner = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const glm::vec3 c = shot.At(x, y);
+            if (c.r > 0.8f && c.b > 0.8f && c.g < 0.2f) {
+                ++count;
+                if (x > 150 && x < kWidth - 150 && y > 150 && y < kHeight - 150) ++inner;
+            }
+        }
+    }
+    EXPECT_GT(count, 300) << "no arrow in the picture";
+    EXPECT_EQ(inner, 0) << "the arrow is not at the edge";
 }
 
 }  // namespace

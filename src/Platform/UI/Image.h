@@ -21,7 +21,7 @@ public:
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     /// The sprite's name, as the renderer's sprite set knows it; empty draws a plain rectangle,
-    /// "Arrow" a triangle pointing along the widget's local up axis that turns with it.
+    /// "Arrow" a dart pointing along the widget's local up axis that turns with it.
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string_view sprite) { sprite_.assign(sprite); }
     glm::vec4 Color() const { return color_; }

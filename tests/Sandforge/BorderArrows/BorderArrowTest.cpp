@@ -9,6 +9,7 @@
 #include "Platform/Core/World.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UIRect.h"
 #include "Sandforge/BorderArrows/BorderArrow.h"
 #include "Sandforge/BorderArrows/BorderArrowFactory.h"
 #include "Sandforge/LevelFixture.h"
@@ -181,13 +182,26 @@ TEST_F(BorderArrowTest, EachFactoryMakesItsOwnLastingContainerFromTheShippedTemp
     EXPECT_EQ(&container->GetScene(), &engine.PersistentScene());
     EXPECT_EQ(&other->gameObject().Parent()->GetScene(), &engine.PersistentScene());
 
+    Frames(1);
+    EXPECT_FALSE(plain->gameObject().GetTransform().GetChild(0)->gameObject().ActiveSelf()) << "no target yet";
+
+    // The shipped head is drawn by its corners: its top edge's middle is the tip.
+    plain->SetTarget(&Object("Target").GetTransform());
+    TargetAt({2000, 1500});
+    Frames(1);
+    const Platform::GameObject& head = plain->gameObject().GetTransform().GetChild(0)->GetChild(0)->gameObject();
+    std::array<glm::vec2, 4> corners;
+    ASSERT_TRUE(head.GetComponent<Platform::UIRect>()->ScreenCorners(corners));
+    const glm::vec2 tip = (corners[2] + corners[3]) * 0.5f;
+    const glm::vec2 base = (corners[0] + corners[1]) * 0.5f;
+    EXPECT_NEAR(glm::dot(glm::normalize(tip - base), glm::normalize(glm::vec2(1460, 540))), 1.0f, 1e-4f);
+
     tutor->SetTarget(&Object("Target").GetTransform());
     tutor->SetPlayer(&Object("Player").GetTransform());
     TargetAt({5000, 960});
     Frames(1);
     const Platform::Transform* pivot = tutor->gameObject().GetTransform().GetChild(0);
     EXPECT_NEAR(pivot->LocalPosition().x, 1080 - 80, 0.01f) << "on the tutorial arrow's border track";
-    EXPECT_FALSE(plain->gameObject().GetTransform().GetChild(0)->gameObject().ActiveSelf()) << "no target yet";
 }
 
 }  // namespace
