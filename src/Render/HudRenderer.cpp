@@ -120,9 +120,7 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& s
         Platform::Rect area = widget.rect->ScreenRect();
         float zoom = 1.0f;
         if (const ScalePoses::Entry* popup = scales.Empty() ? nullptr : scales.Find(*widget.node)) {
-            // About the middle of the opening or closing object's own rectangle, if it has one.
-            const Platform::UIRect* rootRect = popup->root->gameObject().GetComponent<Platform::UIRect>();
-            const glm::vec2 centre = rootRect != nullptr ? rootRect->ScreenRect().Center() : area.Center();
+            const glm::vec2 centre = ScaleCentre(canvas, *popup->root);
             zoom = popup->factor;
             area = {centre + (area.min - centre) * zoom, centre + (area.max - centre) * zoom};
         }
@@ -144,6 +142,15 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& s
             painter.Text(*widget.text, area, pixels);
         }
     }
+}
+
+glm::vec2 HudRenderer::ScaleCentre(const Platform::Canvas& canvas, const Platform::Transform& root) {
+    // The middle of the opening or closing object's own rectangle; else the middle of the
+    // screen for a screen canvas, or the object's origin as the camera sees it.
+    if (const Platform::UIRect* rect = root.gameObject().GetComponent<Platform::UIRect>()) return rect->ScreenRect().Center();
+    if (canvas.IsScreenSpace()) return canvas.GetWorld().GetScreen().Size() * 0.5f;
+    const Platform::Camera* camera = canvas.ViewCamera();
+    return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(root.Position())) : glm::vec2(root.Position());
 }
 
 void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const {

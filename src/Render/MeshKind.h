@@ -8,5 +8,6 @@ namespace Render {
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Gem, Rock, Blob, Ground };
 
 inline constexpr int kMeshKindCount = 9;
+static_assert(static_cast<int>(MeshKind::Ground) + 1 == kMeshKindCount, "every kind is counted");
 
 }  // namespace Render

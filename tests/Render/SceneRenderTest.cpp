@@ -21,6 +21,7 @@
 #include "Render/FrameStats.h"
 #include "Render/RenderTarget.h"
 #include "Render/Renderer.h"
+#include "Render/ScalePoses.h"
 #include "Render/Screenshot.h"
 
 namespace {
@@ -214,7 +215,7 @@ TEST_F(SceneRenderTest, TheReadoutShowsInTheCornerWhenToggled) {
     EXPECT_DOUBLE_EQ(stats.frameMs, 16.7);
 }
 
-// A popup closing by its animator shrinks its widgets towards their middle.
+// A screen canvas closing by its animator shrinks its widgets towards the screen's middle.
 TEST_F(SceneRenderTest, AClosingPopupShrinksItsWidgets) {
     GameObject* hud = engine.ActiveScene().Find("Hud");
     ASSERT_NE(hud, nullptr);
@@ -227,15 +228,19 @@ TEST_F(SceneRenderTest, AClosingPopupShrinksItsWidgets) {
     std::string error;
     if (!Draw(&error)) GTEST_SKIP() << "no OpenGL ES here: " << error;
 
-    // The bar is 300 pixels wide and filled on its left half; about half way through the
-    // close it is half as wide about its middle.
+    // The bar is filled on its left half; part way through the close it is drawn smaller,
+    // nearer the middle of the screen, and no longer where it stood.
+    const float factor = Render::ScalePoses::Shrink(animator->NormalizedTime());
+    ASSERT_GT(factor, 0.2f);
+    ASSERT_LT(factor, 0.8f);
+    const glm::vec2 middle(kWidth / 2.0f, kHeight / 2.0f);
     const Platform::Rect bar = barRect->ScreenRect();
-    const float y = bar.Center().y;
-    const glm::vec3 nearMiddle = At(glm::vec2(bar.Center().x - 40.0f, y));
-    const glm::vec3 outerQuarter = At(glm::vec2(bar.Center().x - 110.0f, y));
-    EXPECT_GT(nearMiddle.g, 0.95f);
-    EXPECT_LT(nearMiddle.r, 0.05f);
-    EXPECT_FALSE(outerQuarter.g > 0.95f && outerQuarter.r < 0.05f) << "the bar did not shrink";
+    const glm::vec2 filled(bar.min.x + bar.Size().x * 0.25f, bar.Center().y);
+    const glm::vec3 moved = At(middle + (filled - middle) * factor);
+    const glm::vec3 left = At(filled);
+    EXPECT_GT(moved.g, 0.95f);
+    EXPECT_LT(moved.r, 0.05f);
+    EXPECT_FALSE(left.g > 0.95f && left.r < 0.05f) << "the bar did not shrink";
 }
 
 // Items are drawn instanced: a thousand more gems, figures and rocks add instances, not
