@@ -48,7 +48,7 @@ Shopper::Offer Shopper::Choose(int money) const {
     Offer station;
     for (const Platform::Ref<Sandforge::BuildView>& ref : stations_) {
         const Sandforge::BuildView* spot = ref.Get();
-        if (spot == nullptr || !Shows(&spot->gameObject())) continue;
+        if (spot == nullptr || !Open(&spot->gameObject())) continue;
         const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()), spot->ShownPrice()};
         if (cheaper(offer, station)) station = offer;
     }
@@ -59,13 +59,13 @@ Shopper::Offer Shopper::Choose(int money) const {
     Offer upgrade;
     for (const Platform::Ref<Sandforge::BuildView>& ref : factoryLevels_) {
         const Sandforge::BuildView* spot = ref.Get();
-        if (spot == nullptr || !Shows(&spot->gameObject())) continue;
+        if (spot == nullptr || !Open(&spot->gameObject())) continue;
         const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()), spot->ShownPrice()};
         if (cheaper(offer, upgrade)) upgrade = offer;
     }
     for (const Platform::Ref<Sandforge::BuildUpgrade>& ref : carriers_) {
         const Sandforge::BuildUpgrade* spot = ref.Get();
-        if (spot == nullptr || !Shows(&spot->gameObject()) || spot->Record() == nullptr) continue;
+        if (spot == nullptr || !Open(&spot->gameObject()) || spot->Record() == nullptr) continue;
         const Sandforge::LevelManager::PropertyDeliver& record = *spot->Record();
         const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()), record.speedPrice};
         const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()), record.holdCountPrice};
@@ -74,6 +74,11 @@ Shopper::Offer Shopper::Choose(int money) const {
         if (cheaper(speed, upgrade)) upgrade = speed;
     }
     return upgrade.spot != nullptr && upgrade.price <= spare ? upgrade : Offer{};
+}
+
+bool Shopper::Open(const Platform::GameObject* spot) const {
+    if (!Shows(spot)) return false;
+    return spot != givenUp_ || engine_.GetTime().TimeSinceStart() - givenUpAt_ > kRetryAfter;
 }
 
 bool Shopper::Step(const Sandforge::Deliver& player, int money) {
@@ -99,7 +104,13 @@ bool Shopper::Step(const Sandforge::Deliver& player, int money) {
 bool Shopper::Buy(const Sandforge::Deliver& player) {
     const double now = engine_.GetTime().TimeSinceStart();
     if (pressedAt_ >= 0.0) return now - pressedAt_ >= kAfterPress;
-    if (!Shows(target_.spot) || now - since_ > kGiveUpSeconds) return true;
+    if (!Shows(target_.spot)) return true;
+    if (now - since_ > kGiveUpSeconds) {
+        // Out of reach for now: the rest of the game goes on, and it tries again later.
+        givenUp_ = target_.spot;
+        givenUpAt_ = now;
+        return true;
+    }
     if (!walker_.WalkTo(player.transform().Position(), target_.spot->GetTransform().Position(), kOnSpot)) return false;
     if (!Shows(target_.popup) || !OnlyOpenPopup()) return false;
     engine_.GetInput().ClickButton(target_.button->Name());

@@ -35,6 +35,8 @@ public:
     static constexpr double kGiveUpSeconds = 25.0;
     /// How long it waits after a press for the purchase to show.
     static constexpr double kAfterPress = 0.3;
+    /// How long a spot it gave up on is left alone.
+    static constexpr double kRetryAfter = 60.0;
 
     Shopper(Platform::Engine& engine, JoystickHand& hand, Walker& walker);
 
@@ -54,6 +56,8 @@ private:
     void Gather();
     /// The next thing to buy with `money`, or an offer without a spot.
     Offer Choose(int money) const;
+    /// A spot on show that it has not just given up on.
+    bool Open(const Platform::GameObject* spot) const;
     /// True once the press is done (or given up).
     bool Buy(const Sandforge::Deliver& player);
     /// Only the target's popup with this button is open, so the click reaches it alone.
@@ -68,6 +72,8 @@ private:
     std::vector<Platform::Ref<Sandforge::BuildUpgrade>> carriers_;
     std::vector<const Platform::GameObject*> popups_;
     Offer target_;
+    const Platform::GameObject* givenUp_ = nullptr;
+    double givenUpAt_ = 0.0;
     double since_ = 0.0;
     double pressedAt_ = -1.0;
 };
