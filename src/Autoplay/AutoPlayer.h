@@ -1,9 +1,11 @@
 #pragma once
 // The built-in player (--autoplay): it plays through the input a person has, feeding it
-// between frames. It presses the main screen's start button, walks by the joystick to the
-// nearest rock that still shows sand, stands facing it while the pickaxe fills the
-// backpack, and waits there once the backpack is full. Whenever the money covers the next
-// purchase it goes shopping first, then mines on.
+// between frames. It presses the main screen's start button, then plays the first loop,
+// choosing its next errand by what the piles show: it mines at the nearest rock that still
+// shows sand until the backpack is full, gives the sand to the factory, takes the products
+// from the factory's exit into its hands, lays them on the sell table and stands at the
+// cash desk while cash lies there. Whenever the money covers the next purchase it goes
+// shopping first. Every walk is by the joystick along the navigation path.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
 #include <vector>
@@ -21,8 +23,12 @@ class Engine;
 }
 
 namespace Sandforge {
+class BuyTable;
+class Data;
 class Deliver;
+class FactoryTable;
 class SandTable;
+class Table;
 }  // namespace Sandforge
 
 namespace Autoplay {
@@ -36,6 +42,10 @@ public:
     /// How far from a rock's centre it stands to mine: inside the rock's volume, with the
     /// pickaxe's reach on the rock.
     static constexpr float kStandOff = 1.3f;
+    /// How far from the cash desk's centre it stands, on the side away from the buyers.
+    static constexpr float kDeskStandOff = 1.05f;
+    /// Standing spots tried round a rock.
+    static constexpr int kSpotsRound = 8;
 
     explicit AutoPlayer(Platform::Engine& engine);
     AutoPlayer(const AutoPlayer&) = delete;
@@ -43,13 +53,34 @@ public:
     ~AutoPlayer();
 
 private:
-    enum class Activity { Starting, Mining, Waiting };
+    enum class Activity { Starting, Mining, Feeding, Collecting, Selling, Cashing, Waiting };
 
     void AfterFrame();
-    void Mine(const Sandforge::Deliver& player);
+    /// The next errand, by what the piles show.
+    Activity Choose(const Sandforge::Deliver& player) const;
+    void Begin(Activity activity);
+    /// One frame of the current errand; false once it is done.
+    bool Do(const Sandforge::Deliver& player);
+    /// One frame of mining; false once the backpack is full or no rock shows sand.
+    bool Mine(const Sandforge::Deliver& player);
+    /// Walks to `spot` at `station` and stands there while `stay` holds; false once it no
+    /// longer does. `served` is the count that changes as the station serves it; while
+    /// something is `owed` and it does not change, it steps out and comes in again.
+    bool StandAt(const Sandforge::Deliver& player, const Sandforge::Table& station, glm::vec3 spot, bool stay,
+                 int served, bool owed);
+    /// A walk starts from `at`: the stall watch starts afresh.
+    void StartWalk(glm::vec3 at);
+    /// True once the character has stood still for a moment while walking.
+    bool Stalled(glm::vec3 at);
     /// Faces the rock from where the character stands; true once it does.
     bool FaceRock(const Sandforge::Deliver& player, glm::vec3 rock);
     void ChooseRock(glm::vec3 from);
+    /// Where to stand to mine the rock at `centre`, coming from `from`.
+    glm::vec3 MiningSpot(glm::vec3 from, glm::vec3 centre);
+    bool AnyRockShowsSand() const;
+    /// The stations of the first loop, found once in the scene.
+    void FindStations();
+    glm::vec3 DeskSpot() const;
     static bool ShowsSand(const Sandforge::SandTable& rock);
 
     Platform::Engine& engine_;
@@ -57,10 +88,27 @@ private:
     Walker walker_;
     Shopper shopper_;
     Activity activity_ = Activity::Starting;
+    Sandforge::Data* data_ = nullptr;
+    Platform::Ref<Sandforge::FactoryTable> factory_;
+    Platform::Ref<Sandforge::Table> exit_;
+    Platform::Ref<Sandforge::Table> sell_;
+    Platform::Ref<Sandforge::BuyTable> desk_;
     std::vector<Platform::Ref<Sandforge::SandTable>> rocks_;
     Platform::Ref<Sandforge::SandTable> rock_;
+    /// A rock that did not serve it on this errand.
+    Platform::Ref<Sandforge::SandTable> shunned_;
     glm::vec3 spot_{0.0f};
     bool atRock_ = false;
+    bool atSpot_ = false;
+    bool shopping_ = false;
+    bool steppingOut_ = false;
+    glm::vec3 stepOut_{0.0f};
+    int servedSeen_ = 0;
+    double servedAt_ = 0.0;
+    glm::vec3 stallFrom_{0.0f};
+    double stallSince_ = 0.0;
+    int sandSeen_ = 0;
+    double lastSand_ = 0.0;
     Platform::Subscription frames_;
 };
 

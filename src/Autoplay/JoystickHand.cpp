@@ -38,6 +38,9 @@ void JoystickHand::Steer(glm::vec3 direction, float tilt) {
     if (joystick == nullptr) return;
     Platform::Input& input = engine_.GetInput();
     if (!down_) {
+        // A lift and a press between the same two frames would read as a tap that ended at
+        // once, whatever the joystick shows: the thumb goes down again a frame later.
+        if (engine_.GetTime().FrameCount() == releasedAt_) return;
         // The joystick appears where the thumb lands; the drag follows from the next frame.
         base_ = engine_.GetScreen().Size() * kPressAt;
         input.PointerDown(base_);
@@ -58,6 +61,7 @@ void JoystickHand::Release() {
     if (!down_) return;
     engine_.GetInput().PointerUp();
     down_ = false;
+    releasedAt_ = engine_.GetTime().FrameCount();
 }
 
 }  // namespace Autoplay

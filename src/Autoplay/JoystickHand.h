@@ -33,6 +33,7 @@ private:
     Platform::Engine& engine_;
     glm::vec2 base_{0.0f};
     bool down_ = false;
+    long releasedAt_ = -1;
 };
 
 }  // namespace Autoplay

@@ -17,6 +17,11 @@ constexpr float kSlowDownWithin = 1.0f;
 float Flat(glm::vec3 v) { return glm::length(glm::vec3(v.x, 0.0f, v.z)); }
 }  // namespace
 
+bool Walker::Reaches(glm::vec3 from, glm::vec3 to) {
+    const int count = engine_.Navigation().FindPath(from, to, corners_.data(), kMaxCorners);
+    return count > 0 && Flat(corners_[static_cast<std::size_t>(count - 1)] - to) < kCornerReached;
+}
+
 bool Walker::WalkTo(glm::vec3 from, glm::vec3 to, float within) {
     if (Flat(to - from) <= within) {
         hand_.Release();

@@ -23,6 +23,8 @@ public:
     /// One frame of the walk from `from` to `to`. True, with the thumb lifted, once within
     /// `within` of `to` (on the ground plane).
     bool WalkTo(glm::vec3 from, glm::vec3 to, float within);
+    /// The navigation path from `from` ends at `to` itself, not short of it.
+    bool Reaches(glm::vec3 from, glm::vec3 to);
 
 private:
     static constexpr int kMaxCorners = 16;

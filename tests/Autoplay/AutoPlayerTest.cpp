@@ -1,6 +1,6 @@
 // The built-in player on the default level: it starts the game, spends the starting money
-// on the first zone's stations at their purchase spots, walks by the joystick to a rock and
-// mines until the backpack is full, then stays where it is.
+// on the first zone's stations at their purchase spots and plays the first loop: it mines,
+// feeds the factory, sells the products and collects the cash.
 
 #include <gtest/gtest.h>
 
@@ -22,19 +22,17 @@ json AutoplayReport(const TempDir& dir, int seconds) {
     return report;
 }
 
-TEST(AutoPlayerTest, MinesAFullBackpackAtTheNearestRockAndWaitsThere) {
+TEST(AutoPlayerTest, PlaysTheFirstLoopAndEverythingItEarnsIsInItsMoneyOrItsPurchases) {
     const TempDir dir;
-    const json early = AutoplayReport(dir, 15);
-    const json late = AutoplayReport(dir, 60);
-    for (const json* report : {&early, &late}) {
-        EXPECT_EQ(report->at("player").at("backpack"), report->at("player").at("backpackMax"));
-        EXPECT_EQ(report->at("player").at("backpackMax"), 3);
-        EXPECT_EQ(report->at("sandMined"), 3);
-        EXPECT_EQ(report->at("player").at("hands"), 0);
-    }
-    EXPECT_EQ(early.at("player").at("position"), late.at("player").at("position"));
-    // From the last purchase spot, at the factory, it went to the quarry on the left.
-    EXPECT_LT(late.at("player").at("position")[0].get<double>(), -2.5);
+    const json report = AutoplayReport(dir, 300);
+    EXPECT_GE(report.at("sandMined"), 10);
+    EXPECT_GE(report.at("itemsMade"), 10);
+    EXPECT_GE(report.at("itemsSold"), 5);
+    EXPECT_GE(report.at("buyersServed"), 5);
+    EXPECT_GT(report.at("moneyEarned"), 0);
+    int spent = 0;
+    for (const json& purchase : report.at("purchases")) spent += purchase.at("price").get<int>();
+    EXPECT_EQ(report.at("money"), 70 + report.at("moneyEarned").get<int>() - spent);
 }
 
 TEST(AutoPlayerTest, SpendsTheStartingMoneyOnTheFirstZonesStationsInTimeOrder) {
