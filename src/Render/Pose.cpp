@@ -18,6 +18,7 @@ constexpr int kVacuum = Animator::StringToHash("Vacuum");
 constexpr int kHitClip = Animator::StringToHash("Hit");
 constexpr int kHoldClip = Animator::StringToHash("Hold");
 constexpr int kVacuumClip = Animator::StringToHash("Vacuum");
+constexpr int kWalkClip = Animator::StringToHash("Speed");
 constexpr double kStridesPerSecond = 1.6;
 
 }  // namespace
@@ -33,6 +34,8 @@ Pose Pose::Of(const Animator* animator, double seconds) {
     pose.hold = animator->GetBool(kHold) || clip == kHoldClip ? 1.0f : 0.0f;
     pose.vacuum = animator->GetBool(kVacuum) || clip == kVacuumClip ? 1.0f : 0.0f;
     if (clip == kHitClip) pose.swing = std::clamp(animator->NormalizedTime(), 0.0f, 1.0f);
+    // A looping walk clip sets the stride's pace and phase, so walkers do not step in time.
+    if (clip == kWalkClip) pose.phase = animator->NormalizedTime() * glm::two_pi<float>();
     return pose;
 }
 

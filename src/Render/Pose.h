@@ -1,8 +1,9 @@
 #pragma once
 // How a character stands this frame, read from its animator's parameters and clip: the
-// walking stride from the float "Speed", the carrying pose from the bool "Hold" (or the
-// "Hold" clip), the vacuum pose from "Vacuum", and the pickaxe swing while the "Hit"
-// clip plays. A character without an animator stands still.
+// walking stride from the float "Speed" (its cycle from the looping "Speed" clip while it
+// plays, else from game time), the carrying pose from the bool "Hold" (or the "Hold"
+// clip), the vacuum pose from "Vacuum", and the pickaxe swing while the "Hit" clip plays.
+// A character without an animator stands still.
 
 namespace Platform {
 class Animator;

@@ -68,6 +68,18 @@ TEST(FigureBuilderTest, TheAnimatorsParametersAndClipMakeThePose) {
     EXPECT_NEAR(pose.swing, animator->NormalizedTime(), 1e-6f);
     EXPECT_GT(pose.swing, 0.0f);
 
+    Platform::GameObject& runner = engine.ActiveScene().CreateObject("Runner");
+    auto* running = runner.AddComponent<Platform::Animator>();
+    Platform::AnimationClip stride;
+    stride.name = "Speed";
+    stride.duration = 0.6f;
+    stride.loop = true;
+    running->SetStateMachine({stride}, {{"Run", "Speed", 1.0f}}, {});
+    for (int i = 0; i < 3; ++i) engine.Step(0.1);
+    EXPECT_NEAR(Pose::Of(running, 1.0).phase, running->NormalizedTime() * glm::two_pi<float>(), 1e-5f)
+        << "the walk clip's cycle is the stride's";
+    EXPECT_GT(running->NormalizedTime(), 0.0f);
+
     const Pose none = Pose::Of(nullptr, 1.0);
     EXPECT_FLOAT_EQ(none.walk, 0.0f);
     EXPECT_LT(none.swing, 0.0f);
