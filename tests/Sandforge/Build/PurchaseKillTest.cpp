@@ -68,7 +68,7 @@ public:
         char buffer[16] = {};
         const ssize_t got = pid_ > 0 ? read(pipeFds[0], buffer, sizeof buffer - 1) : -1;
         close(pipeFds[0]);
-        if (got > 0) name_ = ":" + std::string(buffer, static_cast<std::size_t>(got - (buffer[got - 1] == '\n')));
+        if (got > 0) name_ = std::string(":").append(buffer, static_cast<std::size_t>(got - (buffer[got - 1] == '\n')));
     }
     ~VirtualDisplay() {
         if (pid_ <= 0) return;
