@@ -4,7 +4,8 @@
 // case drawn offscreen at 540 x 960 and finished (glFinish), best of the runs. Here the
 // driver is Mesa's llvmpipe, a software rasteriser, as under Xvfb. renderAllocations: heap
 // allocations of our code in one such frame once warmed up (the driver's own do not count:
-// operator new sees only C++ allocations).
+// operator new sees only C++ allocations). levelStepAllocations: heap allocations of the
+// next second of play (60 steps of the game, the HUD and the built-in player, no drawing).
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kExtraItems = 1000;
+constexpr int kCountedSteps = 60;
 
 /// 1,000 more items laid out in rows on the level's tables: copies of the items already
 /// in play (so they add instances of meshes the frame draws anyway), or of sand.
@@ -76,6 +78,9 @@ void RenderFrame(benchmark::State& state) {
     Platform::Engine& engine = *app.GetEngine();
     engine.GetScreen().SetSize(kWidth, kHeight);
     for (int i = 0; i < 60 * 60; ++i) engine.Step(kFrame);
+    const std::uint64_t stepBefore = Bench::AllocationCount();
+    for (int i = 0; i < kCountedSteps; ++i) engine.Step(kFrame);
+    const std::uint64_t stepAllocations = Bench::AllocationCount() - stepBefore;
 
     std::string error;
     const auto window = GraphicsWindow::OpenHidden(kWidth, kHeight, &error);
@@ -115,6 +120,7 @@ void RenderFrame(benchmark::State& state) {
     Bench::ReportFigure("drawCallsPerFrame1000", renderer.Stats().drawCalls);
     Bench::KeepLowest("renderFrameMs", best);
     Bench::KeepHighest("renderAllocations", static_cast<double>(allocations));
+    Bench::KeepHighest("levelStepAllocations", static_cast<double>(stepAllocations));
 }
 
 }  // namespace
