@@ -42,6 +42,7 @@ constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of th
 // The one sprite drawn by its corners, so that it turns with its widget (border arrows).
 constexpr std::string_view kArrowSprite = "Arrow";
 constexpr glm::vec4 kReadoutColor{1.0f, 1.0f, 0.6f, 1.0f};
+constexpr glm::vec4 kReadoutBacking{0.0f, 0.0f, 0.0f, 0.55f};
 
 bool IsLive(const Platform::Component* component) { return component != nullptr && component->IsActiveAndEnabled(); }
 
@@ -171,6 +172,8 @@ void HudRenderer::DrawReadout(const FrameStats& stats, const WidgetPainter& pain
     std::snprintf(text, sizeof text, "frame %.1f ms\nlogic %.1f ms\ndraw calls %d\nitems %d", stats.frameMs,
                   stats.logicMs, stats.drawCalls, stats.itemsDrawn);
     const float pixels = screen.y * kReadoutShare;
+    // On a dark backing, so that it reads over the sky and the sand alike.
+    painter.Panel({glm::vec2(0.0f, screen.y - pixels * 5.0f), glm::vec2(pixels * 9.0f, screen.y)}, kReadoutBacking);
     const Platform::Rect corner{glm::vec2(pixels * 0.5f, screen.y - pixels * 4.5f), glm::vec2(screen.x, screen.y - pixels * 0.5f)};
     painter.Block(text, corner, pixels, kReadoutColor);
 }
