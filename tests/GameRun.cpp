@@ -35,6 +35,15 @@ RunResult RunProgram(const std::filesystem::path& program, const std::string& ar
     return result;
 }
 
+bool LacksDrawing(const RunResult& run) {
+    if (run.status != 1) return false;
+    for (const char* reason : {"cannot start SDL video", "cannot open the window", "cannot create an OpenGL ES",
+                               "cannot draw offscreen", "no display"}) {
+        if (run.err.find(reason) != std::string::npos) return true;
+    }
+    return false;
+}
+
 RunResult RunGame(const std::string& args, const std::filesystem::path& cwd) {
     return RunProgram(SANDFORGE_BINARY, args, cwd);
 }

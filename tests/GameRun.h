@@ -24,6 +24,10 @@ std::string Quoted(const std::filesystem::path& path);
 RunResult RunProgram(const std::filesystem::path& program, const std::string& args,
                      const std::filesystem::path& cwd = SANDFORGE_SOURCE_DIR);
 
+/// True when a window or --screenshot run failed for want of a display or an offscreen
+/// OpenGL ES context (exit status 1 with the reason), so its test must skip, saying why.
+bool LacksDrawing(const RunResult& run);
+
 /// Runs the game binary, as RunProgram does.
 RunResult RunGame(const std::string& args, const std::filesystem::path& cwd = SANDFORGE_SOURCE_DIR);
 

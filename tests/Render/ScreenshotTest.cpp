@@ -47,6 +47,7 @@ protected:
                        " " + args);
         return last.status;
     }
+    bool CannotDraw() const { return LacksDrawing(last); }
     const std::string& Stderr() const { return last.err; }
 
     TempDir dir;
@@ -55,7 +56,9 @@ protected:
 
 TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSizeShowingTheScene) {
     const fs::path png = dir.Path() / "frame.png";
-    ASSERT_EQ(Run("--screenshot " + Quoted(png) + " --at 0.5 --width 270 --height 480"), 0) << Stderr();
+    Run("--screenshot " + Quoted(png) + " --at 0.5 --width 270 --height 480");
+    if (CannotDraw()) GTEST_SKIP() << "no offscreen drawing here: " << Stderr();
+    ASSERT_EQ(last.status, 0) << Stderr();
 
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
@@ -86,10 +89,9 @@ TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSizeShowingTheScene) {
 TEST_F(ScreenshotTest, DrawingChangesNoGameState) {
     const fs::path png = dir.Path() / "frame.png";
     ASSERT_EQ(Run("--headless --seconds 0.5 --dump " + Quoted(dir.Path() / "plain.json")), 0) << Stderr();
-    ASSERT_EQ(Run("--screenshot " + Quoted(png) + " --at 0.5 --width 540 --height 960 --dump " +
-                  Quoted(dir.Path() / "drawn.json")),
-              0)
-        << Stderr();
+    Run("--screenshot " + Quoted(png) + " --at 0.5 --width 540 --height 960 --dump " + Quoted(dir.Path() / "drawn.json"));
+    if (CannotDraw()) GTEST_SKIP() << "no offscreen drawing here: " << Stderr();
+    ASSERT_EQ(last.status, 0) << Stderr();
     const std::string plain = ReadFile(dir.Path() / "plain.json");
     EXPECT_NE(plain.find("\"Sandforge\""), std::string::npos) << "the dump lacks the label";
     EXPECT_EQ(ReadFile(dir.Path() / "drawn.json"), plain);
@@ -98,6 +100,7 @@ TEST_F(ScreenshotTest, DrawingChangesNoGameState) {
 TEST_F(ScreenshotTest, AnUnwritableTargetFailsWithOneLine) {
     const fs::path png = dir.Path() / "missing" / "frame.png";
     EXPECT_NE(Run("--screenshot " + Quoted(png) + " --width 64 --height 64"), 0);
+    if (CannotDraw()) GTEST_SKIP() << "no offscreen drawing here: " << Stderr();
     EXPECT_FALSE(fs::exists(png));
     const std::string err = Stderr();
     EXPECT_NE(err.find(png.string()), std::string::npos) << err;

@@ -49,7 +49,7 @@ protected:
                                           " --height " + std::to_string(kHeight) + " --reset --save " +
                                           Quoted(dir.Path() / "save.db") + " " + args,
                                       cwd);
-        if (run.status == 1 && run.err.find("cannot") != std::string::npos) {
+        if (LacksDrawing(run)) {
             skipped = "no offscreen OpenGL ES context here: " + run.err;
             return false;
         }
