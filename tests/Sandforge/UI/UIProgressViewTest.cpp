@@ -50,6 +50,16 @@ TEST_F(UIProgressViewTest, WithoutADurationTheBarJumpsOnTheFirstFrame) {
     EXPECT_FLOAT_EQ(Fill(), 0.25f);
 }
 
+TEST_F(UIProgressViewTest, AnEmptyCapacityShowsAnEmptyBar) {
+    LoadView(0.0f);
+    View().RefreshBackpackValue(1, 4);
+    Frames(1);
+    View().RefreshBackpackValue(2, 0);
+    Frames(1);
+    EXPECT_EQ(Get<Platform::Text>("View").GetText(), "2/0");
+    EXPECT_FLOAT_EQ(Fill(), 0.0f) << "no division by zero";
+}
+
 TEST_F(UIProgressViewTest, MoneyIsAPlainDecimal) {
     LoadView(0.1f);
     for (const auto& [value, text] : {std::pair{0, "0"}, {1250, "1250"}, {-40, "-40"}, {2147483647, "2147483647"}}) {
