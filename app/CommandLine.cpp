@@ -45,7 +45,7 @@ const char* CommandLine::Usage() {
            "                 [--headless] [--seconds N] [--autoplay] [--input FILE]\n"
            "                 [--report FILE|-] [--dump FILE|-] [--schema] [--log FILE]\n"
            "                 [--screenshot FILE] [--at SECONDS] [--width W] [--height H] [--dev]\n"
-           "                 [--marketing-hand]";
+           "                 [--marketing-hand] [--analytics FILE]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -87,6 +87,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--dump") ok = value(&cl.dump);
         else if (arg == "--schema") cl.schema = true;
         else if (arg == "--log") ok = value(&cl.log);
+        else if (arg == "--analytics") ok = value(&cl.analytics);
         else if (arg == "--screenshot") ok = value(&cl.screenshot);
         else if (arg == "--at") ok = number(&cl.at, 0.0, kMaxSeconds);
         else if (arg == "--width") ok = number(&cl.width, kMinSize, kMaxSize);

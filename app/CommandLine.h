@@ -27,6 +27,7 @@ struct CommandLine {
     std::string dump;         // --dump FILE|-
     bool schema = false;      // --schema
     std::string log;          // --log FILE
+    std::string analytics;    // --analytics FILE (empty: analytics.jsonl beside the save)
     std::string screenshot;   // --screenshot FILE
     double at = 0.0;          // --at SECONDS
     int width = 540;          // --width W

@@ -18,6 +18,7 @@
 #include "Platform/Scene/SceneSchema.h"
 #include "Platform/Storage/SqliteSettingsStore.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "AnalyticsJournal.h"
 #include "Autoplay/AutoPlayer.h"
 #include "GameReport.h"
 #include "Sandforge/Core/Data/Data.h"
@@ -34,11 +35,22 @@ namespace {
 constexpr const char* kDefaultLevel = "levels/site.json";
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
+
+/// The save's setting that switches the publisher SDK's integration instance off (0); on when absent.
+constexpr const char* kSdkSetting = "PublisherSdk";
+
+// The reporters of the running game; the services are found through these on every start.
+AnalyticsJournal* g_analytics = nullptr;
+bool g_sdkEnabled = false;
 }  // namespace
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The scene goes first: its reporters send their completion while the journal is open.
+    engine_.reset();
+    if (g_analytics == analytics_.get()) g_analytics = nullptr;
+}
 
 std::string GameApp::DefaultSavePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -114,6 +126,7 @@ int GameApp::Start() {
     }
     if (const int status = OpenSave(); status != kExitOk) return status;
     if (commandLine_.reset) Sandforge::ExtensionModel::DeleteAllData(engine_->Settings());
+    OpenAnalytics();
     engine_->Scenes().SetScenes({level});
     Platform::SceneLoader::InstallSceneList(*engine_);
     engine_->ReplaceActiveScene(std::move(scene));
@@ -145,6 +158,18 @@ int GameApp::OpenSave() {
     }
     engine_->SetSettings(std::move(store));
     return kExitOk;
+}
+
+void GameApp::OpenAnalytics() {
+    const std::string save = commandLine_.save.empty() ? DefaultSavePath() : commandLine_.save;
+    analytics_ = std::make_unique<AnalyticsJournal>(commandLine_.analytics.empty() ? AnalyticsJournal::BesideSave(save)
+                                                                                   : commandLine_.analytics);
+    g_analytics = analytics_.get();
+    g_sdkEnabled = engine_->Settings().GetInt(kSdkSetting, 1) > 0;
+    Platform::ServiceLocator<Sandforge::IAnalyticsService>::Provide(
+        []() -> Sandforge::IAnalyticsService* { return g_analytics; });
+    Platform::ServiceLocator<Sandforge::IPublisherSdk>::Provide(
+        []() -> Sandforge::IPublisherSdk* { return g_sdkEnabled ? g_analytics : nullptr; });
 }
 
 int GameApp::RunHeadless() {
@@ -182,6 +207,7 @@ std::string GameApp::ReportJson() const {
     report["frames"] = time.FrameCount();
     report["wallSeconds"] = wall;
     report["seed"] = commandLine_.seed;
+    if (analytics_ != nullptr) report["analyticsFile"] = analytics_->Path();
     AddGameReport(report, *engine_);
     return report.dump();
 }

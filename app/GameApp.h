@@ -12,6 +12,8 @@
 #include "InputScript.h"
 #include "Platform/Engine/Engine.h"
 
+class AnalyticsJournal;
+
 namespace Autoplay {
 class AutoPlayer;
 }
@@ -44,6 +46,8 @@ public:
 
 private:
     int OpenSave();
+    /// The analytics file, and the publisher SDK's instance when the save's setting allows it.
+    void OpenAnalytics();
     int RunHeadless();
     /// The window, or with --screenshot the one offscreen frame.
     int RunWindow();
@@ -53,6 +57,8 @@ private:
     std::string ReportJson() const;
 
     CommandLine commandLine_;
+    /// Before the engine: the level's reporters send their completion when its scene is torn down.
+    std::unique_ptr<AnalyticsJournal> analytics_;
     std::unique_ptr<Platform::Engine> engine_;
     std::optional<InputScript> inputScript_;
     Platform::Subscription inputFeed_;

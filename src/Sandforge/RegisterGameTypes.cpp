@@ -1,5 +1,6 @@
 #include "Sandforge/RegisterGameTypes.h"
 
+#include "Sandforge/Analitics/RegisterAnaliticsTypes.h"
 #include "Sandforge/BorderArrows/RegisterBorderArrowsTypes.h"
 #include "Sandforge/Build/RegisterBuildTypes.h"
 #include "Sandforge/Consumables/RegisterConsumablesTypes.h"
@@ -15,6 +16,7 @@
 #include "Sandforge/Products/RegisterProductTypes.h"
 #include "Sandforge/Stack/RegisterStackTypes.h"
 #include "Sandforge/Tasks/RegisterTasksTypes.h"
+#include "Sandforge/Tutor/RegisterTutorTypes.h"
 #include "Sandforge/UI/RegisterUITypes.h"
 #include "Sandforge/Zones/RegisterZonesTypes.h"
 
@@ -40,6 +42,8 @@ void RegisterGameTypes() {
     RegisterBuildTypes();
     RegisterCoreUITypes();
     RegisterUITypes();
+    RegisterTutorTypes();
+    RegisterAnaliticsTypes();
 }
 
 }  // namespace Sandforge

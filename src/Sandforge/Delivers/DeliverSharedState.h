@@ -1,7 +1,8 @@
 #pragma once
-// What the carriers need of the shared state: the dispatcher they register with and the
-// upgrade records of the three carrier kinds. Implemented by Data, found through the ServiceLocator (the shared state sits in
-// a higher folder).
+// What the carriers need of the shared state: the dispatcher they register with, the
+// upgrade records of the three carrier kinds and the player's money (the courier pays).
+// Implemented by Data, found through the ServiceLocator (the shared state sits in a higher
+// folder).
 
 #include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Delivers/PropertyDeliver.h"
@@ -20,6 +21,8 @@ public:
     virtual const PropertyDeliver& PlayerProperty() const = 0;
     virtual const PropertyDeliver& WorkerProperty() const = 0;
     virtual const PropertyDeliver& SellerProperty() const = 0;
+    /// Adds to the player's money, saturating at the top of its range.
+    virtual void AddMoney(int amount) = 0;
 
 protected:
     ~DeliverSharedState() = default;

@@ -3,6 +3,7 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/DeliverAnimatorController.h"
+#include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Delivers/DeliverWorkerAI.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 #include "Sandforge/Delivers/RaycastPlayer.h"
@@ -15,6 +16,7 @@ void RegisterDeliversTypes() {
     registry.RegisterComponent<PlayerDeliver, Deliver>("PlayerDeliver");
     registry.RegisterComponent<DeliverWorkerAI, Deliver>("DeliverWorkerAI");
     registry.RegisterComponent<BuyerAI, Deliver>("BuyerAI");
+    registry.RegisterComponent<DeliverCourierAI, Deliver>("DeliverCourierAI");
     registry.RegisterComponent<DeliverAnimatorController, Platform::Component>("DeliverAnimatorController");
     registry.RegisterComponent<RaycastPlayer, Platform::Component>("RaycastPlayer");
 }

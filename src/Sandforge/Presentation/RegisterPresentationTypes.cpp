@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Presentation/Anchor.h"
+#include "Sandforge/Presentation/CourierIconMove.h"
 #include "Sandforge/Presentation/DisableMe.h"
 #include "Sandforge/Presentation/MarketingHand.h"
 #include "Sandforge/Presentation/ToCameraRotator.h"
@@ -14,6 +15,7 @@ void RegisterPresentationTypes() {
     registry.RegisterComponent<ToCameraRotator, Platform::Component>("ToCameraRotator");
     registry.RegisterComponent<MarketingHand, Platform::Component>("MarketingHand");
     registry.RegisterComponent<DisableMe, Platform::Component>("DisableMe");
+    registry.RegisterComponent<CourierIconMove, Platform::Component>("CourierIconMove");
 }
 
 }  // namespace Sandforge

@@ -9,9 +9,11 @@
 #include "Sandforge/Stack/CraftTableView.h"
 #include "Sandforge/Stack/GarbagePlace.h"
 #include "Sandforge/Stack/GarbageTable.h"
+#include "Sandforge/Stack/HiddenStackPlace.h"
 #include "Sandforge/Stack/QuarryStackPlace.h"
 #include "Sandforge/Stack/SandTable.h"
 #include "Sandforge/Stack/SellTableView.h"
+#include "Sandforge/Stack/ShelfStackPlace.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackableView.h"
 #include "Sandforge/Stack/SwapTable.h"
@@ -40,6 +42,8 @@ void RegisterStackTypes() {
     registry.RegisterComponent<BuyerStackPlace, Stackable>("BuyerStackPlace");
     registry.RegisterComponent<GarbagePlace, Stackable>("GarbagePlace");
     registry.RegisterComponent<QuarryStackPlace, Stackable>("QuarryStackPlace");
+    registry.RegisterComponent<ShelfStackPlace, Stackable>("ShelfStackPlace");
+    registry.RegisterComponent<HiddenStackPlace, Stackable>("HiddenStackPlace");
 
     registry.RegisterAbstract<Table, Platform::Component>("Table");
     registry.RegisterComponent<SwapTable, Table>("SwapTable");

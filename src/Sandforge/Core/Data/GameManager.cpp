@@ -11,6 +11,7 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -23,7 +24,9 @@ void GameManager::ObjectsInLevel::Describe(Platform::TypeBuilder<ObjectsInLevel>
 
 void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
     b.Field("_navMeshes", &GameManager::_navMeshes);
+    b.Field("_courier", &GameManager::_courier);
     b.Field("_delivers", &GameManager::_delivers);
+    b.Field("_delayForTask", &GameManager::_delayForTask).Range(0.1, 1000000.0);
     b.Field("_levels", &GameManager::_levels);
     b.Field("_camera", &GameManager::_camera);
     b.Field("_timeScale", &GameManager::_timeScale);
@@ -51,6 +54,7 @@ void GameManager::Awake() {
     CheckOpenTables();
 
     Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& m) { OnMessage(m); }));
+    Lifetime().Add(engine.Ticker().Repeat(_delayForTask, *this, [this] { SetRandomTask(); }));
     Lifetime().Add(engine.Ticker().Timer(1.0, [this] { RebakeNavMesh(); }));
     // A shipped game has no cheat key, and on desktops A also steers the player.
     if (engine.DeveloperMode()) {
@@ -130,6 +134,21 @@ void GameManager::UpdateDelivers() {
     for (const Platform::Ref<Deliver>& deliver : _delivers) {
         if (deliver && deliver->gameObject().ActiveSelf()) deliver->UpdateProperty();
     }
+}
+
+std::optional<GameManager::CourierOrder> GameManager::DrawOrder(Platform::Random& random, int level) {
+    const int count = random.Range(2, 6);
+    const int bound = level % 2 == 0 ? level + 3 : level + 1;
+    int type = bound > 2 ? random.Range(2, bound) : 2;
+    if (type > static_cast<int>(ProductType::TiaraRuby)) type = static_cast<int>(ProductType::TiaraRuby);
+    if (type == 3) return std::nullopt;
+    return CourierOrder{count, static_cast<ProductType>(type)};
+}
+
+void GameManager::SetRandomTask() {
+    const std::optional<CourierOrder> order = DrawOrder(GetEngine().GetRandom(), _data != nullptr ? _data->Level().level : 0);
+    DeliverCourierAI* courier = _courier.Get();
+    if (order && courier != nullptr) courier->SetTask(order->count, order->type);
 }
 
 int GameManager::ZonesOpen() const {

@@ -3,20 +3,23 @@
 // starts, it sets the game speed, loads the shared state and the saved progress (which
 // creates the player), points the follow camera at the player and opens every zone whose
 // stations are all bought; then it keeps reacting to purchases, exhausted rocks and the
-// developer key, and saves the progress at quit, when the app goes to the background and
+// developer key, hands the courier a random order on a timer, and saves the progress at quit, when the app goes to the background and
 // every few seconds of play.
 /// Must be the first object of the level, so that it wakes before everything else.
 
+#include <optional>
 #include <vector>
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Subscription.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Platform {
 class FollowCamera;
 class GameObject;
 class NavMeshSurface;
+class Random;
 template <class T>
 class TypeBuilder;
 }  // namespace Platform
@@ -25,6 +28,7 @@ namespace Sandforge {
 
 class Data;
 class Deliver;
+class DeliverCourierAI;
 class MessageService;
 class Table;
 
@@ -60,6 +64,19 @@ public:
     void RebakeNavMesh();
     /// Makes every carrier of `_delivers` whose own object is active re-read its upgrades.
     void UpdateDelivers();
+    /// Draws a random order and hands it to the courier.
+    void SetRandomTask();
+
+    /// A courier order: how many items of which product.
+    struct CourierOrder {
+        int count = 0;
+        ProductType type = ProductType::Emerald;
+    };
+    /// The order drawn at progress level `level`: 2 to 5 items of a type drawn in
+    /// [Emerald, level + 3) at even levels and [Emerald, level + 1) at odd ones (Emerald
+    /// alone when that is empty), a type above TiaraRuby counting as TiaraRuby. A draw of
+    /// 3, which names no product, places no order.
+    static std::optional<CourierOrder> DrawOrder(Platform::Random& random, int level);
 
     int ZoneCount() const { return static_cast<int>(_levels.size()); }
     int ZonesOpen() const;
@@ -71,7 +88,10 @@ private:
     void SaveProgress();
 
     std::vector<Platform::Ref<Platform::NavMeshSurface>> _navMeshes;
+    Platform::Ref<DeliverCourierAI> _courier;
     std::vector<Platform::Ref<Deliver>> _delivers;
+    /// Seconds between two courier orders; must be positive.
+    double _delayForTask = 60.0;
     std::vector<ObjectsInLevel> _levels;
     Platform::Ref<Platform::FollowCamera> _camera;
     float _timeScale = 1.0f;

@@ -1,0 +1,25 @@
+#include "Sandforge/Analitics/EventsVorn.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Sandforge/Analitics/IPublisherSdk.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
+
+namespace Sandforge {
+
+void EventsVorn::Start() {
+    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+        if (message.ID() == StateGame::START_GAME) SendStart();
+    }));
+}
+
+void EventsVorn::OnDestroy() { SendStop(); }
+
+void EventsVorn::SendStart() {
+    if (IPublisherSdk* sdk = IPublisherSdk::Get()) sdk->LevelStart(kLevelId, true, "", "");
+}
+
+void EventsVorn::SendStop() {
+    if (IPublisherSdk* sdk = IPublisherSdk::Get()) sdk->LevelFinish(kLevelId, IPublisherSdk::LevelResult::Win, "", "", "");
+}
+
+}  // namespace Sandforge

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the analytics relay's components.
+
+namespace Sandforge {
+
+void RegisterAnaliticsTypes();
+
+}  // namespace Sandforge

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps the courier's order icon facing the world's forward axis every frame, so the icon
+// does not turn with the courier under it.
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Transform.h"
+
+namespace Sandforge {
+
+class CourierIconMove final : public Platform::Component {
+public:
+    void Start() override;
+
+private:
+    Platform::Transform* _transform = nullptr;
+};
+
+}  // namespace Sandforge

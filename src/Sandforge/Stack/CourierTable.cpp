@@ -1,0 +1,18 @@
+#include "Sandforge/Stack/CourierTable.h"
+
+#include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/Stackable.h"
+
+namespace Sandforge {
+
+int CourierTable::ProductsValue() const {
+    const Stackable* pile = StackPlace();
+    if (pile == nullptr) return 0;
+    long long value = 0;
+    for (StackObject* item : pile->Stacks) {
+        if (const auto* product = dynamic_cast<const GlassProduct*>(item->Product())) value += product->price;
+    }
+    return value > 2147483647LL ? 2147483647 : static_cast<int>(value);
+}
+
+}  // namespace Sandforge

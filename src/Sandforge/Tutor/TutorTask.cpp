@@ -1,0 +1,186 @@
+#include "Sandforge/Tutor/TutorTask.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Storage/SettingsStore.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/NotifyController/MessageService.h"
+
+namespace Sandforge {
+
+namespace {
+
+std::string StepKey(int id) { return std::string(TutorTask::kStepKeyPrefix) + std::to_string(id); }
+
+}  // namespace
+
+void TutorTask::Task::Describe(Platform::TypeBuilder<Task>& b) {
+    b.Field("id", &Task::id)
+        .Field("action", &Task::action)
+        .Field("toBag", &Task::toBag)
+        .Field("count", &Task::count)
+        .Field("table", &Task::table)
+        .Field("pointForArrow", &Task::pointForArrow)
+        .Field("taskText", &Task::taskText)
+        .Field("isDone", &Task::isDone)
+        .Field("end", &Task::end);
+}
+
+void TutorTask::Describe(Platform::TypeBuilder<TutorTask>& b) {
+    b.Field("_tasks", &TutorTask::_tasks)
+        .Field("_text", &TutorTask::_text)
+        .Field("_player", &TutorTask::_player)
+        .Value("ShownStep", &TutorTask::shown_)
+        .Value("FirstUnfinished", [](const TutorTask& t) { return t.FirstUnfinished(); });
+}
+
+void TutorTask::Start() {
+    Platform::Engine& engine = GetEngine();
+    _disposobles.Add(engine.Bus().Subscribe<MessageService>([this, &engine](const MessageService& message) {
+        if (message.ID() != StateGame::START_GAME) return;
+        Lifetime().Add(engine.Ticker().Timer(kStartDelay, [this] { Init(); }));
+        _disposobles.Dispose();
+    }));
+}
+
+void TutorTask::Init() {
+    SetPlayer();
+    Platform::Engine& engine = GetEngine();
+    if (engine.Settings().GetInt(kTutorKey, 1) <= 0) {
+        engine.Destroy(gameObject());
+        return;
+    }
+    _arrowFactory.emplace(engine);
+    _arrow.Reset(_arrowFactory->CreateTutorArrow());
+    Deliver* player = _player.Get();
+    if (BorderArrow* arrow = _arrow.Get(); arrow != nullptr && player != nullptr) arrow->SetPlayer(&player->transform());
+    SetFirstTask();
+    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
+        if (message.ID() == StateGame::BUY_BUILDING) CheckBuilding();
+    }));
+}
+
+void TutorTask::SetPlayer() {
+    if (_player) return;
+    const Data* data = DataController().GetData();
+    Deliver* player = data != nullptr ? data->Player() : nullptr;
+    if (player == nullptr) return;
+    _player.Reset(player);
+    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    if (const Stackable* backpack = player->BackpackStack()) {
+        Lifetime().Add(ticker.Observe(backpack->CurrentCountStack, [this](int count) { CheckBackpack(count); }));
+    }
+    if (const Stackable* hands = player->HandStack()) {
+        Lifetime().Add(ticker.Observe(hands->CurrentCountStack, [this](int count) { CheckHand(count); }));
+    }
+}
+
+void TutorTask::SetFirstTask() {
+    const Platform::SettingsStore& store = GetEngine().Settings();
+    for (Task& task : _tasks) task.isDone = store.GetInt(StepKey(task.id), 0) > 0;
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        if (!_tasks[i].isDone) {
+            SetTask(static_cast<int>(i));
+            return;
+        }
+        if (_tasks[i].end) return;
+    }
+}
+
+void TutorTask::SetTask(int index) {
+    if (index < StepCount()) {
+        const Task& task = _tasks[static_cast<std::size_t>(index)];
+        shown_ = index;
+        if (BorderArrow* arrow = _arrow.Get()) {
+            arrow->SetActive();
+            arrow->SetTarget(task.pointForArrow.Get());
+        }
+        if (Platform::Text* text = _text.Get()) text->SetText(task.taskText);
+        return;
+    }
+    shown_ = StepCount();
+    Platform::Engine& engine = GetEngine();
+    engine.Settings().SetInt(kTutorKey, 0);
+    Remove();
+}
+
+void TutorTask::Remove() {
+    Platform::Engine& engine = GetEngine();
+    if (BorderArrow* arrow = _arrow.Get()) engine.Destroy(arrow->gameObject());
+    // The instruction belongs to the HUD and stays; the tutorial leaves it empty.
+    if (Platform::Text* text = _text.Get()) text->SetText("");
+    engine.Destroy(gameObject());
+}
+
+int TutorTask::FirstUnfinished() const {
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        if (!_tasks[i].isDone) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TutorTask::Complete(int index) {
+    Task& task = _tasks[static_cast<std::size_t>(index)];
+    task.isDone = true;
+    GetEngine().Settings().SetInt(StepKey(task.id), 1);
+}
+
+void TutorTask::CheckBuilding() {
+    const int i = FirstUnfinished();
+    if (i < 0) return;
+    const Task& task = _tasks[static_cast<std::size_t>(i)];
+    if (task.action != TaskAction::buy) return;
+    const Table* table = task.table.Get();
+    if (table == nullptr || !table->IsOpen()) return;
+    Complete(i);
+    if (!task.end) {
+        if (BorderArrow* arrow = _arrow.Get()) arrow->SetActive();
+    }
+    // A buy step never ends the tutorial, even as the last step.
+    if (i + 1 < StepCount()) SetTask(i + 1);
+}
+
+void TutorTask::CheckBackpack(int count) {
+    const int i = FirstUnfinished();
+    if (i < 0) return;
+    const Task& task = _tasks[static_cast<std::size_t>(i)];
+    if (task.action == TaskAction::buy || task.toBag != FromSwap::backpack || count != task.count) return;
+    Complete(i);
+    SetTask(i + 1);
+}
+
+void TutorTask::CheckHand(int count) {
+    const int i = FirstUnfinished();
+    if (i < 0) return;
+    const Task& task = _tasks[static_cast<std::size_t>(i)];
+    if (task.action == TaskAction::get) {
+        if (task.toBag == FromSwap::hands && count == task.count) {
+            Complete(i);
+            if (!task.end) SetTask(i + 1);
+        }
+    } else if (count == 0 && task.action == TaskAction::put) {
+        Complete(i);
+    }
+    if (task.end) DeactiveArrow();
+}
+
+void TutorTask::SetNewTask(Platform::Transform* target, std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (BorderArrow* arrow = _arrow.Get()) arrow->SetTarget(target);
+    if (Platform::Text* label = _text.Get()) label->SetText(upper);
+    if (BorderArrow* arrow = _arrow.Get()) arrow->SetActive();
+}
+
+void TutorTask::DeactiveArrow() {
+    if (BorderArrow* arrow = _arrow.Get()) arrow->SetUnactive();
+    if (Platform::Text* text = _text.Get()) text->SetText("");
+}
+
+}  // namespace Sandforge
