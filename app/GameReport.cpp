@@ -6,6 +6,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Core/Data/Data.h"
@@ -16,6 +17,7 @@
 #include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Stack/BuyTable.h"
@@ -23,6 +25,7 @@
 #include "Sandforge/Stack/SandTable.h"
 #include "Sandforge/Stack/SellTableView.h"
 #include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Tutor/TutorTask.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UIProgressView.h"
 
@@ -77,6 +80,7 @@ void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
     int itemsSold = 0;
     int moneyEarned = 0;
     int buyersServed = 0;
+    int courierOrders = 0;
     nlohmann::json factories = nlohmann::json::array();
     scene.ForEach([&](Platform::GameObject& object) {
         if (const auto* factory = object.GetComponent<Sandforge::FactoryTable>()) {
@@ -89,12 +93,17 @@ void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
             buyersServed += desk->Payments();
         }
         if (const auto* buyer = object.GetComponent<Sandforge::BuyerAI>()) itemsSold += buyer->ItemsTaken();
+        if (const auto* courier = object.GetComponent<Sandforge::DeliverCourierAI>()) {
+            moneyEarned += courier->MoneyEarned();
+            courierOrders += courier->OrdersCompleted();
+        }
         if (const auto* crafter = object.GetComponent<Sandforge::Crafter>()) itemsMade += crafter->ItemsMade();
     });
     report["itemsMade"] = itemsMade;
     report["itemsSold"] = itemsSold;
     report["moneyEarned"] = moneyEarned;
     report["buyersServed"] = buyersServed;
+    report["courierOrders"] = courierOrders;
     report["factories"] = std::move(factories);
 }
 
@@ -175,6 +184,17 @@ void AddHudReport(nlohmann::json& report, const Platform::Scene& scene) {
     report["hud"] = std::move(hud);
 }
 
+/// The tutorial's progress: the first unfinished step while it runs (-1 once it is over or
+/// when the level has none) and whether it has been finished, in this run or an earlier one.
+void AddTutorialReport(nlohmann::json& report, const Platform::Engine& engine) {
+    int step = -1;
+    engine.ActiveScene().ForEach([&step](Platform::GameObject& object) {
+        if (const auto* tutor = object.GetComponent<Sandforge::TutorTask>()) step = tutor->FirstUnfinished();
+    });
+    report["tutorialStep"] = step;
+    report["tutorialDone"] = engine.Settings().GetInt(Sandforge::TutorTask::kTutorKey, 1) <= 0;
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
@@ -193,6 +213,7 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
     }
     AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
+    AddTutorialReport(report, engine);
     if (const Sandforge::Data* data = Sandforge::DataController().GetData()) AddShopReport(report, engine.ActiveScene(), *data);
     AddHudReport(report, engine.ActiveScene());
 }
