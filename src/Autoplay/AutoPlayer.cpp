@@ -10,6 +10,7 @@
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Stack/BuyTable.h"
@@ -53,6 +54,10 @@ int RoomOf(const Sandforge::Stackable* stack) {
 
 bool HasRoom(const Sandforge::Table& table) { return table.Count() < table.MaxCountStack(); }
 
+bool Holds(Sandforge::Stackable* stack, Sandforge::ProductType type) {
+    return stack != nullptr && stack->GetProduct(type) != nullptr;
+}
+
 /// A station on show: bought and in an open zone. One not bought yet is no errand.
 template <class T>
 const T* OnShow(const Platform::Ref<T>& station) {
@@ -74,7 +79,7 @@ void AutoPlayer::AfterFrame() {
         engine_.GetInput().ClickButton(kStartButton);
         data_ = Sandforge::DataController().GetData();
         FindStations();
-        Begin(Activity::Waiting);
+        Begin(Errand{});
         return;
     }
     const Sandforge::Deliver* player = data_ != nullptr ? data_->Player() : nullptr;
@@ -96,29 +101,80 @@ void AutoPlayer::AfterFrame() {
     }
 }
 
-AutoPlayer::Activity AutoPlayer::Choose(const Sandforge::Deliver& player) const {
-    const Sandforge::FactoryTable* factory = OnShow(factory_);
-    const Sandforge::Table* exit = OnShow(exit_);
-    const Sandforge::Table* sell = OnShow(sell_);
+AutoPlayer::Errand AutoPlayer::Choose(const Sandforge::Deliver& player) const {
     const Sandforge::BuyTable* desk = OnShow(desk_);
-    const Sandforge::Stackable* hands = player.HandStack();
+    Sandforge::Stackable* hands = player.HandStack();
     const Sandforge::Stackable* backpack = player.BackpackStack();
-    if (factory != nullptr && CountOf(backpack) > 0 && HasRoom(*factory)) return Activity::Feeding;
-    if (sell != nullptr && CountOf(hands) > 0 && HasRoom(*sell)) return Activity::Selling;
-    if (desk != nullptr && desk->Count() > 0) return Activity::Cashing;
-    // A handful ready at the exit is worth the walk; so is any product once no more sand can go in.
-    const bool noMoreSand = IsFull(backpack) || (factory != nullptr && !HasRoom(*factory)) || !AnyRockShowsSand();
-    if (exit != nullptr && RoomOf(hands) > 0 && exit->Count() > 0 && (exit->Count() >= RoomOf(hands) || noMoreSand)) {
-        return Activity::Collecting;
+    if (CountOf(backpack) > 0) {
+        if (const Sandforge::FactoryTable* factory = FactoryToFeed()) return {Activity::Feeding, factory};
     }
-    if (!IsFull(backpack) && AnyRockShowsSand()) return Activity::Mining;
-    // Products are on their way: wait for them at the exit.
-    if (exit != nullptr && RoomOf(hands) > 0 && factory != nullptr && factory->Count() > 0) return Activity::Collecting;
-    return Activity::Waiting;
+    if (CountOf(hands) > 0) {
+        if (const Sandforge::Table* sink = SinkFor(hands)) return {Activity::Selling, sink};
+    }
+    if (desk != nullptr && desk->Count() > 0) return {Activity::Cashing};
+    // A handful ready at an exit is worth the walk; so is any product once no more sand can go in.
+    const bool noMoreSand = IsFull(backpack) || FactoryToFeed() == nullptr || !AnyRockShowsSand();
+    const int room = RoomOf(hands);
+    int fullest = -1;
+    for (std::size_t i = 0; room > 0 && i < sources_.size(); ++i) {
+        const Sandforge::Table* table = OnShow(sources_[i].table);
+        if (table == nullptr || table->Count() == 0 || !Wanted(table->TypeSwappingProduct())) continue;
+        if (table->Count() < room && !noMoreSand) continue;
+        if (fullest < 0 || table->Count() > sources_[static_cast<std::size_t>(fullest)].table->Count()) {
+            fullest = static_cast<int>(i);
+        }
+    }
+    if (fullest >= 0) {
+        return {Activity::Collecting, sources_[static_cast<std::size_t>(fullest)].table.Get(), fullest};
+    }
+    if (!IsFull(backpack) && AnyRockShowsSand()) return {Activity::Mining};
+    // Products are on their way: wait for them where they come out.
+    for (std::size_t i = 0; room > 0 && i < sources_.size(); ++i) {
+        const Sandforge::Table* table = OnShow(sources_[i].table);
+        if (table != nullptr && Coming(sources_[i]) && Wanted(table->TypeSwappingProduct())) {
+            return {Activity::Collecting, table, static_cast<int>(i)};
+        }
+    }
+    return {};
 }
 
-void AutoPlayer::Begin(Activity activity) {
+const Sandforge::FactoryTable* AutoPlayer::FactoryToFeed() const {
+    const Sandforge::FactoryTable* best = nullptr;
+    for (const Platform::Ref<Sandforge::FactoryTable>& ref : factories_) {
+        const Sandforge::FactoryTable* factory = OnShow(ref);
+        if (factory == nullptr || !HasRoom(*factory) || factory->ExitTable() == nullptr) continue;
+        if (best == nullptr || factory->ExitTable()->Count() < best->ExitTable()->Count()) best = factory;
+    }
+    return best;
+}
+
+const Sandforge::Table* AutoPlayer::SinkFor(Sandforge::Stackable* hands) const {
+    for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
+        const Sandforge::Table* sink = OnShow(ref);
+        if (sink != nullptr && HasRoom(*sink) && Holds(hands, sink->TypeSwappingProduct())) return sink;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::Wanted(Sandforge::ProductType type) const {
+    for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
+        const Sandforge::Table* sink = OnShow(ref);
+        if (sink != nullptr && HasRoom(*sink) && sink->TypeSwappingProduct() == type) return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::Coming(const Source& source) const {
+    if (const Sandforge::FactoryTable* factory = OnShow(source.factory)) return factory->Count() > 0;
+    const Sandforge::Crafter* crafter = source.crafter.Get();
+    return crafter != nullptr && crafter->IsCrafting();
+}
+
+void AutoPlayer::Begin(const Errand& errand) {
+    const Activity activity = errand.activity;
     activity_ = activity;
+    station_.Reset(const_cast<Sandforge::Table*>(errand.station));
+    source_ = errand.source;
     atSpot_ = false;
     steppingOut_ = false;
     const Sandforge::Deliver* player = data_ != nullptr ? data_->Player() : nullptr;
@@ -131,32 +187,30 @@ void AutoPlayer::Begin(Activity activity) {
 }
 
 bool AutoPlayer::Do(const Sandforge::Deliver& player) {
-    const Sandforge::Stackable* hands = player.HandStack();
+    Sandforge::Stackable* hands = player.HandStack();
     const Sandforge::Stackable* backpack = player.BackpackStack();
+    const Sandforge::Table* station = OnShow(station_);
     switch (activity_) {
         case Activity::Starting:
             return true;
         case Activity::Mining:
             return Mine(player);
         case Activity::Feeding: {
-            const Sandforge::FactoryTable* factory = OnShow(factory_);
-            if (factory == nullptr) return false;
-            const bool stay = CountOf(backpack) > 0 && HasRoom(*factory);
-            return StandAt(player, *factory, factory->PointForDeliver(), stay, CountOf(backpack), true);
+            if (station == nullptr) return false;
+            const bool stay = CountOf(backpack) > 0 && HasRoom(*station);
+            return StandAt(player, *station, station->PointForDeliver(), stay, CountOf(backpack), true);
         }
         case Activity::Collecting: {
-            const Sandforge::Table* exit = OnShow(exit_);
-            const Sandforge::FactoryTable* factory = OnShow(factory_);
-            // Stays while products lie there or are being made.
-            if (exit == nullptr) return false;
-            const bool coming = exit->Count() > 0 || (factory != nullptr && factory->Count() > 0);
-            return StandAt(player, *exit, exit->PointForDeliver(), RoomOf(hands) > 0 && coming, CountOf(hands),
-                           exit->Count() > 0);
+            // Stays while products lie there or are being made, and something still wants them.
+            if (station == nullptr || source_ < 0) return false;
+            const bool coming = station->Count() > 0 || Coming(sources_[static_cast<std::size_t>(source_)]);
+            const bool stay = RoomOf(hands) > 0 && coming && Wanted(station->TypeSwappingProduct());
+            return StandAt(player, *station, station->PointForDeliver(), stay, CountOf(hands), station->Count() > 0);
         }
         case Activity::Selling: {
-            const Sandforge::Table* sell = OnShow(sell_);
-            return sell != nullptr && StandAt(player, *sell, sell->PointForDeliver(),
-                                              CountOf(hands) > 0 && HasRoom(*sell), CountOf(hands), true);
+            if (station == nullptr) return false;
+            const bool stay = Holds(hands, station->TypeSwappingProduct()) && HasRoom(*station);
+            return StandAt(player, *station, station->PointForDeliver(), stay, CountOf(hands), true);
         }
         case Activity::Cashing: {
             const Sandforge::BuyTable* desk = OnShow(desk_);
@@ -164,7 +218,7 @@ bool AutoPlayer::Do(const Sandforge::Deliver& player) {
         }
         case Activity::Waiting:
             // Nothing to do but wait for the buyers: at the desk, where their cash will lie.
-            if (Choose(player) != Activity::Waiting) return false;
+            if (Choose(player).activity != Activity::Waiting) return false;
             if (const Sandforge::BuyTable* desk = OnShow(desk_)) {
                 StandAt(player, *desk, DeskSpot(), true, 0, false);
             } else {
@@ -280,24 +334,28 @@ bool AutoPlayer::FaceRock(const Sandforge::Deliver& player, glm::vec3 rock) {
 }
 
 void AutoPlayer::FindStations() {
-    engine_.ActiveScene().ForEach([this](Platform::GameObject& object) {
+    std::vector<Platform::Ref<Sandforge::Table>> sells;
+    engine_.ActiveScene().ForEach([this, &sells](Platform::GameObject& object) {
         if (Sandforge::SandTable* rock = object.GetComponent<Sandforge::SandTable>()) rocks_.emplace_back(rock);
         if (Sandforge::BuyTable* desk = object.GetComponent<Sandforge::BuyTable>(); desk != nullptr && !desk_) {
             desk_.Reset(desk);
         }
-        if (Sandforge::FactoryTable* factory = object.GetComponent<Sandforge::FactoryTable>();
-            factory != nullptr && !factory_) {
-            factory_.Reset(factory);
-            exit_.Reset(factory->ExitTable());
+        if (Sandforge::FactoryTable* factory = object.GetComponent<Sandforge::FactoryTable>()) {
+            factories_.emplace_back(factory);
+            sources_.push_back({Platform::Ref<Sandforge::Table>(factory->ExitTable()),
+                                Platform::Ref<Sandforge::FactoryTable>(factory), {}});
         }
-    });
-    // The sell table that takes what the factory makes.
-    const Sandforge::Table* exit = exit_.Get();
-    engine_.ActiveScene().ForEach([this, exit](Platform::GameObject& object) {
+        if (Sandforge::Crafter* crafter = object.GetComponent<Sandforge::Crafter>()) {
+            sources_.push_back({Platform::Ref<Sandforge::Table>(crafter->SwapTable()), {},
+                                Platform::Ref<Sandforge::Crafter>(crafter)});
+            sinks_.emplace_back(crafter->VaseTable());
+            sinks_.emplace_back(crafter->FruitTable());
+        }
         Sandforge::Table* table = object.GetComponent<Sandforge::Table>();
-        if (table == nullptr || sell_ || table->GetTableType() != Sandforge::TableType::Sell) return;
-        if (exit == nullptr || table->TypeSwappingProduct() == exit->TypeSwappingProduct()) sell_.Reset(table);
+        if (table != nullptr && table->GetTableType() == Sandforge::TableType::Sell) sells.emplace_back(table);
     });
+    // What a crafting station makes sells for more than its two parts: its inputs come first.
+    sinks_.insert(sinks_.end(), sells.begin(), sells.end());
 }
 
 glm::vec3 AutoPlayer::DeskSpot() const {

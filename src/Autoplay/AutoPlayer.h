@@ -1,10 +1,11 @@
 #pragma once
 // The built-in player (--autoplay): it plays through the input a person has, feeding it
-// between frames. It presses the main screen's start button, then plays the first loop,
-// choosing its next errand by what the piles show: it mines at the nearest rock that still
-// shows sand until the backpack is full, gives the sand to the factory, takes the products
-// from the factory's exit into its hands, lays them on the sell table and stands at the
-// cash desk while cash lies there. Whenever the money covers the next purchase it goes
+// between frames. It presses the main screen's start button, then plays the loop, choosing
+// its next errand by what the piles show: it mines at the nearest rock that still shows
+// sand until the backpack is full, gives the sand to the factory that has made the least,
+// takes products from the fullest factory exit or crafting output that something on show
+// still wants, lays them on a crafting input that takes them (before a sell table) or on
+// their sell table, and stands at the cash desk while cash lies there. Whenever the money covers the next purchase it goes
 // shopping first. Every walk is by the joystick along the navigation path.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
@@ -17,6 +18,7 @@
 #include "Autoplay/Walker.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Subscription.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Platform {
 class Engine;
@@ -24,10 +26,12 @@ class Engine;
 
 namespace Sandforge {
 class BuyTable;
+class Crafter;
 class Data;
 class Deliver;
 class FactoryTable;
 class SandTable;
+class Stackable;
 class Table;
 }  // namespace Sandforge
 
@@ -55,10 +59,24 @@ public:
 private:
     enum class Activity { Starting, Mining, Feeding, Collecting, Selling, Cashing, Waiting };
 
+    /// Where products come from: a factory's exit or a crafting station's output, with
+    /// what makes them.
+    struct Source {
+        Platform::Ref<Sandforge::Table> table;
+        Platform::Ref<Sandforge::FactoryTable> factory;
+        Platform::Ref<Sandforge::Crafter> crafter;
+    };
+    /// What to do next, and at which station (none for mining, cashing and waiting).
+    struct Errand {
+        Activity activity = Activity::Waiting;
+        const Sandforge::Table* station = nullptr;
+        int source = -1;
+    };
+
     void AfterFrame();
     /// The next errand, by what the piles show.
-    Activity Choose(const Sandforge::Deliver& player) const;
-    void Begin(Activity activity);
+    Errand Choose(const Sandforge::Deliver& player) const;
+    void Begin(const Errand& errand);
     /// One frame of the current errand; false once it is done.
     bool Do(const Sandforge::Deliver& player);
     /// One frame of mining; false once the backpack is full or no rock shows sand.
@@ -78,6 +96,15 @@ private:
     /// Where to stand to mine the rock at `centre`, coming from `from`.
     glm::vec3 MiningSpot(glm::vec3 from, glm::vec3 centre);
     bool AnyRockShowsSand() const;
+    /// The factory on show with room for sand whose exit holds the fewest products, or null.
+    const Sandforge::FactoryTable* FactoryToFeed() const;
+    /// A station on show with room for a product `hands` hold: a crafting input before a
+    /// sell table; or null.
+    const Sandforge::Table* SinkFor(Sandforge::Stackable* hands) const;
+    /// Some station on show has room for products of the type.
+    bool Wanted(Sandforge::ProductType type) const;
+    /// Products are being made for the source.
+    bool Coming(const Source& source) const;
     /// The stations of the first loop, found once in the scene.
     void FindStations();
     glm::vec3 DeskSpot() const;
@@ -89,9 +116,13 @@ private:
     Shopper shopper_;
     Activity activity_ = Activity::Starting;
     Sandforge::Data* data_ = nullptr;
-    Platform::Ref<Sandforge::FactoryTable> factory_;
-    Platform::Ref<Sandforge::Table> exit_;
-    Platform::Ref<Sandforge::Table> sell_;
+    std::vector<Platform::Ref<Sandforge::FactoryTable>> factories_;
+    std::vector<Source> sources_;
+    /// Where products go: the crafting inputs, then the sell tables.
+    std::vector<Platform::Ref<Sandforge::Table>> sinks_;
+    /// The station of the current errand.
+    Platform::Ref<Sandforge::Table> station_;
+    int source_ = -1;
     Platform::Ref<Sandforge::BuyTable> desk_;
     std::vector<Platform::Ref<Sandforge::SandTable>> rocks_;
     Platform::Ref<Sandforge::SandTable> rock_;

@@ -1,6 +1,7 @@
 // The built-in player on the default level: it starts the game, spends the starting money
 // on the first zone's stations at their purchase spots and plays the first loop: it mines,
-// feeds the factory, sells the products and collects the cash.
+// feeds the factories, fills the crafting inputs, sells the products and collects the cash;
+// in a quarter of an hour it buys its way into the second zone.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,18 @@ TEST(AutoPlayerTest, SpendsTheStartingMoneyOnTheFirstZonesStationsInTimeOrder) {
         }
     }
     EXPECT_EQ(paid, 70);
+}
+
+TEST(AutoPlayerTest, AQuarterHourOfPlayBuysIntoTheSecondZoneInTimeOrder) {
+    const TempDir dir;
+    const json report = AutoplayReport(dir, 900);
+    EXPECT_GE(report.at("stationsBought"), 4);
+    EXPECT_GE(report.at("zonesOpen"), 2);
+    const json& purchases = report.at("purchases");
+    EXPECT_GE(purchases.size(), 4u);
+    for (std::size_t i = 1; i < purchases.size(); ++i) {
+        EXPECT_GE(purchases[i].at("gameSeconds"), purchases[i - 1].at("gameSeconds")) << "purchase " << i;
+    }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ bool Crafter::CanCraft() {
     const bool can = vase != nullptr && fruit != nullptr && output != nullptr && vase->Count() != 0 &&
                      fruit->Count() != 0 && output->Count() < output->MaxCountStack();
     SetAnimAndFx(can);
+    crafting_ = can;
     return can;
 }
 

@@ -28,6 +28,11 @@ public:
 
     /// Products made in this run.
     int ItemsMade() const { return itemsMade_; }
+    /// Crafting now: what its animation and smoke show.
+    bool IsCrafting() const { return crafting_; }
+    Table* VaseTable() const { return _vaseTable.Get(); }
+    Table* FruitTable() const { return _fruitTable.Get(); }
+    Table* SwapTable() const { return _swapTable.Get(); }
 
     static void Describe(Platform::TypeBuilder<Crafter>& b);
 
@@ -48,6 +53,7 @@ private:
     Platform::Ref<Platform::GameObject> _fxSmoke;
     Data* _data = nullptr;
     int itemsMade_ = 0;
+    bool crafting_ = false;
 };
 
 }  // namespace Sandforge
