@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <algorithm>
 #include <string>
 
 #include "Platform/Core/GameObject.h"
@@ -14,6 +15,8 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/DeliverWorkerAI.h"
 #include "Sandforge/Factories/FactoryGlass.h"
@@ -21,6 +24,7 @@
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "Sandforge/Stack/BuyTable.h"
+#include "Sandforge/Stack/SandTable.h"
 #include "Sandforge/Stack/GarbagePlace.h"
 #include "Sandforge/Stack/GarbageTable.h"
 #include "Sandforge/Stack/StackObject.h"
@@ -159,6 +163,26 @@ TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
     EXPECT_EQ(Get<Sandforge::SwapTable>("Zone1/SellTable").Count() + taken +
                   Get<Sandforge::DeliverWorkerAI>("Zone2/StaffRoom/Seller").HandStack()->CurrentCountStack,
               4 - exit.Count());
+}
+
+TEST_F(ZoneOneStationsTest, AHiredWorkerMinesAtAMinedRockAndBringsTheSandToTheFactory) {
+    Start({"StaffRoom"});
+    Object("Zone2/StaffRoom/Seller").SetActive(false);
+    // A rock that has been mined counts as a source for the dispatcher.
+    auto& rock = Get<Sandforge::SandTable>("Zone1/Quarry/Rock1");
+    Sandforge::Deliver* player = Sandforge::DataController().GetData()->Player();
+    ASSERT_NE(player, nullptr);
+    rock.GetFromStack(ProductType::Sand, player->BackpackStack(), true);
+    ASSERT_LT(rock.Count(), 0);
+    auto& worker = Get<Sandforge::DeliverWorkerAI>("Zone2/StaffRoom/Worker");
+    auto& factory = Get<Sandforge::FactoryTable>("Zone1/EmeraldFactory");
+    int mined = 0;
+    for (int second = 0; second < 90 && factory.Count() + factory.ItemsMade() == 0; ++second) {
+        RunFor(1.0);
+        mined = std::max(mined, worker.BackpackStack()->CurrentCountStack.Value());
+    }
+    EXPECT_GE(mined, 1);  // its own pickaxe filled its backpack at the rock
+    EXPECT_GE(factory.Count() + factory.ItemsMade(), 1);
 }
 
 }  // namespace
