@@ -1,7 +1,8 @@
 // libFuzzer target for the scene loader: any bytes, loaded as a scene file, are either
-// refused with a message or loaded (and their fields written back, as a dump does);
-// nothing may crash. References may load templates and data assets from resources/
-// below the working folder, as the game does. Run with scripts/fuzz scene SECONDS.
+// refused with a message or loaded (and their fields written back, as a dump does), then
+// started and run for a few frames and quit, so that the values a file may hold are
+// tried live too; nothing may crash. References may load templates and data assets from
+// resources/ below the working folder, as the game does. Run with scripts/fuzz scene SECONDS.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,11 @@
 #include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
+
+namespace {
+// Enough for every start, the first physics steps, timers of a few frames and a navigation bake.
+constexpr int kFrames = 20;
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     Platform::RegisterPlatformTypes();
@@ -39,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             writer.WriteComponent(*component).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     });
+    engine.ReplaceActiveScene(std::move(scene));
+    for (int frame = 0; frame < kFrames; ++frame) engine.Step(1.0 / 60.0);
+    engine.Quit();
     return 0;
 }
