@@ -12,6 +12,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Storage/MemorySettingsStore.h"
 #include "Platform/UI/Text.h"
 #include "Sandforge/Build/BuildUpgrade.h"
@@ -72,13 +73,16 @@ std::string ShopLevel() {
           "children": [)" + Popup(upgradeLabels) + "]}";
     };
     return R"({"objects": [
+      {"name": "Navigation", "components": [{"type": "NavMeshSurface", "size": [40, 40]}]},
       {"name": "GameManager", "components": [{"type": "GameManager", "_delivers": ["Worker#Deliver"],
+        "_navMeshes": ["Navigation#NavMeshSurface"],
         "_levels": [{"tables": [], "forOpen": ["Zone1"]}, {"tables": ["Zone1/Kiln#Table"], "forOpen": ["Zone2"]}]}]},
       {"name": "Zone1", "active": false, "children": [
         {"name": "Kiln", "active": false, "position": [6, 0, 0],
          "components": [{"type": "SwapTable", "_price": 40, "_stackPlace": "Zone1/Kiln#Stackable",
                          "_createAnimator": "Zone1/Kiln#Animator"},
-                        {"type": "VerticalStackPlace"}, {"type": "Animator", "enabled": false}]},
+                        {"type": "VerticalStackPlace"}, {"type": "Animator", "enabled": false}],
+         "children": [{"name": "Body", "scale": [2, 1, 2], "components": [{"type": "NavMeshObstacle"}]}]},
         {"name": "KilnSpot", "position": [6, 0, 0], "components": [
           {"type": "BuyBuild", "_table": "Zone1/Kiln#Table", "_price_text": "Zone1/KilnSpot/Popup/Price#Text",
            "_popAnimator": "Zone1/KilnSpot/Popup#Animator", "_buy_button": "Zone1/KilnSpot/Popup/BuyButton#Button"},
@@ -200,8 +204,11 @@ TEST_F(ShopTest, PayingTheWholePriceBuysTheStationAndOpensTheZoneWithinTheClick)
     Start(40);
     WalkInto("Zone1/KilnSpot");
     Platform::Log::ClearHistory();
+    const int polygons = Get<Platform::NavMeshSurface>("Navigation").PolygonCount();
     Click("BuyButton");
 
+    // The click's frame already walks round the new station.
+    EXPECT_NE(Get<Platform::NavMeshSurface>("Navigation").PolygonCount(), polygons);
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(Level().level, 1);
     EXPECT_EQ(engine.Settings().GetInt("Kiln"), 1);
