@@ -78,7 +78,7 @@ nlohmann::json FactoryJson(const Sandforge::FactoryTable& table) {
 void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
     int itemsMade = 0;
     int itemsSold = 0;
-    int moneyEarned = 0;
+    long long moneyEarned = 0;  // counters that each saturate at the top of an int
     int buyersServed = 0;
     int courierOrders = 0;
     nlohmann::json factories = nlohmann::json::array();

@@ -102,7 +102,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
 SqliteSettingsStore::~SqliteSettingsStore() {
     if (db_ != nullptr && upsert_ != nullptr) {
         sqlite3_busy_timeout(db_, kOpenCloseTimeoutMs);
-        Flush();
+        if (!Flush()) Log::Warning("Settings store " + path_ + ": closed with changes that could not be saved");
     }
     for (sqlite3_stmt* statement : {upsert_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(statement);
     sqlite3_close_v2(db_);

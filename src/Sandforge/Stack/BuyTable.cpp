@@ -1,5 +1,7 @@
 #include "Sandforge/Stack/BuyTable.h"
 
+#include <climits>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Physics/Collider.h"
@@ -83,7 +85,7 @@ Platform::Routine BuyTable::GetMoney() {
         if (StackObject* item = pile.GetProduct()) {
             pile.RemoveObject(item, false);
             const int price = PriceOf(*item);
-            moneyEarned_ += price;
+            moneyEarned_ = price > INT_MAX - moneyEarned_ ? INT_MAX : moneyEarned_ + price;
             if (data != nullptr) data->AddMoney(price);
             item->gameObject().SetActive(false);
         }
