@@ -35,7 +35,10 @@ void UpgradeFactory::ShowUI() {
 }
 
 void UpgradeFactory::Buy() {
-    if (auto* table = dynamic_cast<FactoryTable*>(GetTable())) Shop().UpdateFactory(*table);
+    // A factory not bought yet has not read its saved level: a level bought now would be
+    // priced from nothing and overwrite the saved one.
+    auto* table = dynamic_cast<FactoryTable*>(GetTable());
+    if (table != nullptr && table->gameObject().ActiveInHierarchy()) Shop().UpdateFactory(*table);
     RefreshPrice();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade spot of a factory: shows the price of the factory's next level and buys it.
 // The label follows the factory's data asset, so it shows what a purchase will charge
-// also when the factory loads its saved level after the spot started.
+// also when the factory loads its saved level after the spot started. A factory that is
+// not bought yet cannot be upgraded.
 /// `_table` must be a FactoryTable.
 
 #include "Sandforge/Build/Building.h"

@@ -304,6 +304,15 @@ TEST_F(ShopTest, FactoryLevelsCost500Then1000Then2000AndStay2000) {
     EXPECT_EQ(engine.Settings().GetInt("Money"), 10000 - 5500);
 }
 
+TEST_F(ShopTest, AFactoryNotBoughtYetCannotBeUpgraded) {
+    engine.Settings().SetInt("Emeraldlevel", 2);
+    Start(5000);
+    WalkInto("Zone1/FurnaceUpgrade");
+    Click("UpgradeButton");
+    EXPECT_EQ(Money(), 5000);
+    EXPECT_EQ(engine.Settings().GetInt("Emeraldlevel"), 2) << "the saved level stays";
+}
+
 TEST_F(ShopTest, AFactoryLevelLandsWithItsPriceInOneTransaction) {
     auto store = std::make_unique<CommitRecordingStore>();
     CommitRecordingStore& recorded = *store;
