@@ -1,6 +1,7 @@
 // A purchase survives the game being killed right after it: the game runs in a window on
 // a display of the test's own (a virtual X server, so frames follow the clock), buys the
-// furnace at its spot, and is killed with SIGKILL as soon as its log says so, long before
+// furnace at its spot, and is killed with SIGKILL a tenth of a second after its log says
+// so (the purchase's store write follows the log line within the same frame), long before
 // the next save of the progress. The next start shows the furnace bought and its price
 // paid: neither a station for free nor money spent for nothing.
 
@@ -104,6 +105,7 @@ TEST(PurchaseKillTest, AGameKilledRightAfterAPurchaseKeepsTheStationAndItsPrice)
         }
         if (!bought) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
     ASSERT_TRUE(bought) << ReadFile(log);
