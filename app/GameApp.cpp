@@ -47,7 +47,6 @@ bool g_sdkEnabled = false;
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
 GameApp::~GameApp() {
-    // The scene goes first: its reporters send their completion while the journal is open.
     engine_.reset();
     if (g_analytics == analytics_.get()) g_analytics = nullptr;
 }
@@ -187,6 +186,9 @@ void GameApp::Finish() {
         const nlohmann::json dump = Platform::SceneDumper::Dump(*engine_);
         WriteJson(commandLine_.dump, dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
+    // The level closes: its components hear that they are destroyed (the analytics relay
+    // reports the completion), which tearing the engine down alone would not tell them.
+    engine_->ReplaceActiveScene(engine_->MakeScene("closed"));
 }
 
 void GameApp::WriteJson(const std::string& target, const std::string& text) const {

@@ -57,7 +57,7 @@ private:
     std::string ReportJson() const;
 
     CommandLine commandLine_;
-    /// Before the engine: the level's reporters send their completion when its scene is torn down.
+    /// Outlives the engine, whose level may report until it is torn down.
     std::unique_ptr<AnalyticsJournal> analytics_;
     std::unique_ptr<Platform::Engine> engine_;
     std::optional<InputScript> inputScript_;
