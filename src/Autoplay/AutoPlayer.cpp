@@ -12,9 +12,12 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Stack/BuyTable.h"
+#include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/SandTable.h"
+#include "Sandforge/Tutor/TutorTask.h"
 
 namespace Autoplay {
 
@@ -105,6 +108,9 @@ AutoPlayer::Errand AutoPlayer::Choose(const Sandforge::Deliver& player) const {
     const Sandforge::BuyTable* desk = OnShow(desk_);
     Sandforge::Stackable* hands = player.HandStack();
     const Sandforge::Stackable* backpack = player.BackpackStack();
+    if (const Errand guided = FollowArrow(player); guided.activity != Activity::Waiting) return guided;
+    // A waiting order takes the products it asks for before any sell table.
+    if (const Sandforge::Table* order = OpenOrderFor(hands)) return {Activity::Delivering, order};
     if (CountOf(backpack) > 0) {
         if (const Sandforge::FactoryTable* factory = FactoryToFeed()) return {Activity::Feeding, factory};
     }
@@ -156,7 +162,53 @@ const Sandforge::Table* AutoPlayer::SinkFor(Sandforge::Stackable* hands) const {
     return nullptr;
 }
 
+AutoPlayer::Errand AutoPlayer::FollowArrow(const Sandforge::Deliver& player) const {
+    const Sandforge::TutorTask* tutor = tutor_.Get();
+    const Sandforge::BorderArrow* arrow = tutor != nullptr ? tutor->Arrow() : nullptr;
+    const Platform::Transform* target = arrow != nullptr && arrow->gameObject().ActiveInHierarchy() ? arrow->Target() : nullptr;
+    if (target == nullptr) return {};
+    Sandforge::Stackable* hands = player.HandStack();
+    const Sandforge::Stackable* backpack = player.BackpackStack();
+    for (const Platform::Ref<Sandforge::SandTable>& rock : rocks_) {
+        if (rock && &rock->transform() == target && !IsFull(backpack) && AnyRockShowsSand()) return {Activity::Mining};
+    }
+    for (const Platform::Ref<Sandforge::FactoryTable>& ref : factories_) {
+        const Sandforge::FactoryTable* factory = OnShow(ref);
+        if (factory != nullptr && &factory->transform() == target && CountOf(backpack) > 0 && HasRoom(*factory)) {
+            return {Activity::Feeding, factory};
+        }
+    }
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        const Sandforge::Table* table = OnShow(sources_[i].table);
+        if (table == nullptr || &table->transform() != target || RoomOf(hands) == 0) continue;
+        if (table->Count() > 0 || Coming(sources_[i])) return {Activity::Collecting, table, static_cast<int>(i)};
+    }
+    for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
+        const Sandforge::Table* sink = OnShow(ref);
+        if (sink != nullptr && &sink->transform() == target && HasRoom(*sink) && Holds(hands, sink->TypeSwappingProduct())) {
+            return {Activity::Selling, sink};
+        }
+    }
+    const Sandforge::BuyTable* desk = OnShow(desk_);
+    if (desk != nullptr && &desk->transform() == target && desk->Count() > 0) return {Activity::Cashing};
+    return {};
+}
+
+const Sandforge::Table* AutoPlayer::OpenOrderFor(Sandforge::Stackable* hands) const {
+    const Sandforge::DeliverCourierAI* courier = courier_.Get();
+    if (courier == nullptr || !Ordered(courier->OrderedProduct())) return nullptr;
+    return Holds(hands, courier->OrderedProduct()) ? OnShow(Platform::Ref<Sandforge::Table>(courier->OrderTable())) : nullptr;
+}
+
+bool AutoPlayer::Ordered(Sandforge::ProductType type) const {
+    const Sandforge::DeliverCourierAI* courier = courier_.Get();
+    if (courier == nullptr || !courier->OrderOpen() || courier->OrderedProduct() != type) return false;
+    const Sandforge::Table* table = courier->OrderTable();
+    return table != nullptr && table->gameObject().ActiveInHierarchy() && HasRoom(*table);
+}
+
 bool AutoPlayer::Wanted(Sandforge::ProductType type) const {
+    if (Ordered(type)) return true;
     for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
         const Sandforge::Table* sink = OnShow(ref);
         if (sink != nullptr && HasRoom(*sink) && sink->TypeSwappingProduct() == type) return true;
@@ -210,6 +262,12 @@ bool AutoPlayer::Do(const Sandforge::Deliver& player) {
         case Activity::Selling: {
             if (station == nullptr) return false;
             const bool stay = Holds(hands, station->TypeSwappingProduct()) && HasRoom(*station);
+            return StandAt(player, *station, station->PointForDeliver(), stay, CountOf(hands), true);
+        }
+        case Activity::Delivering: {
+            // Stays while the bubble still asks for what the hands hold.
+            if (station == nullptr) return false;
+            const bool stay = Ordered(station->TypeSwappingProduct()) && Holds(hands, station->TypeSwappingProduct());
             return StandAt(player, *station, station->PointForDeliver(), stay, CountOf(hands), true);
         }
         case Activity::Cashing: {
@@ -345,6 +403,10 @@ void AutoPlayer::FindStations() {
             sources_.push_back({Platform::Ref<Sandforge::Table>(factory->ExitTable()),
                                 Platform::Ref<Sandforge::FactoryTable>(factory), {}});
         }
+        if (auto* courier = object.GetComponent<Sandforge::DeliverCourierAI>(); courier != nullptr && !courier_) {
+            courier_.Reset(courier);
+        }
+        if (auto* tutor = object.GetComponent<Sandforge::TutorTask>(); tutor != nullptr && !tutor_) tutor_.Reset(tutor);
         if (Sandforge::Crafter* crafter = object.GetComponent<Sandforge::Crafter>()) {
             sources_.push_back({Platform::Ref<Sandforge::Table>(crafter->SwapTable()), {},
                                 Platform::Ref<Sandforge::Crafter>(crafter)});

@@ -5,8 +5,11 @@
 // sand until the backpack is full, gives the sand to the factory that has made the least,
 // takes products from the fullest factory exit or crafting output that something on show
 // still wants, lays them on a crafting input that takes them (before a sell table) or on
-// their sell table, and stands at the cash desk while cash lies there. Whenever the money covers the next purchase it goes
-// shopping first. Every walk is by the joystick along the navigation path.
+// their sell table, and stands at the cash desk while cash lies there. While the tutorial's
+// arrow shows, the errand at the place it points at comes first when it can be done; while
+// the courier's bubble asks for products the hands hold, they go to the courier's table
+// before any sell table. Whenever the money covers the next purchase it goes shopping
+// first. Every walk is by the joystick along the navigation path.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
 #include <vector>
@@ -26,6 +29,8 @@ class Engine;
 
 namespace Sandforge {
 class BuyTable;
+class DeliverCourierAI;
+class TutorTask;
 class Crafter;
 class Data;
 class Deliver;
@@ -57,7 +62,7 @@ public:
     ~AutoPlayer();
 
 private:
-    enum class Activity { Starting, Mining, Feeding, Collecting, Selling, Cashing, Waiting };
+    enum class Activity { Starting, Mining, Feeding, Collecting, Selling, Delivering, Cashing, Waiting };
 
     /// Where products come from: a factory's exit or a crafting station's output, with
     /// what makes them.
@@ -76,6 +81,14 @@ private:
     void AfterFrame();
     /// The next errand, by what the piles show.
     Errand Choose(const Sandforge::Deliver& player) const;
+    /// The errand at the place the tutorial's arrow points at, when that errand can be done
+    /// now; a waiting errand when the arrow is hidden or points elsewhere.
+    Errand FollowArrow(const Sandforge::Deliver& player) const;
+    /// The courier's station while its order bubble shows a product that `hands` hold and
+    /// the station has room; or null.
+    const Sandforge::Table* OpenOrderFor(Sandforge::Stackable* hands) const;
+    /// The courier's bubble shows an order for products of the type, with room left.
+    bool Ordered(Sandforge::ProductType type) const;
     void Begin(const Errand& errand);
     /// One frame of the current errand; false once it is done.
     bool Do(const Sandforge::Deliver& player);
@@ -124,6 +137,8 @@ private:
     Platform::Ref<Sandforge::Table> station_;
     int source_ = -1;
     Platform::Ref<Sandforge::BuyTable> desk_;
+    Platform::Ref<Sandforge::DeliverCourierAI> courier_;
+    Platform::Ref<Sandforge::TutorTask> tutor_;
     std::vector<Platform::Ref<Sandforge::SandTable>> rocks_;
     Platform::Ref<Sandforge::SandTable> rock_;
     /// A rock that did not serve it on this errand.

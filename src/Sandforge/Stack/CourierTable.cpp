@@ -1,9 +1,19 @@
 #include "Sandforge/Stack/CourierTable.h"
 
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Products/GlassProduct.h"
 #include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
+
+void CourierTable::Describe(Platform::TypeBuilder<CourierTable>& b) {
+    b.Field("_maxCount", &CourierTable::_maxCount).Range(0, 1000);
+}
+
+void CourierTable::Start() {
+    Init();
+    if (_maxCount > 0) SetMaxCountStack(_maxCount);
+}
 
 int CourierTable::ProductsValue() const {
     const Stackable* pile = StackPlace();

@@ -67,7 +67,7 @@ TEST_F(CourierTimerTest, TheTimerHandsTheCourierAnEmeraldOrderEveryPeriodUntilDi
     Load(R"({"objects": [
       {"name": "GameManager", "components": [{"type": "GameManager", "_courier": "Courier#DeliverCourierAI",
                                               "_delayForTask": 2}]},
-      {"name": "Table", "components": [{"type": "CourierTable", "_stackPlace": "Table/Pile#Stackable"}],
+      {"name": "Table", "components": [{"type": "CourierTable", "_stackPlace": "Table/Pile#Stackable", "_maxCount": 1}],
        "children": [{"name": "Pile", "components": [{"type": "VerticalStackPlace"}]}]},
       {"name": "Courier", "components": [{"type": "DeliverCourierAI", "_deliverType": "Courier",
         "_table": "Table#CourierTable", "_model": "Courier/Model",
@@ -76,7 +76,6 @@ TEST_F(CourierTimerTest, TheTimerHandsTheCourierAnEmeraldOrderEveryPeriodUntilDi
                     {"name": "Backpack", "components": [{"type": "VerticalStackPlace"}]}]}
     ]})");
     auto& table = Get<Sandforge::CourierTable>("Table");
-    table.SetMaxCountStack(1);  // an empty station of capacity 0 would count as a completed order
     auto& courier = Get<Sandforge::DeliverCourierAI>("Courier");
     RunFor(1.9);
     EXPECT_FALSE(courier.currentTask);
