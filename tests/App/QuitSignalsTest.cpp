@@ -1,6 +1,6 @@
 // Signals and a second game: SIGINT, SIGTERM and SIGHUP end a headless run the normal way
-// (report written, progress saved), and a second game on a held save exits with status 4
-// without touching the first one's progress.
+// (report written, progress saved, the level's completion reported), and a second game on
+// a held save exits with status 4 without touching the first one's progress.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ TEST_F(QuitSignalsTest, EachQuitSignalEndsAHeadlessRunTheNormalWay) {
         SCOPED_TRACE(signal);
         save = dir.Path() / ("save-" + std::to_string(signal) + ".db");  // fresh: no money from the last one
         std::filesystem::remove(report);
-        GameProcess game("--reset " + LongRun());
+        const std::filesystem::path analytics = dir.Path() / ("analytics-" + std::to_string(signal) + ".jsonl");
+        GameProcess game("--reset " + LongRun() + " --analytics " + Quoted(analytics));
         ASSERT_TRUE(game.WaitUntilItHolds(save, 10.0));
         ASSERT_TRUE(WaitUntilSaved(570));
         game.Signal(signal);
@@ -75,6 +76,10 @@ TEST_F(QuitSignalsTest, EachQuitSignalEndsAHeadlessRunTheNormalWay) {
         EXPECT_LT(written.at("gameSeconds").get<double>(), 1000000.0);
         EXPECT_EQ(written.at("money"), 570);
         EXPECT_EQ(SavedMoney(), 570);
+        // The level closes as at any quit: the analytics completion and the SDK's finish go out.
+        const std::string lines = ReadFile(analytics);
+        EXPECT_NE(lines.find(R"("status":"complete")"), std::string::npos) << lines;
+        EXPECT_NE(lines.find(R"("event":"levelFinish")"), std::string::npos) << lines;
     }
 }
 
