@@ -34,6 +34,7 @@ void Shopper::Gather() {
         if (auto* spot = object.GetComponent<Sandforge::BuyBuild>()) stations_.emplace_back(spot);
         if (auto* spot = object.GetComponent<Sandforge::SimpleFactoryTable>()) stations_.emplace_back(spot);
         if (auto* spot = object.GetComponent<Sandforge::BuildUpgrade>()) carriers_.emplace_back(spot);
+        if (auto* carrier = object.GetComponent<Sandforge::Deliver>()) carriersAtWork_.emplace_back(carrier);
     });
     for (const auto* list : {&stations_, &factoryLevels_}) {
         for (const Platform::Ref<Sandforge::BuildView>& spot : *list) popups_.push_back(spot->Popup());
@@ -54,8 +55,8 @@ Shopper::Offer Shopper::Choose(int money) const {
     }
     if (station.spot != nullptr && station.price <= money) return station;
 
-    // Upgrades only from what the next station leaves over.
-    const int spare = money - (station.spot != nullptr ? station.price : 0);
+    // No station to be had: an upgrade it can pay for now, if it is small beside the next
+    // station (saving for that comes first).
     Offer upgrade;
     for (const Platform::Ref<Sandforge::BuildView>& ref : factoryLevels_) {
         const Sandforge::BuildView* spot = ref.Get();
@@ -66,6 +67,7 @@ Shopper::Offer Shopper::Choose(int money) const {
     for (const Platform::Ref<Sandforge::BuildUpgrade>& ref : carriers_) {
         const Sandforge::BuildUpgrade* spot = ref.Get();
         if (spot == nullptr || !Open(&spot->gameObject()) || spot->Record() == nullptr) continue;
+        if (!Hired(spot->GetDeliverType())) continue;
         const Sandforge::LevelManager::PropertyDeliver& record = *spot->Record();
         const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()), record.speedPrice};
         const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()), record.holdCountPrice};
@@ -73,7 +75,16 @@ Shopper::Offer Shopper::Choose(int money) const {
         if (cheaper(count, upgrade)) upgrade = count;
         if (cheaper(speed, upgrade)) upgrade = speed;
     }
-    return upgrade.spot != nullptr && upgrade.price <= spare ? upgrade : Offer{};
+    const bool small = station.spot == nullptr || upgrade.price * kUpgradeShare <= station.price;
+    return upgrade.spot != nullptr && upgrade.price <= money && small ? upgrade : Offer{};
+}
+
+bool Shopper::Hired(Sandforge::DeliverType kind) const {
+    if (kind == Sandforge::DeliverType::Player) return true;
+    for (const Platform::Ref<Sandforge::Deliver>& carrier : carriersAtWork_) {
+        if (carrier && carrier->GetDeliverType() == kind && carrier->gameObject().ActiveInHierarchy()) return true;
+    }
+    return false;
 }
 
 bool Shopper::Open(const Platform::GameObject* spot) const {

@@ -3,7 +3,9 @@
 // and the money counter, walks into the spot of the next thing it can pay for and presses
 // the popup's button, as a person does. Stations come first, cheapest first (a zone's
 // spots show only once the zone is open, so this is the order that opens the zones);
-// factory levels and carrier upgrades only with what is left over the next station.
+// while no station is to be had, a factory level or carrier upgrade it can pay for that
+// costs at most a third of the next station, the cheapest first (a worker's or seller's
+// once one works on the site).
 /// Steers through the same hand and walker as the rest of the built-in player.
 
 #include <string>
@@ -19,6 +21,7 @@ class GameObject;
 }  // namespace Platform
 
 namespace Sandforge {
+enum class DeliverType;
 class BuildUpgrade;
 class BuildView;
 class Deliver;
@@ -35,6 +38,8 @@ public:
     static constexpr double kGiveUpSeconds = 25.0;
     /// How long it waits after a press for the purchase to show.
     static constexpr double kAfterPress = 0.3;
+    /// An upgrade is bought before the next station only when this many of it cost no more.
+    static constexpr int kUpgradeShare = 3;
     /// How long a spot it gave up on is left alone.
     static constexpr double kRetryAfter = 60.0;
 
@@ -56,6 +61,8 @@ private:
     void Gather();
     /// The next thing to buy with `money`, or an offer without a spot.
     Offer Choose(int money) const;
+    /// The player, or a kind of carrier one of which works on the site.
+    bool Hired(Sandforge::DeliverType kind) const;
     /// A spot on show that it has not just given up on.
     bool Open(const Platform::GameObject* spot) const;
     /// True once the press is done (or given up).
@@ -70,6 +77,7 @@ private:
     std::vector<Platform::Ref<Sandforge::BuildView>> stations_;
     std::vector<Platform::Ref<Sandforge::BuildView>> factoryLevels_;
     std::vector<Platform::Ref<Sandforge::BuildUpgrade>> carriers_;
+    std::vector<Platform::Ref<Sandforge::Deliver>> carriersAtWork_;
     std::vector<const Platform::GameObject*> popups_;
     Offer target_;
     const Platform::GameObject* givenUp_ = nullptr;
