@@ -55,8 +55,12 @@ TEST(AnalyticsRunTest, EachRunReportsOneStartAndOneCompletionBesideTheSave) {
     EXPECT_EQ(Count(lines, "levelFinish"), 2);
     for (const nlohmann::json& line : lines) {
         // Started at 0.5 s (plus a frame), ended at 13 s: 12.48 s of play.
-        if (line.value("status", "") == "complete") EXPECT_EQ(line["score"], 12);
-        if (line.value("event", "") == "levelStart") EXPECT_EQ(line["level"], "1");
+        if (line.value("status", "") == "complete") {
+            EXPECT_EQ(line["score"], 12);
+        }
+        if (line.value("event", "") == "levelStart") {
+            EXPECT_EQ(line["level"], "1");
+        }
     }
 }
 

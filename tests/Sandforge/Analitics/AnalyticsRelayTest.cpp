@@ -29,7 +29,7 @@ public:
     }
     void ProgressionEvent(ProgressionStatus status, std::string_view name, int score) override {
         ProgressionEvent(status, name);
-        calls.back() += " " + std::to_string(score);
+        calls.back().append(" ").append(std::to_string(score));
     }
     void LevelStart(std::string_view id, bool fps, std::string_view skin, std::string_view type) override {
         calls.push_back("levelStart " + std::string(id) + (fps ? " fps" : "") + "[" + std::string(skin) + "][" +
