@@ -40,6 +40,8 @@ void TutorTask::Describe(Platform::TypeBuilder<TutorTask>& b) {
 }
 
 void TutorTask::Start() {
+    // Read early too, so that what is on show before the first step is the saved progress.
+    LoadDoneFlags();
     Platform::Engine& engine = GetEngine();
     _disposobles.Add(engine.Bus().Subscribe<MessageService>([this, &engine](const MessageService& message) {
         if (message.ID() != StateGame::START_GAME) return;
@@ -80,9 +82,13 @@ void TutorTask::SetPlayer() {
     }
 }
 
-void TutorTask::SetFirstTask() {
+void TutorTask::LoadDoneFlags() {
     const Platform::SettingsStore& store = GetEngine().Settings();
     for (Task& task : _tasks) task.isDone = store.GetInt(StepKey(task.id), 0) > 0;
+}
+
+void TutorTask::SetFirstTask() {
+    LoadDoneFlags();
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
         if (!_tasks[i].isDone) {
             SetTask(static_cast<int>(i));

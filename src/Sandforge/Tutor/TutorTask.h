@@ -84,6 +84,7 @@ public:
     static void Describe(Platform::TypeBuilder<TutorTask>& b);
 
 private:
+    void LoadDoneFlags();
     void Complete(int index);
     void Remove();
 

@@ -202,6 +202,9 @@ TEST_F(TutorTaskTest, ARestartAfterThreeStepsShowsTheFourthDirectly) {
     EXPECT_EQ(Tutor()->ShownStep(), 3);
     EXPECT_EQ(Text(), "Take gems");
     EXPECT_EQ(ArrowTarget(), Point("P3"));
+    Load(R"({"objects": [{"name": "Tutor", "components": [{"type": "TutorTask", "_tasks": [{"id": 0}, {"id": 3}]}]}]})");
+    Frames(1);
+    EXPECT_EQ(Tutor()->FirstUnfinished(), 1) << "the saved progress shows before the start button";
 }
 
 TEST_F(TutorTaskTest, TheFollowerPointsWhileItsStackHoldsItemsAndRetiresForGood) {
