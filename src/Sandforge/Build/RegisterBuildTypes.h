@@ -1,5 +1,5 @@
 #pragma once
-// Folder Build: purchase spots and upgrade spots. May use every folder below it, Core/Data,
+// Folder Build: the shop, purchase spots and upgrade spots. May use every folder below it, Core/Data,
 // Factories and Craft included. Registers the purchase spots and the upgrade spots.
 
 namespace Sandforge {

@@ -3,7 +3,8 @@
 // carrier upgrades. A successful purchase applies its consequences and stores them, with
 // the money and the level count, in one transaction of the settings store, so a game
 // killed right after a purchase keeps both the purchase and its price, or neither.
-/// A plain object made wherever a purchase is made; it holds only the shared state.
+/// A plain object made wherever a purchase is made; it holds only the shared state. It sits
+/// with the spots, above Factories, because a factory level stores the factory's values.
 
 #include <functional>
 #include <string>
