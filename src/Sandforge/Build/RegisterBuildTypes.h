@@ -1,6 +1,6 @@
 #pragma once
-// Folder Build: the shop, purchase spots and upgrade spots. May use every folder below it, Core/Data,
-// Factories and Craft included. Registers the purchase spots and the upgrade spots.
+// Folder Build: the shop, purchase spots and upgrade spots. May use every folder below
+// it, Core/Data, Factories and Craft included. Registers the purchase and upgrade spots.
 
 namespace Sandforge {
 
