@@ -185,13 +185,19 @@ void AddHudReport(nlohmann::json& report, const Platform::Scene& scene) {
 }
 
 /// The tutorial's progress: the first unfinished step while it runs (-1 once it is over or
-/// when the level has none) and whether it has been finished, in this run or an earlier one.
+/// when the level has none), the instruction it shows, and whether it has been finished,
+/// in this run or an earlier one.
 void AddTutorialReport(nlohmann::json& report, const Platform::Engine& engine) {
     int step = -1;
-    engine.ActiveScene().ForEach([&step](Platform::GameObject& object) {
-        if (const auto* tutor = object.GetComponent<Sandforge::TutorTask>()) step = tutor->FirstUnfinished();
+    std::string text;
+    engine.ActiveScene().ForEach([&step, &text](Platform::GameObject& object) {
+        if (const auto* tutor = object.GetComponent<Sandforge::TutorTask>()) {
+            step = tutor->FirstUnfinished();
+            text = TextOf(tutor->Instruction());
+        }
     });
     report["tutorialStep"] = step;
+    report["tutorialText"] = text;
     report["tutorialDone"] = engine.Settings().GetInt(Sandforge::TutorTask::kTutorKey, 1) <= 0;
 }
 

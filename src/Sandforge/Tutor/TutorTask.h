@@ -79,6 +79,7 @@ public:
     int FirstUnfinished() const;
     int StepCount() const { return static_cast<int>(_tasks.size()); }
     BorderArrow* Arrow() const { return _arrow.Get(); }
+    const Platform::Text* Instruction() const { return _text.Get(); }
     const std::vector<Task>& Tasks() const { return _tasks; }
 
     static void Describe(Platform::TypeBuilder<TutorTask>& b);
