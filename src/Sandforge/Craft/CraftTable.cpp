@@ -6,7 +6,7 @@
 
 namespace Sandforge {
 
-void CraftTable::Describe(Platform::TypeBuilder<CraftTable>& b) { b.Field("_maxCount", &CraftTable::_maxCount); }
+void CraftTable::Describe(Platform::TypeBuilder<CraftTable>& b) { b.Field("_maxCount", &CraftTable::_maxCount).Range(0, 1000); }
 
 void CraftTable::Start() {
     Init();

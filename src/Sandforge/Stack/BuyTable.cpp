@@ -25,6 +25,7 @@ int PriceOf(StackObject& item) {
 
 void BuyTable::Describe(Platform::TypeBuilder<BuyTable>& b) {
     b.Field("_maxCount", &BuyTable::_maxCount)
+        .Range(0, 1000)
         .Field("_delay", &BuyTable::_delay)
         .Field("_fx", &BuyTable::_fx)
         .Value("MoneyEarned", &BuyTable::moneyEarned_)

@@ -8,7 +8,7 @@
 namespace Sandforge {
 
 void SandTable::Describe(Platform::TypeBuilder<SandTable>& b) {
-    b.Field("_count", &SandTable::_count);
+    b.Field("_count", &SandTable::_count).Range(0, 1000);
     b.Value("_currentChunk", &SandTable::_currentChunk)
         .Value("_currentCount", &SandTable::_currentCount)
         .Value("UnitsMined", &SandTable::unitsMined_)

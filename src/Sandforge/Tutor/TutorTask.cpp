@@ -24,6 +24,7 @@ void TutorTask::Task::Describe(Platform::TypeBuilder<Task>& b) {
         .Field("action", &Task::action)
         .Field("toBag", &Task::toBag)
         .Field("count", &Task::count)
+        .Range(0, 1000)
         .Field("table", &Task::table)
         .Field("pointForArrow", &Task::pointForArrow)
         .Field("taskText", &Task::taskText)
