@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
@@ -197,6 +198,15 @@ TEST_F(NavigationTest, ReachesPlacesBesideObstaclesAndAtTheEdge) {
         EXPECT_LT(glm::distance(PositionOf(agent), c.expected), 0.25f) << c.what;
         agent.gameObject().SetActive(false);
     }
+}
+
+TEST_F(NavigationTest, AGroundScaledBeyondTheCellLimitIsNotBakedAndSaysSo) {
+    NavMeshSurface& ground = Ground({200, 200});
+    ground.gameObject().GetTransform().SetLocalScale(glm::vec3(1e30f));  // a scale no bound on the file can stop
+    Platform::Log::ClearHistory();
+    Step();
+    EXPECT_EQ(ground.PolygonCount(), 0);
+    EXPECT_NE(Platform::Log::History().find("more than 2048 cells across"), std::string::npos) << Platform::Log::History();
 }
 
 TEST_F(NavigationTest, InactiveObstaclesDoNotBlock) {
