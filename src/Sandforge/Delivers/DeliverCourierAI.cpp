@@ -134,14 +134,13 @@ void DeliverCourierAI::StartClear(bool reportMissing) {
 }
 
 Platform::Routine DeliverCourierAI::Clear(bool reportMissing) {
-    CourierTable* table = _table.Get();
-    Stackable* backpack = BackpackStack();
-    if (table == nullptr || backpack == nullptr) co_return;
-    while (table->Count() > 0) {
-        table->GetFromStack(backpack);
+    // The station is looked up at every step: it may be gone by the next frame.
+    for (CourierTable* table = _table.Get(); table != nullptr && table->Count() > 0; table = _table.Get()) {
+        if (Stackable* backpack = BackpackStack()) table->GetFromStack(backpack);
         co_await Platform::NextFrame{};
     }
-    while (backpack->CurrentCountStack > 0) {
+    for (Stackable* backpack = BackpackStack(); backpack != nullptr && backpack->CurrentCountStack > 0;
+         backpack = BackpackStack()) {
         if (StackObject* item = backpack->GetProduct()) {
             backpack->RemoveObject(item, false);
             item->gameObject().SetActive(false);
