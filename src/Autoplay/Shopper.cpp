@@ -1,5 +1,7 @@
 #include "Autoplay/Shopper.h"
 
+#include <algorithm>
+
 #include "Autoplay/JoystickHand.h"
 #include "Autoplay/Walker.h"
 #include "Platform/Core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Build/UpgradeFactory.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Factories/FactoryGlass.h"
 
 namespace Autoplay {
 
@@ -36,9 +39,8 @@ void Shopper::Gather() {
         if (auto* spot = object.GetComponent<Sandforge::BuildUpgrade>()) carriers_.emplace_back(spot);
         if (auto* carrier = object.GetComponent<Sandforge::Deliver>()) carriersAtWork_.emplace_back(carrier);
     });
-    for (const auto* list : {&stations_, &factoryLevels_}) {
-        for (const Platform::Ref<Sandforge::BuildView>& spot : *list) popups_.push_back(spot->Popup());
-    }
+    for (const Platform::Ref<Sandforge::BuildView>& spot : stations_) popups_.push_back(spot->Popup());
+    for (const Platform::Ref<Sandforge::UpgradeFactory>& spot : factoryLevels_) popups_.push_back(spot->Popup());
     for (const Platform::Ref<Sandforge::BuildUpgrade>& spot : carriers_) popups_.push_back(spot->Popup());
 }
 
@@ -58,22 +60,25 @@ Shopper::Offer Shopper::Choose(int money) const {
     // No station to be had: an upgrade it can pay for now, if it is small beside the next
     // station (saving for that comes first).
     Offer upgrade;
-    for (const Platform::Ref<Sandforge::BuildView>& ref : factoryLevels_) {
-        const Sandforge::BuildView* spot = ref.Get();
+    for (const Platform::Ref<Sandforge::UpgradeFactory>& ref : factoryLevels_) {
+        const Sandforge::UpgradeFactory* spot = ref.Get();
         if (spot == nullptr || !Open(&spot->gameObject())) continue;
-        const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()), spot->ShownPrice()};
-        if (cheaper(offer, upgrade)) upgrade = offer;
+        const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()),
+                          spot->ShownPrice(), Gain::FactoryCapacity, spot->Factory()};
+        if (!Futile(offer) && cheaper(offer, upgrade)) upgrade = offer;
     }
     for (const Platform::Ref<Sandforge::BuildUpgrade>& ref : carriers_) {
         const Sandforge::BuildUpgrade* spot = ref.Get();
         if (spot == nullptr || !Open(&spot->gameObject()) || spot->Record() == nullptr) continue;
         if (!Hired(spot->GetDeliverType())) continue;
         const Sandforge::LevelManager::PropertyDeliver& record = *spot->Record();
-        const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()), record.speedPrice};
-        const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()), record.holdCountPrice};
+        const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()),
+                          record.speedPrice, Gain::Speed, nullptr, &record};
+        const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()),
+                          record.holdCountPrice, Gain::Capacity, nullptr, &record};
         // Carrying more pays before walking faster.
-        if (cheaper(count, upgrade)) upgrade = count;
-        if (cheaper(speed, upgrade)) upgrade = speed;
+        if (!Futile(count) && cheaper(count, upgrade)) upgrade = count;
+        if (!Futile(speed) && cheaper(speed, upgrade)) upgrade = speed;
     }
     const bool small = station.spot == nullptr || upgrade.price * kUpgradeShare <= station.price;
     return upgrade.spot != nullptr && upgrade.price <= money && small ? upgrade : Offer{};
@@ -105,6 +110,7 @@ bool Shopper::Step(const Sandforge::Deliver& player, int money) {
         pressedAt_ = -1.0;
     }
     if (Buy(player)) {
+        if (GaveNothing()) futile_.push_back(target_.button);
         target_ = Offer{};
         hand_.Release();
         return false;
@@ -124,9 +130,41 @@ bool Shopper::Buy(const Sandforge::Deliver& player) {
     }
     if (!walker_.WalkTo(player.transform().Position(), target_.spot->GetTransform().Position(), kOnSpot)) return false;
     if (!Shows(target_.popup) || !OnlyOpenPopup()) return false;
+    levelBefore_ = LevelOf(target_);
+    gainBefore_ = GainOf(target_);
     engine_.GetInput().ClickButton(target_.button->Name());
     pressedAt_ = now;
     return false;
+}
+
+int Shopper::LevelOf(const Offer& offer) {
+    switch (offer.gain) {
+        case Gain::FactoryCapacity: return offer.factory != nullptr ? offer.factory->level : 0;
+        case Gain::Capacity: return offer.record->levelCount;
+        case Gain::Speed: return offer.record->levelSpeed;
+        case Gain::None: break;
+    }
+    return 0;
+}
+
+float Shopper::GainOf(const Offer& offer) {
+    switch (offer.gain) {
+        case Gain::FactoryCapacity:
+            return offer.factory != nullptr ? static_cast<float>(offer.factory->MaxCountProduct.Value()) : 0.0f;
+        case Gain::Capacity: return static_cast<float>(offer.record->holdCount);
+        case Gain::Speed: return offer.record->speed;
+        case Gain::None: break;
+    }
+    return 0.0f;
+}
+
+bool Shopper::GaveNothing() const {
+    return target_.gain != Gain::None && pressedAt_ >= 0.0 && LevelOf(target_) > levelBefore_ &&
+           GainOf(target_) == gainBefore_;
+}
+
+bool Shopper::Futile(const Offer& offer) const {
+    return std::find(futile_.begin(), futile_.end(), offer.button) != futile_.end();
 }
 
 bool Shopper::OnlyOpenPopup() const {

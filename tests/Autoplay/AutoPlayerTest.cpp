@@ -1,22 +1,27 @@
 // The built-in player on the default level: it starts the game, spends the starting money
 // on the first zone's stations at their purchase spots and plays the first loop: it mines,
 // feeds the factories, fills the crafting inputs, sells the products and collects the cash;
-// in a quarter of an hour it buys its way into the second zone.
+// in a quarter of an hour it buys its way into the second zone; with money to spare it
+// buys every upgrade up to the level past which a purchase changes nothing, and no further.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <string>
+
 #include "GameRun.h"
+#include "Platform/Storage/SqliteSettingsStore.h"
 
 namespace SandforgeTest {
 namespace {
 
 using nlohmann::json;
 
-json AutoplayReport(const TempDir& dir, int seconds) {
-    const RunResult run = RunGame("--headless --reset --autoplay --report - --seconds " + std::to_string(seconds) +
-                                  " --save " + Quoted(dir.Path() / "s.db"));
+json AutoplayReport(const TempDir& dir, int seconds, const std::string& extra = "--reset") {
+    const RunResult run = RunGame("--headless --autoplay --report - --seconds " + std::to_string(seconds) +
+                                  " --save " + Quoted(dir.Path() / "s.db") + " " + extra);
     EXPECT_EQ(run.status, 0) << run.err;
     json report;
     EXPECT_NO_THROW(report = json::parse(run.out)) << run.out;
@@ -64,6 +69,39 @@ TEST(AutoPlayerTest, AQuarterHourOfPlayBuysIntoTheSecondZoneInTimeOrder) {
     for (std::size_t i = 1; i < purchases.size(); ++i) {
         EXPECT_GE(purchases[i].at("gameSeconds"), purchases[i - 1].at("gameSeconds")) << "purchase " << i;
     }
+}
+
+TEST(AutoPlayerTest, WithMoneyToSpareItStopsBuyingAnUpgradeOnceAPurchaseOfItChangedNothing) {
+    const TempDir dir;
+    AutoplayReport(dir, 1);
+    {
+        std::string error;
+        auto store = Platform::SqliteSettingsStore::Open(dir.Path() / "s.db", &error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("Money", 100000);
+        // The player's capacity and speed are at their last level: the next purchase of
+        // each changes nothing.
+        store->SetInt("PlayerLevelCount", 3);
+        store->SetInt("PlayerLevelSpeed", 3);
+    }
+    const json report = AutoplayReport(dir, 120, "");
+    EXPECT_EQ(report.at("stationsBought"), 14);
+    // The highest level each upgrade was bought to: one past the last that gives more.
+    std::map<std::string, int> highest;
+    for (const json& purchase : report.at("purchases")) {
+        const std::string name = purchase.at("name");
+        const std::size_t space = name.rfind(' ');
+        if (space == std::string::npos) continue;
+        int& level = highest[name.substr(0, space)];
+        level = std::max(level, std::stoi(name.substr(space + 1)));
+    }
+    const std::map<std::string, int> expected = {
+        {"PlayerLevelCount", 4},        {"PlayerLevelSpeed", 4},       {"WorkerLevelCount", 4},
+        {"WorkerLevelSpeed", 4},        {"SellerLevelCount", 4},       {"SellerLevelSpeed", 4},
+        {"EmeraldFactory level", 4},    {"RingFactory level", 4},      {"TiaraFactory level", 4},
+        {"RubyFactory level", 4},
+    };
+    EXPECT_EQ(highest, expected);
 }
 
 }  // namespace
