@@ -20,6 +20,8 @@ constexpr int kLevelCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]
 
 }  // namespace
 
+int FactoryGlass::LevelCount() { return kLevelCount; }
+
 std::string FactoryGlass::Key(const char* suffix) const {
     const std::string* name = EnumInfoOf(productType).NameOf(static_cast<int>(productType));
     return (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;

@@ -28,6 +28,8 @@ public:
     float CreateSpeed() const { return _createSpeed; }
     /// Price of the next upgrade.
     int Price() const { return _price; }
+    /// Levels with values of their own; higher ones keep the last one's values.
+    static int LevelCount();
 
     /// A new product from the pool, or null when it gives none.
     virtual GlassProduct* CreateProduct() = 0;

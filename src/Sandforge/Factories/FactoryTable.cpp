@@ -1,9 +1,12 @@
 #include "Sandforge/Factories/FactoryTable.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Factories/FactoryGlass.h"
+#include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Products/GlassProduct.h"
 #include "Sandforge/Stack/StackObject.h"
 
@@ -18,6 +21,7 @@ void FactoryTable::Describe(Platform::TypeBuilder<FactoryTable>& b) {
         .Field("_coldMaterials", &FactoryTable::_coldMaterials)
         .Field("_workMaterials", &FactoryTable::_workMaterials)
         .Field("_meshRenderers", &FactoryTable::_meshRenderers)
+        .Field("_levelView", &FactoryTable::_levelView)
         .Value("_inWork", &FactoryTable::_inWork)
         .Value("ItemsMade", &FactoryTable::itemsMade_);
 }
@@ -27,10 +31,19 @@ void FactoryTable::Start() {
     if (_factory == nullptr) return;
     Platform::FrameTicker& ticker = GetEngine().Ticker();
     Lifetime().Add(ticker.Observe(_factory->MaxCountSand, [this](int max) { SetMaxCountStack(max); }));
+    // Every level has its own capacity, so a new level shows as a new capacity.
     Lifetime().Add(ticker.Observe(_factory->MaxCountProduct, [this](int max) {
         if (Table* exit = _exitTable.Get()) exit->SetMaxCountStack(max);
+        RefreshLevelView();
     }));
     _factory->LoadFactory();
+}
+
+void FactoryTable::RefreshLevelView() {
+    FactoryView* view = _levelView.Get();
+    if (view == nullptr) return;
+    const int levels = FactoryGlass::LevelCount();
+    view->RefreshText(std::clamp(_factory->level, 0, levels - 1) + 1, levels);
 }
 
 void FactoryTable::OnApplicationQuit() {

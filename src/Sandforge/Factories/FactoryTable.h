@@ -17,6 +17,7 @@
 namespace Sandforge {
 
 class FactoryGlass;
+class FactoryView;
 
 class FactoryTable final : public Table {
 public:
@@ -41,6 +42,7 @@ private:
     void CreateProduct();
     void SetActiveOrDeactiveFX(bool value);
     void SetMaterials();
+    void RefreshLevelView();
 
     FactoryGlass* _factory = nullptr;
     Platform::Ref<Table> _exitTable;
@@ -50,6 +52,8 @@ private:
     std::vector<Platform::Material> _coldMaterials;
     std::vector<Platform::Material> _workMaterials;
     std::vector<Platform::Ref<Platform::MeshRenderer>> _meshRenderers;
+    /// Optional label of the level, shown as "level/levels" counting from 1.
+    Platform::Ref<FactoryView> _levelView;
     Platform::SubscriptionBag _disposable;
     bool _inWork = false;
     int itemsMade_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// A "current/max" label of a factory drawn in the 3D scene, for a scene that wants one
-// (the game's own piles show their counts through their StackableView).
+// A "current/max" label of a factory drawn in the 3D scene: the factory table shows its
+// level on it (the piles show their counts through their StackableView).
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"

@@ -1,6 +1,6 @@
 // Factories: the level table and the stored keys of the factory asset, sand turned into
 // products one per interval, the full exit that blocks without ending the work, and the
-// work routine that counts only landed sand.
+// work routine that counts only landed sand, and the label of the level.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Text3D.h"
 #include "Sandforge/Factories/FactoryTable.h"
+#include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Factories/SimpleFactoryGlass.h"
 #include "Sandforge/Stack/SwapTable.h"
 #include "Sandforge/StackFixture.h"
@@ -46,13 +48,15 @@ protected:
         return *asset;
     }
 
-    /// A factory named `name` with its own exit table, started.
-    FactoryTable& Factory(const std::string& name, SimpleFactoryGlass& asset, glm::vec3 at = glm::vec3(0.0f)) {
+    /// A factory named `name` with its own exit table, started; `levelView` shows its level.
+    FactoryTable& Factory(const std::string& name, SimpleFactoryGlass& asset, glm::vec3 at = glm::vec3(0.0f),
+                          Sandforge::FactoryView* levelView = nullptr) {
         auto& exit = Station<SwapTable>(name + "Exit", TableAction::get, asset.productType, 0, at + glm::vec3(0, 0, 5));
         SetField(exit, "_maxCount", 0);
         auto& factory = Station<FactoryTable>(name, TableAction::put, ProductType::Sand, 0, at);
         SetField(factory, "_factory", static_cast<Sandforge::FactoryGlass*>(&asset));
         SetField(factory, "_exitTable", Platform::Ref<Sandforge::Table>(&exit));
+        if (levelView != nullptr) SetField(factory, "_levelView", Platform::Ref<Sandforge::FactoryView>(levelView));
         Frames(2);
         return factory;
     }
@@ -146,6 +150,26 @@ TEST_F(FactoryTest, TwoFactoriesOfOneAssetShareItsLevelAndCapacities) {
     FactoryTable& c = Factory("FactoryC", asset, glm::vec3(40.0f, 0, 0));
     EXPECT_EQ(c.MaxCountStack(), 12);
     EXPECT_EQ(a.MaxCountStack(), 12);  // the shared asset was loaded again
+}
+
+TEST_F(FactoryTest, TheLevelLabelCountsFromOneAndFollowsTheSharedLevel) {
+    SimpleFactoryGlass& asset = Asset();
+    Platform::GameObject& labelObject = Object("LevelLabel");
+    auto& text = *labelObject.AddComponent<Platform::Text3D>();
+    auto& view = *labelObject.AddComponent<Sandforge::FactoryView>();
+    SetField(view, "_info_t", Platform::Ref<Platform::Text3D>(&text));
+    Factory("Factory", asset, glm::vec3(0.0f), &view);
+    EXPECT_EQ(text.GetText(), "1/4");
+    const struct {
+        int level;
+        const char* shown;
+    } rows[] = {{1, "2/4"}, {3, "4/4"}, {7, "4/4"}};
+    for (const auto& row : rows) {
+        asset.level = row.level;
+        asset.UpdateFactory();
+        Frames(1);
+        EXPECT_EQ(text.GetText(), row.shown) << "level " << row.level;
+    }
 }
 
 TEST_F(FactoryTest, SandBecomesOneProductPerIntervalUntilTheInputIsEmpty) {
