@@ -1,10 +1,10 @@
 #pragma once
-// The courier: a carrier that places product orders. The level entry hands it an order on
-// a timer; it shows itself, walks to its waiting spot beside its own station, shows the
-// ordered product over its head and points a border arrow at itself. Once the station
-// holds exactly the ordered count it walks off, pays for the goods (GET_MONEY) and a few
-// seconds later empties the station through its backpack, discarding the items. An order
-// still open at the next call is abandoned. It trades through no swap and ignores tasks.
+// The courier: a carrier that places product orders. On an order from the level entry it
+// walks to its spot beside its own station, showing the product over its head and an arrow.
+/// Once the station holds exactly the ordered count it walks off, pays for the goods
+/// (GET_MONEY) and a few seconds later empties the station through its backpack, discarding
+/// the items. An order still open at the next call is abandoned. It trades through no swap
+/// and ignores tasks.
 /// Timers and emptying routines belong to the courier's object and end with it.
 
 #include <optional>

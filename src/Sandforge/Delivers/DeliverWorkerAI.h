@@ -1,10 +1,10 @@
 #pragma once
 // The carrier of hired workers and sellers. It has no will of its own: the dispatcher
-// queues its tasks (as a rule take at one station, bring to another) and starts it; it
-// walks to each task's point, trades with the task's station once per swap period while
-// it stands there, leaves after the task's duration, and when the queue is empty walks
-// to a spot nearby and reports itself free. A worker sent for sand waits at any sand
-// station it touches and trades nothing: sand comes only from pickaxe hits.
+// queues its tasks (as a rule take at one station, bring to another) and starts it.
+/// It walks to each task's point, trades with the task's station once per swap period while
+/// it stands there, leaves after the task's duration, and when the queue is empty walks to
+/// a spot nearby and reports itself free. A worker sent for sand waits at any sand station
+/// it touches and trades nothing: sand comes only from pickaxe hits.
 /// Registers with the dispatcher on start; the waiting routine belongs to its object.
 
 #include <glm/vec3.hpp>

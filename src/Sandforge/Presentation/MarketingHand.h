@@ -1,9 +1,9 @@
 #pragma once
 // A hand pointer for promotional recordings: it eases after the finger (or mouse) on the
-// screen-space HUD, grows to 1.1 times its size between a release and the next press,
-// leans from 35 degrees at the bottom-left corner to -15 at the top-right, and rests just
-// beyond the lower right corner. Positions are pixels from the bottom-left corner; times
-// are real seconds, unaffected by the game speed. No game logic depends on it.
+// screen-space HUD and rests just beyond the lower right corner. No game logic depends on it.
+/// It grows to 1.1 times its size between a release and the next press and leans from 35
+/// degrees at the bottom-left corner to -15 at the top-right. Positions are pixels from the
+/// bottom-left corner; times are real seconds, unaffected by the game speed.
 
 #include <glm/vec3.hpp>
 

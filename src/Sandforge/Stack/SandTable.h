@@ -1,9 +1,10 @@
 #pragma once
 // A quarry rock: hands out sand, one unit per pickaxe hit, into the hitting carrier's
-// backpack (standing at the rock gives nothing). The rock is built of its child chunks;
-// each yields `_count` units and then disappears. With the last one gone the rock is
-// empty: it says so on the bus, drops to the default layer so that carriers' look-ahead no
-// longer finds it, and grows back once `_timeForGrow` has passed, saying so again.
+// backpack (standing at the rock gives nothing), and grows back a while after it is empty.
+/// The rock is built of its child chunks; each yields `_count` units and then disappears.
+/// With the last one gone it says so on the bus, drops to the default layer so that
+/// carriers' look-ahead no longer finds it, and grows back once `_timeForGrow` has passed,
+/// saying so again.
 /// Its pile is the endless QuarryStackPlace on the same object; the chunks are its
 /// children and live with it. Regrowth routines belong to the rock's object.
 

@@ -2,11 +2,11 @@
 // Folder Tutor: the tutorial and its followers. Uses the shared state (the player), the
 // stations, the carriers, the border arrows and the game messages.
 // The tutorial: a fixed list of steps (buy a station, fill a stack to a count, empty it
-// into a station). One second after the start button it shows the first unfinished
-// step's instruction and points the tutorial arrow at the step's place; it sees a step
-// done on a station purchase or on the player's backpack or hand count, saves the step's
-// flag at once and moves on. Past the last step it saves "Tutor" as 0 and removes itself
-// with its arrow; a later start that finds "Tutor" at 0 removes it before any arrow exists.
+// into a station), each shown as an instruction with the tutorial arrow on its place.
+/// One second after the start button it shows the first unfinished step; a step is done
+/// on a station purchase or on the player's backpack or hand count, and its flag is saved
+/// at once. Past the last step it saves "Tutor" as 0 and removes itself with its arrow; a
+/// later start that finds "Tutor" at 0 removes it before any arrow exists.
 /// Checks act on the first unfinished step only; each completes at most one step.
 
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the zone components.
+// Folder Zones: vacuum zones. May use every folder below it (today Delivers, for the
+// carriers that enter them). Registers the zone components.
 
 namespace Sandforge {
 

@@ -1,10 +1,10 @@
 #pragma once
-// The entry point of a level scene. When the scene is created, before any other component
-// starts, it sets the game speed, loads the shared state and the saved progress (which
-// creates the player), points the follow camera at the player and opens every zone whose
-// stations are all bought; then it keeps reacting to purchases, exhausted rocks and the
-// developer key, hands the courier a random order on a timer, and saves the progress at quit, when the app goes to the background and
-// every few seconds of play.
+// The entry point of a level scene: before any other component starts, it sets the game
+// speed, loads the shared state and the saved progress (which creates the player), points
+// the follow camera at the player and opens every zone whose stations are all bought.
+/// Then it reacts to purchases, exhausted rocks and the developer key, hands the courier a
+/// random order on a timer, and saves the progress at quit, when the app goes to the
+/// background and every few seconds of play.
 /// Must be the first object of the level, so that it wakes before everything else.
 
 #include <optional>
