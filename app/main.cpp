@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto commandLine = CommandLine::Parse(args, &error);
     if (!commandLine) {
-        std::cerr << "sandforge: " << error << "\n" << CommandLine::Usage() << "\n";
+        // One line, as every error; the usage is one --help away.
+        std::cerr << "sandforge: " << error << " (sandforge --help lists the options)\n";
         return GameApp::kExitBadArguments;
     }
     if (commandLine->help) {

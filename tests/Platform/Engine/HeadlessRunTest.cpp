@@ -39,7 +39,7 @@ TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
     }
 }
 
-TEST(HeadlessRunTest, BadArgumentsExitWithStatus2AndTheUsage) {
+TEST(HeadlessRunTest, BadArgumentsExitWithStatus2AndOneLine) {
     const char* const cases[] = {"--bogus",         "--seconds",          "--seconds abc", "--seconds -1",
                                  "--speed 0",       "--seed -3",          "--width 3",     "--headless extra",
                                  "--report ''",     "--seconds 1e999",    "--seconds 1e300", "--seconds 1000001",
@@ -47,7 +47,8 @@ TEST(HeadlessRunTest, BadArgumentsExitWithStatus2AndTheUsage) {
     for (const char* args : cases) {
         const RunResult run = RunGame(args);
         EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.err.find("usage: sandforge"), std::string::npos) << args << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("sandforge: ", 0), 0u) << args << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << args;
     }
 }
