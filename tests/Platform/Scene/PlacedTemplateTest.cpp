@@ -10,20 +10,18 @@
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
+#include "SceneFileTest.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "TempDir.h"
 
 namespace {
 
 using nlohmann::json;
-using Platform::Engine;
 using Platform::GameObject;
 using Platform::SceneLoader;
-using SandforgeTest::TempDir;
 
 // The root refers into its own tree; the lid has two EveryKinds, the second one switched off.
 constexpr const char* kCrate = R"({"objects": [{"name": "Crate", "layer": 2, "scale": [2, 2, 2],
@@ -33,8 +31,10 @@ constexpr const char* kCrate = R"({"objects": [{"name": "Crate", "layer": 2, "sc
                   "components": [{"type": "EveryKind", "_int": 10}, {"type": "EveryKind", "_int": 20, "enabled": false}],
                   "children": [{"name": "Knob"}]}]}]})";
 
-class PlacedTemplateTest : public ::testing::Test {
+class PlacedTemplateTest : public SceneFileTest {
 protected:
+    PlacedTemplateTest() : SceneFileTest("level.json") {}
+
     void SetUp() override {
         RegisterEveryKind();
         files.Write("Things/Crate.json", kCrate);
@@ -44,26 +44,6 @@ protected:
             {"name": "C2", "place": "Things/Crate"}]}]})");
         engine.GetResources().SetRoot(files.Path());
     }
-
-    /// Loads `text` and makes it the live scene; false with the message in `error`.
-    bool Load(const std::string& text) {
-        auto scene = SceneLoader::LoadText(engine.GetResources(), text, "level.json", &error);
-        if (scene == nullptr) return false;
-        engine.ReplaceActiveScene(std::move(scene));
-        return true;
-    }
-
-    GameObject& Object(const char* path) {
-        GameObject* object = engine.ActiveScene().Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
-    }
-
-    EveryKind& Kind(const char* path, std::size_t index = 0) { return *Object(path).GetComponents<EveryKind>().at(index); }
-
-    TempDir files;
-    Engine engine;
-    std::string error;
 };
 
 TEST_F(PlacedTemplateTest, TheCopyTakesItsOwnSettingsAndOverriddenFieldsOnTheRootAndADescendant) {

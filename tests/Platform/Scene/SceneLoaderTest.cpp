@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
+#include "SceneFileTest.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "TempDir.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ using nlohmann::json;
 using Platform::Engine;
 using Platform::GameObject;
 using Platform::SceneLoader;
-using SandforgeTest::TempDir;
 
 constexpr const char* kLid = R"({"objects": [{"name": "Box", "children": [
     {"name": "Lid", "components": [{"type": "EveryKind", "_int": 7}]}]}]})";
@@ -66,31 +65,16 @@ void ComponentsFromDump(json& object, const std::string& parent, const json& dum
     }
 }
 
-class SceneLoaderTest : public ::testing::Test {
+class SceneLoaderTest : public SceneFileTest {
 protected:
+    SceneLoaderTest() : SceneFileTest("test.json") {}
+
     void SetUp() override {
         RegisterEveryKind();
         files.Write("Things/Box.json", kLid);
         files.Write("Data/Settings.json", kSettings);
         engine.GetResources().SetRoot(files.Path());
     }
-
-    /// Loads `text` and makes it the live scene; false with the message in `error`.
-    bool Load(const std::string& text) {
-        auto scene = SceneLoader::LoadText(engine.GetResources(), text, "test.json", &error);
-        if (scene == nullptr) return false;
-        engine.ReplaceActiveScene(std::move(scene));
-        return true;
-    }
-
-    EveryKind& Kind(const char* path, int index = 0) {
-        GameObject* object = engine.ActiveScene().Find(path);
-        return *object->GetComponents<EveryKind>().at(static_cast<std::size_t>(index));
-    }
-
-    TempDir files;
-    Engine engine;
-    std::string error;
 };
 
 TEST_F(SceneLoaderTest, EveryFieldKindLoadsDumpsAndLoadsBackTheSame) {
