@@ -211,14 +211,19 @@ void NavigationWorld::AddObstacle(NavMeshObstacle& obstacle) {
     obstacles_.push_back(&obstacle);
 }
 
+template <class T>
+void NavigationWorld::Unlist(std::vector<T*>& list, T& member) {
+    const auto index = static_cast<std::size_t>(member.worldIndex_);
+    list[index] = list.back();
+    list[index]->worldIndex_ = member.worldIndex_;
+    list.pop_back();
+    member.world_ = nullptr;
+    member.worldIndex_ = -1;
+}
+
 void NavigationWorld::RemoveObstacle(NavMeshObstacle& obstacle) {
     if (obstacle.world_ != this) return;
-    const auto index = static_cast<std::size_t>(obstacle.worldIndex_);
-    obstacles_[index] = obstacles_.back();
-    obstacles_[index]->worldIndex_ = obstacle.worldIndex_;
-    obstacles_.pop_back();
-    obstacle.world_ = nullptr;
-    obstacle.worldIndex_ = -1;
+    Unlist(obstacles_, obstacle);
 }
 
 // --- agents -----------------------------------------------------------------------------
@@ -239,12 +244,7 @@ void NavigationWorld::AddAgent(NavMeshAgent& agent) {
 void NavigationWorld::RemoveAgent(NavMeshAgent& agent) {
     if (agent.world_ != this) return;
     if (agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
-    const auto index = static_cast<std::size_t>(agent.worldIndex_);
-    agents_[index] = agents_.back();
-    agents_[index]->worldIndex_ = agent.worldIndex_;
-    agents_.pop_back();
-    agent.world_ = nullptr;
-    agent.worldIndex_ = -1;
+    Unlist(agents_, agent);
     agent.crowdIndex_ = -1;
     agent.state_ = NavMeshAgent::PathState::None;
     agent.remaining_ = 0.0f;

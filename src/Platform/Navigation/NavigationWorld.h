@@ -79,6 +79,10 @@ private:
     void ForgetSurface(NavMeshSurface& surface);
     void AddObstacle(NavMeshObstacle& obstacle);
     void RemoveObstacle(NavMeshObstacle& obstacle);
+    /// Takes `member` out of `list` by moving the last entry into its place, and clears its
+    /// link to this world.
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T& member);
     void AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);
     void ApplyParameters(const NavMeshAgent& agent);
