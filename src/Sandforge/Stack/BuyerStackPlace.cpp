@@ -25,9 +25,7 @@ void BuyerStackPlace::SellProduct(StackObject* origin) {
 
 Platform::Routine BuyerStackPlace::Sell(StackObject* item) {
     Platform::Transform& moved = item->transform();
-    const glm::vec3 startPos = moved.Position();
-    moved.SetParent(nullptr);
-    moved.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::vec3 startPos = Detach(moved);
     while (item->isBusy) co_await Platform::NextFrame{};
     item->isBusy = true;
 

@@ -24,9 +24,7 @@ void HiddenStackPlace::RemoveObject(StackObject* stackObject, bool isSorted) {
 
 Platform::Routine HiddenStackPlace::Hide(StackObject* item) {
     Platform::Transform& moved = item->transform();
-    const glm::vec3 startPos = moved.Position();
-    moved.SetParent(nullptr);
-    moved.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::vec3 startPos = Detach(moved);
     while (item->isBusy) co_await Platform::NextFrame{};
     item->isBusy = true;
 

@@ -20,8 +20,7 @@ bool ShelfStackPlace::PutObject(StackObject* object) {
 
 Platform::Routine ShelfStackPlace::PlaceOnShelf(StackObject* item) {
     Platform::Transform& moved = item->transform();
-    moved.SetParent(nullptr);
-    moved.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Detach(moved);
     while (item->isBusy) co_await Platform::NextFrame{};
     item->isBusy = true;
 

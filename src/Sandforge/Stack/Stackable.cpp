@@ -98,6 +98,13 @@ void Stackable::MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 t
     item.SetPosition(glm::mix(from, to, fraction));
 }
 
+glm::vec3 Stackable::Detach(Platform::Transform& item) {
+    const glm::vec3 start = item.Position();
+    item.SetParent(nullptr);
+    item.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    return start;
+}
+
 bool Stackable::PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to,
                                 float t) const {
     if (t >= _speedToPlace) return false;

@@ -64,6 +64,9 @@ protected:
     Platform::Subscription Run(Platform::Routine routine);
     /// Counts the item in and starts its flight onto the top of the pile.
     bool AcceptOntoPile(StackObject* object, bool alignRotation);
+    /// Takes an arriving item out of its parent (its world position kept), clears its
+    /// rotation and returns where its flight starts.
+    static glm::vec3 Detach(Platform::Transform& item);
     /// One step of a timed move: the item at fraction t / duration (clamped) from `from` to `to`.
     static void MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 to, float t, float duration);
     /// One frame of an item's flight onto this place, which takes _speedToPlace: while `t` is
