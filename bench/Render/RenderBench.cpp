@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include "AllocationCounter.h"
 #include "CommandLine.h"
@@ -69,7 +70,16 @@ void RenderFrame(benchmark::State& state) {
     commandLine.headless = true;
     commandLine.autoplay = true;
     commandLine.reset = true;
-    commandLine.save = (std::filesystem::temp_directory_path() / "sandforge-render-bench.db").string();
+    // A save of this process's own (a save is held by one running game at a time), removed
+    // once the game is gone.
+    struct ScratchSave {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("sandforge-render-bench-" + std::to_string(getpid()) + ".db");
+        ~ScratchSave() {
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+        }
+    } scratch;
+    commandLine.save = scratch.path.string();
     GameApp app(commandLine);
     if (app.Start() != GameApp::kExitOk || app.GetEngine() == nullptr) {
         state.SkipWithError("the default level did not start");
