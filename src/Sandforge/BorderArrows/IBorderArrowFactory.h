@@ -1,5 +1,6 @@
 #pragma once
-// Makes border arrows for a user that points at something (the courier, the tutorial).
+// Makes border arrows for a user that points at something (the courier, the tutorial), so
+// the user needs no template paths of its own.
 
 namespace Sandforge {
 

@@ -1,5 +1,6 @@
 #pragma once
-// A purchase spot that buys or upgrades one station.
+// A purchase spot that buys or upgrades one station: the base of the station, factory and
+// factory-level spots, which keep the station they serve and show it once it is bought.
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"

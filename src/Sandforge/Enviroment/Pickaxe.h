@@ -1,5 +1,6 @@
 #pragma once
-// The pickaxe of a carrier: it plays the hit effect at its tip.
+// The pickaxe of a carrier: it plays the hit effect at its tip when a swing lands, so a
+// hit on a rock shows where the sand comes from.
 /// The effect object is detached from the carrier when the pickaxe starts, so that it
 /// stays where it was placed while the carrier walks on.
 

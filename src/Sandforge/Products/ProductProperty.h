@@ -1,5 +1,6 @@
 #pragma once
-// The display properties of one variant of a product (its colour).
+// The display properties of one variant of a product (its colour), kept by a product kind
+// per variant number.
 
 #include <glm/vec4.hpp>
 
