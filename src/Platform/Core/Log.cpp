@@ -38,8 +38,11 @@ void Log::SetMinLevel(LogLevel level) { g_minLevel = level; }
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (level < g_minLevel) return;
-    // Bounded so that a chatty long run cannot grow the history without limit.
-    if (g_history.size() < (1u << 20)) {
+    // Bounded so that a chatty long run cannot grow the history without limit; its room is
+    // taken once, so a line logged during play allocates nothing.
+    constexpr std::size_t kHistoryBytes = 1u << 20;
+    if (g_history.capacity() < kHistoryBytes) g_history.reserve(kHistoryBytes);
+    if (g_history.size() + line.size() < kHistoryBytes) {
         g_history.append(line);
         g_history.push_back('\n');
     }

@@ -29,6 +29,9 @@ void FactoryTable::Describe(Platform::TypeBuilder<FactoryTable>& b) {
 void FactoryTable::Start() {
     Init();
     if (_factory == nullptr) return;
+    // Made once: the factory starts and stops many times, and a frame allocates nothing.
+    startLine_ = "<color=#95F23C>" + gameObject().Name() + " starting to work</color>";
+    stopLine_ = "<color=#FF8E00>" + gameObject().Name() + " has been stopped</color>";
     Platform::FrameTicker& ticker = GetEngine().Ticker();
     Lifetime().Add(ticker.Observe(_factory->MaxCountSand, [this](int max) { SetMaxCountStack(max); }));
     // Every level has its own capacity, so a new level shows as a new capacity.
@@ -67,7 +70,7 @@ void FactoryTable::TryToStartWork() {
 Platform::Routine FactoryTable::Working() {
     const Platform::Time& time = GetEngine().GetTime();
     float elapsed = 0.0f;
-    Platform::Log::Info("<color=#95F23C>" + gameObject().Name() + " starting to work</color>");
+    Platform::Log::Info(startLine_);
     SetActiveOrDeactiveFX(true);
     // Only landed sand keeps the factory going: an item still flying in waits for the next put.
     while (StackPlace()->GetCount() > 0) {
@@ -80,7 +83,7 @@ Platform::Routine FactoryTable::Working() {
     }
     SetActiveOrDeactiveFX(false);
     _disposable.Clear();
-    Platform::Log::Info("<color=#FF8E00>" + gameObject().Name() + " has been stopped</color>");
+    Platform::Log::Info(stopLine_);
 }
 
 void FactoryTable::CreateProduct() {

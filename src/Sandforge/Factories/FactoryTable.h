@@ -5,6 +5,7 @@
 /// The data asset is shared with every factory of the same asset; the exit table is a
 /// station of its own that carriers take the products from. At most one work routine runs.
 
+#include <string>
 #include <vector>
 
 #include "Platform/Core/GameObject.h"
@@ -55,6 +56,8 @@ private:
     /// Optional label of the level, shown as "level/levels" counting from 1.
     Platform::Ref<FactoryView> _levelView;
     Platform::SubscriptionBag _disposable;
+    std::string startLine_;
+    std::string stopLine_;
     bool _inWork = false;
     int itemsMade_ = 0;
 };
