@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "LogicTimes.h"
 #include "Platform/Engine/Engine.h"
 
 class AnalyticsJournal;
@@ -64,4 +65,5 @@ private:
     Platform::Subscription inputFeed_;
     std::unique_ptr<Autoplay::AutoPlayer> autoPlayer_;
     std::chrono::steady_clock::time_point wallStart_;
+    LogicTimes logicTimes_;
 };

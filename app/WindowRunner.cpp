@@ -5,6 +5,7 @@
 
 #include "FramePacer.h"
 #include "GraphicsWindow.h"
+#include "LogicTimes.h"
 #include "QuitSignals.h"
 #include "Platform/Engine/Engine.h"
 #include "Render/Renderer.h"
@@ -16,14 +17,10 @@ constexpr int kSamples = 4;
 constexpr double kMaxFramesPerSecond = 60.0;
 constexpr Uint32 kIdleWaitMs = 100;  // while paused nothing is drawn or stepped
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
-WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine)
-    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine) {}
+WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, LogicTimes& logicTimes)
+    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine), logicTimes_(logicTimes) {}
 
 bool WindowRunner::Run(std::string* error) {
     GraphicsWindow::Options options;
@@ -46,12 +43,12 @@ bool WindowRunner::Run(std::string* error) {
     SDL_SetEventFilter(&WindowRunner::FilterEvent, this);
 
     glm::ivec2 pixels(0);
-    double drawMs = 0.0;
+    std::chrono::steady_clock::duration drawTime{};
     // Made once: a std::function built every frame would allocate.
     const std::function<void()> draw = [&] {
         const auto start = std::chrono::steady_clock::now();
         renderer.DrawFrame(engine_, pixels.x, pixels.y);
-        drawMs = MillisecondsSince(start);
+        drawTime = std::chrono::steady_clock::now() - start;
     };
     FramePacer pacer(kMaxFramesPerSecond);
     auto last = std::chrono::steady_clock::now();
@@ -82,7 +79,9 @@ bool WindowRunner::Run(std::string* error) {
 
         engine_.GetScreen().SetSize(pixels.x, pixels.y);
         clock_.Frame(wall, draw);
-        renderer.SetFrameTimes(wall * 1000.0, MillisecondsSince(frameStart) - drawMs);
+        const auto logic = std::chrono::steady_clock::now() - frameStart - drawTime;
+        logicTimes_.Record(logic);
+        renderer.SetFrameTimes(wall * 1000.0, std::chrono::duration<double, std::milli>(logic).count());
         window->Present();
         pacer.Wait();
     }

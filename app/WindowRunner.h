@@ -15,13 +15,16 @@
 #include "CommandLine.h"
 #include "GameClock.h"
 
+class LogicTimes;
+
 namespace Platform {
 class Engine;
 }  // namespace Platform
 
 class WindowRunner {
 public:
-    WindowRunner(Platform::Engine& engine, const CommandLine& commandLine);
+    /// Each drawn frame's logic time (the frame less its drawing) goes into `logicTimes`.
+    WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, LogicTimes& logicTimes);
 
     /// Runs until the window closes; false (with *error set to one line) when no window opens.
     bool Run(std::string* error);
@@ -34,6 +37,7 @@ private:
     Platform::Engine& engine_;
     GameClock clock_;
     const CommandLine& commandLine_;
+    LogicTimes& logicTimes_;
     SDL_Window* window_ = nullptr;
     bool inBackground_ = false;
 };
