@@ -88,6 +88,13 @@ NavMeshTileGround& NavMeshTileGround::operator=(NavMeshTileGround&&) noexcept = 
 NavMeshTileGround::~NavMeshTileGround() = default;
 void NavMeshTileGround::Free::operator()(rcCompactHeightfield* field) const { rcFreeCompactHeightfield(field); }
 
+std::size_t NavMeshTileGround::Bytes() const {
+    if (field_ == nullptr) return 0;
+    const auto cells = static_cast<std::size_t>(field_->width) * static_cast<std::size_t>(field_->height);
+    const auto spans = static_cast<std::size_t>(field_->spanCount);
+    return sizeof(rcCompactHeightfield) + cells * sizeof(rcCompactCell) + spans * (sizeof(rcCompactSpan) + 1);
+}
+
 int NavMeshBuilder::CellsPerTile(float tileWidth, float cellSize) {
     return std::max(1, static_cast<int>(std::lround(tileWidth / cellSize)));
 }

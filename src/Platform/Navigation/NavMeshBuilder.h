@@ -7,6 +7,7 @@
 /// a dtNavMesh takes it over (release the pointer once addTile succeeded).
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -56,8 +57,8 @@ struct NavMeshTileData {
 };
 
 /// The bare ground of one tile as the bake reads it before obstacles are carved out, kept by a
-/// tile that is baked again and again, so that its rebuilds start from it rather than
-/// rasterising the ground anew. Empty until a bake fills it.
+/// tile between bakes, so that its rebuilds start from it rather than rasterising the ground
+/// anew. Empty until a bake fills it.
 class NavMeshTileGround {
 public:
     NavMeshTileGround();
@@ -65,6 +66,8 @@ public:
     NavMeshTileGround& operator=(NavMeshTileGround&&) noexcept;
     ~NavMeshTileGround();
     bool IsEmpty() const { return field_ == nullptr; }
+    /// The memory it holds.
+    std::size_t Bytes() const;
 
 private:
     friend class NavMeshBuilder;

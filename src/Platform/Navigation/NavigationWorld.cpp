@@ -298,8 +298,10 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
                     tileFootprints_.push_back(footprints_[f]);
                 }
             }
-            NavMeshTileData data =
-                NavMeshBuilder::BuildTile(ground, tileFootprints_, settings, place, tile.baked ? &tile.ground : nullptr);
+            const bool keep = !tile.ground.IsEmpty() || keptGroundBytes_ < kKeptGroundBytes;
+            const bool filling = tile.ground.IsEmpty();
+            NavMeshTileData data = NavMeshBuilder::BuildTile(ground, tileFootprints_, settings, place, keep ? &tile.ground : nullptr);
+            if (keep && filling) keptGroundBytes_ += tile.ground.Bytes();
             RemoveTile(place.x, place.y, layer);
             tile.baked = true;
             tile.obstacles = tileKeys_[index];
@@ -358,6 +360,7 @@ void NavigationWorld::ClearTiles(SurfaceTiles& slot, int layer) {
     for (int y = 0; y < slot.rows; ++y) {
         for (int x = 0; x < slot.columns; ++x) RemoveTile(slot.minX + x, slot.minY + y, layer);
     }
+    for (const SurfaceTiles::Tile& tile : slot.tiles) keptGroundBytes_ -= tile.ground.Bytes();
     slot.tiles.clear();
     slot.columns = 0;
     slot.rows = 0;

@@ -44,6 +44,9 @@ public:
     static constexpr float kTileWidth = 5.0f;
     /// Tiles the mesh holds at once, over all surfaces; a surface that needs more is not baked.
     static constexpr int kMaxTiles = 1 << 12;
+    /// Memory the tiles may keep their bare ground in between bakes (about 18 KB a tile at the
+    /// default sizes); tiles beyond it rasterise the ground at every bake.
+    static constexpr std::size_t kKeptGroundBytes = 16u << 20;
     /// Path requests handed to the crowd per frame: a wave of new destinations is spread over
     /// a few frames instead of planning every path in one. (Agents that a rebuild moved plan
     /// at once.)
@@ -122,7 +125,7 @@ private:
             std::uint64_t obstacles = 0;  // a key of the footprints that reach it
             int polygons = 0;
             bool baked = false;
-            NavMeshTileGround ground;  // kept from its second bake on: the tiles that change
+            NavMeshTileGround ground;  // kept while kKeptGroundBytes allows
         };
         NavMeshSurface* surface = nullptr;
         std::uint64_t groundKey = 0;  // the ground's corners and the bake settings
@@ -153,6 +156,7 @@ private:
     const dtQueryFilter* filter_ = nullptr;
     int crowdCapacity_ = 0;
     int tileCount_ = 0;
+    std::size_t keptGroundBytes_ = 0;
     std::size_t requestCursor_ = 0;
     std::array<SurfaceTiles, kMaxSurfaces> slots_{};
     std::vector<NavMeshAgent*> agents_;
