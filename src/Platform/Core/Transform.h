@@ -27,7 +27,10 @@ public:
     glm::vec3 LocalPosition() const { return localPosition_; }
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        ++poseVersion_;
+    }
     void SetLocalRotation(glm::quat r) {
         localRotation_ = r;
         UpdatePlain();
@@ -65,6 +68,10 @@ public:
     /// Changes whenever an object of this subtree gains or loses a child or a component,
     /// so that a cache of the subtree (a canvas's widget list) knows to rebuild.
     std::uint32_t StructureVersion() const { return structureVersion_; }
+    /// Changes whenever this transform's own position, rotation, scale or parent is set (to any
+    /// value), so that a cache of its world pose knows to look again: the pose is unchanged
+    /// while this and every ancestor's version are.
+    std::uint32_t PoseVersion() const { return poseVersion_; }
 
 private:
     friend class World;
@@ -77,7 +84,10 @@ private:
     /// This transform and all its ancestors are unrotated and unscaled.
     bool ChainIsPlain() const;
     /// Most objects are neither rotated nor scaled; their points just shift.
-    void UpdatePlain() { plain_ = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f); }
+    void UpdatePlain() {
+        plain_ = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f);
+        ++poseVersion_;
+    }
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
@@ -87,6 +97,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint32_t structureVersion_ = 0;
+    std::uint32_t poseVersion_ = 0;
 };
 
 /// The rotation that looks along `forward` with `up` as up; identity for a zero vector.

@@ -1,0 +1,47 @@
+#pragma once
+// One broad-phase grid of the physics layer: the colliders of a set, listed in every cell
+// their bounds touch and bucketed by cell. Buckets are one per cell in row order when the
+// cells form a compact box, else hashed (cells far apart may then share a bucket). Built in
+// time linear in the entries; a query reads one bucket.
+/// Holds collider places (indices into the PhysicsWorld's lists), never colliders.
+
+#include <span>
+#include <vector>
+
+namespace Platform {
+
+/// The grid cells a collider's bounds touch, inclusive on both ends.
+struct PhysicsCellRange {
+    int min[3] = {0, 0, 0};
+    int max[3] = {0, 0, 0};
+
+    bool Contains(const int cell[3]) const {
+        return min[0] <= cell[0] && cell[0] <= max[0] && min[1] <= cell[1] && cell[1] <= max[1] &&
+               min[2] <= cell[2] && cell[2] <= max[2];
+    }
+};
+
+class PhysicsGrid {
+public:
+    /// Lists each of `members` (places in `ranges`) in every cell of its range.
+    void Build(std::span<const int> members, std::span<const PhysicsCellRange> ranges);
+    /// The places listed in the bucket of `cell`; hashed buckets may also hold other cells'.
+    std::span<const int> Bucket(const int cell[3]) const;
+    bool IsEmpty() const { return entries_.empty(); }
+
+    /// Cells of a range, fewest first; beyond kCountLimit it saturates.
+    static long long CellCount(const PhysicsCellRange& range);
+    static constexpr long long kCountLimit = 1LL << 40;
+
+private:
+    std::size_t BucketOf(const int cell[3]) const;
+
+    std::vector<int> entries_;
+    std::vector<int> bucketStart_ = {0, 0};
+    std::vector<int> bucketFill_;
+    int gridMin_[3] = {0, 0, 0};
+    int gridSize_[3] = {0, 0, 0};
+    bool dense_ = true;
+};
+
+}  // namespace Platform
