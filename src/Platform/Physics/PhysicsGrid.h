@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "Platform/Physics/PhysicsShape.h"
+
 namespace Platform {
 
 /// The grid cells a collider's bounds touch, inclusive on both ends.
@@ -23,10 +25,22 @@ struct PhysicsCellRange {
 
 class PhysicsGrid {
 public:
-    /// Lists each of `members` (places in `ranges`) in every cell of its range.
+    /// A collider in one cell, with what the searches read first, so that a scan of a bucket
+    /// reads one run of memory.
+    struct Entry {
+        PhysicsShape::Aabb bounds;
+        int index = 0;               // the collider's place
+        unsigned char atMin = 0;     // bit per axis: the cell is the first of the range there
+        bool trigger = false;
+        bool started = false;
+    };
+
+    /// Lists each of `members` (places in `ranges`) in every cell of its range, with its
+    /// place and atMin; the caller fills in the rest through Entries().
     void Build(std::span<const int> members, std::span<const PhysicsCellRange> ranges);
-    /// The places listed in the bucket of `cell`; hashed buckets may also hold other cells'.
-    std::span<const int> Bucket(const int cell[3]) const;
+    std::span<Entry> Entries() { return entries_; }
+    /// The entries of the bucket of `cell`; hashed buckets may also hold other cells'.
+    std::span<const Entry> Bucket(const int cell[3]) const;
     bool IsEmpty() const { return entries_.empty(); }
 
     /// Cells of a range, fewest first; beyond kCountLimit it saturates.
@@ -36,7 +50,7 @@ public:
 private:
     std::size_t BucketOf(const int cell[3]) const;
 
-    std::vector<int> entries_;
+    std::vector<Entry> entries_;
     std::vector<int> bucketStart_ = {0, 0};
     std::vector<int> bucketFill_;
     int gridMin_[3] = {0, 0, 0};

@@ -10,6 +10,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/PoseWatch.h"
 #include "Platform/Physics/Collider.h"
 
 namespace Platform {
@@ -47,14 +48,11 @@ struct PhysicsWorld::State {
     bool moving = true;    // in the moving set: new, or moved within the last kSettleSteps steps
 };
 
-/// What a collider was last synced from: the pose versions of its transform and of each
-/// ancestor (a chain deeper than kChainDepth counts as changed at every step), the version of
+/// What a collider was last synced from: the pose of its transform chain and the version of
 /// its volume, and the steps it has stood still since.
 struct PhysicsWorld::Watch {
-    static constexpr int kChainDepth = 8;
-    std::uint32_t versions[kChainDepth] = {};
+    PoseWatch pose;
     std::uint32_t shape = 0;
-    int depth = -1;  // -1 before the first sync
     int stillSteps = 0;
 };
 
@@ -127,16 +125,6 @@ bool RayTouchesBox(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aa
 bool OnLayers(const GameObject& object, int layerMask) {
     const int layer = object.Layer();
     return layer >= 0 && layer < GameObject::kLayerCount && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
-}
-
-template <class Visit>
-void ForEachCell(const PhysicsCellRange& range, Visit&& visit) {
-    int cell[3];
-    for (cell[2] = range.min[2]; cell[2] <= range.max[2]; ++cell[2]) {
-        for (cell[1] = range.min[1]; cell[1] <= range.max[1]; ++cell[1]) {
-            for (cell[0] = range.min[0]; cell[0] <= range.max[0]; ++cell[0]) visit(cell);
-        }
-    }
 }
 
 void Include(PhysicsShape::Aabb& box, const PhysicsShape::Aabb& more) {
@@ -295,15 +283,8 @@ bool PhysicsWorld::HasChanged(std::size_t index) const {
     const Collider& collider = *proxies_[index].collider;
     const Watch& watch = watches_[index];
     const State& state = states_[index];
-    if (watch.depth < 0 || collider.shapeVersion_ != watch.shape || collider.IsTrigger() != state.trigger ||
-        collider.HasStarted() != state.started) {
-        return true;
-    }
-    int depth = 0;
-    for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent(), ++depth) {
-        if (depth == Watch::kChainDepth || t->PoseVersion() != watch.versions[depth]) return true;
-    }
-    return depth != watch.depth;
+    return collider.shapeVersion_ != watch.shape || collider.IsTrigger() != state.trigger ||
+           collider.HasStarted() != state.started || watch.pose.Changed(collider.transform());
 }
 
 void PhysicsWorld::Sync(std::size_t index) {
@@ -325,11 +306,7 @@ void PhysicsWorld::Sync(std::size_t index) {
     state.wide = PhysicsGrid::CellCount(range) > kMaxGridCells;
     watch.shape = collider.shapeVersion_;
     watch.stillSteps = 0;
-    int depth = 0;
-    for (const Transform* t = &collider.transform(); t != nullptr && depth < Watch::kChainDepth; t = t->Parent()) {
-        watch.versions[depth++] = t->PoseVersion();
-    }
-    watch.depth = depth;
+    watch.pose.Take(collider.transform());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -386,6 +363,7 @@ void PhysicsWorld::BuildGrids() {
             (state.wide ? staticWide_ : staticMembers_).push_back(static_cast<int>(index));
         }
         staticGrid_.Build(staticMembers_, ranges_);
+        FillEntries(staticGrid_);
         staticDirty_ = false;
     }
     movingMembers_.clear();
@@ -398,7 +376,17 @@ void PhysicsWorld::BuildGrids() {
         if (state.moving) (state.wide ? movingWide_ : movingMembers_).push_back(static_cast<int>(index));
     }
     movingGrid_.Build(movingMembers_, ranges_);
+    FillEntries(movingGrid_);
     loose_.clear();
+}
+
+void PhysicsWorld::FillEntries(PhysicsGrid& grid) const {
+    for (PhysicsGrid::Entry& entry : grid.Entries()) {
+        const auto index = static_cast<std::size_t>(entry.index);
+        entry.bounds = bounds_[index];
+        entry.trigger = states_[index].trigger;
+        entry.started = states_[index].started;
+    }
 }
 
 void PhysicsWorld::Step() {
@@ -456,26 +444,29 @@ void PhysicsWorld::FindPairs() {
 
 void PhysicsWorld::SearchGrid(int index, const PhysicsGrid& grid, bool moving) {
     const PhysicsCellRange& range = ranges_[static_cast<std::size_t>(index)];
+    const PhysicsShape::Aabb& bounds = bounds_[static_cast<std::size_t>(index)];
     const bool trigger = states_[static_cast<std::size_t>(index)].trigger;
-    ForEachCell(range, [&](const int cell[3]) {
-        for (const int other : grid.Bucket(cell)) {
-            const State& them = states_[static_cast<std::size_t>(other)];
-            // Of two moving triggers the earlier one tests the pair.
-            if (other == index || !them.started || (moving && them.trigger && other < index) ||
-                !(trigger || them.trigger)) {
-                continue;
+    int cell[3];
+    for (cell[2] = range.min[2]; cell[2] <= range.max[2]; ++cell[2]) {
+        for (cell[1] = range.min[1]; cell[1] <= range.max[1]; ++cell[1]) {
+            const int rowAtMin = (cell[1] == range.min[1] ? 2 : 0) | (cell[2] == range.min[2] ? 4 : 0);
+            for (cell[0] = range.min[0]; cell[0] <= range.max[0]; ++cell[0]) {
+                const int atMin = rowAtMin | (cell[0] == range.min[0] ? 1 : 0);
+                for (const PhysicsGrid::Entry& other : grid.Bucket(cell)) {
+                    // A pair sharing several cells is tested only in the first cell of both:
+                    // on each axis the cell where the later of the two ranges begins. (Two
+                    // cells sharing a hashed bucket may find a pair twice; sorting drops the
+                    // copy.) Of two moving triggers the earlier one tests the pair.
+                    if ((atMin | other.atMin) != 7 || other.index == index || !other.started ||
+                        (moving && other.trigger && other.index < index) || !(trigger || other.trigger) ||
+                        !bounds.Overlaps(other.bounds)) {
+                        continue;
+                    }
+                    TestPair(index, other.index);
+                }
             }
-            // A pair sharing several cells is tested only in the first cell of both: on each
-            // axis the cell where the later of the two ranges begins. (A hashed bucket also
-            // lists other cells' colliders.)
-            const PhysicsCellRange& theirs = ranges_[static_cast<std::size_t>(other)];
-            if (cell[0] != std::max(range.min[0], theirs.min[0]) || cell[1] != std::max(range.min[1], theirs.min[1]) ||
-                cell[2] != std::max(range.min[2], theirs.min[2]) || !theirs.Contains(cell)) {
-                continue;
-            }
-            TestPair(index, other);
         }
-    });
+    }
 }
 
 void PhysicsWorld::TestPair(int first, int second) {
@@ -666,8 +657,12 @@ void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDista
     const auto cellsAlong = static_cast<int>(3.0f * kMaxRayCells);
     float entered = start;
     for (int walked = 0; entered <= std::min(reach, far) && walked < cellsAlong; ++walked) {
-        for (const int index : staticGrid_.Bucket(cell)) test(index);
-        for (const int index : movingGrid_.Bucket(cell)) test(index);
+        for (const PhysicsGrid::Entry& entry : staticGrid_.Bucket(cell)) {
+            if (RayTouchesBox(origin, unit, entry.bounds, reach)) test(entry.index);
+        }
+        for (const PhysicsGrid::Entry& entry : movingGrid_.Bucket(cell)) {
+            if (RayTouchesBox(origin, unit, entry.bounds, reach)) test(entry.index);
+        }
         const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
         entered = next[axis];
         cell[axis] += step[axis];

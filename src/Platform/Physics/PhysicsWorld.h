@@ -144,6 +144,8 @@ private:
     /// moving sets, and builds the grids again where their members changed.
     void Refresh(bool everything);
     void BuildGrids();
+    /// Copies the bounds and flags of each listed collider into the grid's entries.
+    void FillEntries(PhysicsGrid& grid) const;
     /// True when holes were closed (every place after the first hole moved).
     bool CloseHoles();
     /// Adds the overlaps of `index` (a moving collider) with the colliders listed in `grid`
