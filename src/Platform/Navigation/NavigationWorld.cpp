@@ -535,7 +535,7 @@ void NavigationWorld::Update(float deltaTime) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgentParams& params = crowd_->getEditableAgent(agent->crowdIndex_)->params;
         params.maxSpeed = MaxSpeedNow(*agent);
-        params.updateFlags = InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+        params.updateFlags = Stands(*agent) || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     crowd_->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_) {
@@ -577,6 +577,11 @@ float NavigationWorld::MaxSpeedNow(const NavMeshAgent& agent) const {
     if (agent.state_ != NavMeshAgent::PathState::Walking || agent.remainingIsLowerBound_) return agent.speed_;
     const float gap = std::max(agent.remaining_ - agent.stoppingDistance_, 0.0f);
     return std::min(agent.speed_, std::sqrt(2.0f * agent.acceleration_ * gap));
+}
+
+bool NavigationWorld::Stands(const NavMeshAgent& agent) {
+    return agent.stopped_ || agent.state_ == NavMeshAgent::PathState::None ||
+           agent.state_ == NavMeshAgent::PathState::Arrived;
 }
 
 bool NavigationWorld::InFinalApproach(const NavMeshAgent& agent) {

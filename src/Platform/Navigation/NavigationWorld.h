@@ -147,6 +147,9 @@ private:
     void RequestPaths();
     void RequestPath(NavMeshAgent& agent);
     float MaxSpeedNow(const NavMeshAgent& agent) const;
+    /// Stopped, arrived or without a destination. A standing agent samples no velocities (the
+    /// walking ones still steer round it as they do round any neighbour).
+    static bool Stands(const NavMeshAgent& agent);
     static bool InFinalApproach(const NavMeshAgent& agent);
     void Follow(NavMeshAgent& agent, float deltaTime);
 

@@ -404,6 +404,25 @@ TEST_F(NavigationTest, ManyAgentsAskingAtOnceAllArrive) {
     EXPECT_GE(took, 0.0) << "some agents never arrived";
 }
 
+TEST_F(NavigationTest, WalkersSteerRoundAgentsThatStand) {
+    Ground({20, 20});
+    NavMeshAgent& home = Agent({0, 0, 0});     // no destination
+    NavMeshAgent& waiting = Agent({4, 0, 0});  // arrived where it was sent
+    waiting.SetDestination({4, 0, 0});
+    NavMeshAgent& walker = Agent({-6, 0, 0});
+    walker.SetDestination({8, 0, 0});  // straight through both
+    float closest = 100.0f;
+    const double took = StepUntil([&] {
+        closest = std::min({closest, glm::distance(PositionOf(walker), PositionOf(home)),
+                            glm::distance(PositionOf(walker), PositionOf(waiting))});
+        return Arrived(walker);
+    });
+    EXPECT_GE(took, 0.0) << "never arrived";
+    EXPECT_GT(closest, 0.9f) << "kept clear of the bodies it passed (radii 0.5 each)";
+    EXPECT_LT(glm::distance(PositionOf(home), glm::vec3(0, 0, 0)), 0.2f) << "not pushed out of its place";
+    EXPECT_LT(glm::distance(PositionOf(waiting), glm::vec3(4, 0, 0)), 0.2f);
+}
+
 TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndWalksOnWhenReleased) {
     Ground({20, 20});
     NavMeshAgent& agent = Agent({-5, 0, 0});
