@@ -27,8 +27,9 @@ namespace {
 constexpr float kGridOrigin = -1000.0f * NavigationWorld::kTileWidth;
 constexpr int kNodePoolSize = 2048;
 // DetourCrowd sizes its neighbour grid cells (3 x this) and its own re-placement reach (2 x
-// this) from the largest agent radius it is given; 3 m cells suit the 2 m neighbour range below.
-constexpr float kCrowdGridRadius = 1.0f;
+// this) from the largest agent radius it is given: 1.5 m cells, so that a neighbour query (1.4
+// to 2 m around an agent) reads few cells beyond its reach.
+constexpr float kCrowdGridRadius = 0.5f;
 constexpr int kInitialCrowdCapacity = 64;
 constexpr float kPlacementHalfHeight = 4.0f;
 
@@ -451,6 +452,7 @@ bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, glm::vec3 position) {
     agent.crowdIndex_ = crowd_->addAgent(&onMesh.x, &params);
     transform.SetPosition(onMesh);
     agent.lastPosition_ = transform.Position();
+    agent.placedAt_ = onMesh;
     // A destination is walked to from the new place.
     if (agent.state_ == NavMeshAgent::PathState::Walking || agent.state_ == NavMeshAgent::PathState::Arrived) {
         agent.state_ = NavMeshAgent::PathState::Waiting;
@@ -465,7 +467,8 @@ void NavigationWorld::MoveAgent(NavMeshAgent& agent, glm::vec3 offset) {
     crowdAgent->corridor.movePosition(&target.x, query_.get(), filter_);
     dtVcopy(crowdAgent->npos, crowdAgent->corridor.getPos());
     Transform& transform = agent.transform();
-    transform.SetPosition(ToVec(crowdAgent->npos));
+    agent.placedAt_ = ToVec(crowdAgent->npos);
+    transform.SetPosition(agent.placedAt_);
     agent.lastPosition_ = transform.Position();
 }
 
@@ -535,7 +538,11 @@ void NavigationWorld::Update(float deltaTime) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgentParams& params = crowd_->getEditableAgent(agent->crowdIndex_)->params;
         params.maxSpeed = MaxSpeedNow(*agent);
-        params.updateFlags = Stands(*agent) || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+        // A standing agent looks for no neighbours: it samples no velocities and is not
+        // pushed aside; the others still see it, steer round it and keep clear of it.
+        const bool stands = Stands(*agent);
+        params.collisionQueryRange = stands ? 0.0f : agent->radius_ * kCollisionRangeRadii;
+        params.updateFlags = stands || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     crowd_->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_) {
@@ -593,8 +600,13 @@ void NavigationWorld::Follow(NavMeshAgent& agent, float deltaTime) {
     const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex_);
     const glm::vec3 position = ToVec(crowdAgent.npos);
     Transform& transform = agent.transform();
-    transform.SetPosition(position);
-    agent.lastPosition_ = transform.Position();
+    // An agent that stands keeps its transform untouched, so what watches its pose (its
+    // collider, a label it carries) sees it stand.
+    if (position != agent.placedAt_) {
+        transform.SetPosition(position);
+        agent.lastPosition_ = transform.Position();
+        agent.placedAt_ = position;
+    }
     agent.velocity_ = ToVec(crowdAgent.vel);
 
     const glm::vec3 heading(agent.velocity_.x, 0.0f, agent.velocity_.z);

@@ -147,8 +147,8 @@ private:
     void RequestPaths();
     void RequestPath(NavMeshAgent& agent);
     float MaxSpeedNow(const NavMeshAgent& agent) const;
-    /// Stopped, arrived or without a destination. A standing agent samples no velocities (the
-    /// walking ones still steer round it as they do round any neighbour).
+    /// Stopped, arrived or without a destination. A standing agent samples no velocities and
+    /// looks for no neighbours (the walking ones still steer round it and keep clear of it).
     static bool Stands(const NavMeshAgent& agent);
     static bool InFinalApproach(const NavMeshAgent& agent);
     void Follow(NavMeshAgent& agent, float deltaTime);

@@ -409,6 +409,12 @@ TEST_F(NavigationTest, WalkersSteerRoundAgentsThatStand) {
     NavMeshAgent& home = Agent({0, 0, 0});     // no destination
     NavMeshAgent& waiting = Agent({4, 0, 0});  // arrived where it was sent
     waiting.SetDestination({4, 0, 0});
+    for (int i = 0; i < 30; ++i) Step();
+    // Standing, they leave their transforms alone, so what watches their pose sees them stand.
+    const std::uint32_t homeVersion = home.transform().PoseVersion();
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(home.transform().PoseVersion(), homeVersion);
+
     NavMeshAgent& walker = Agent({-6, 0, 0});
     walker.SetDestination({8, 0, 0});  // straight through both
     float closest = 100.0f;
