@@ -89,15 +89,16 @@ private:
         ++poseVersion_;
     }
 
-    GameObject& owner_;
+    // What a walk up the chain reads comes first, so that it mostly reads one cache line.
+    Transform* parent_ = nullptr;
+    std::uint32_t poseVersion_ = 0;
+    bool plain_ = true;  // identity rotation and unit scale
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    bool plain_ = true;  // identity rotation and unit scale
-    Transform* parent_ = nullptr;
+    GameObject& owner_;
     std::vector<Transform*> children_;
     std::uint32_t structureVersion_ = 0;
-    std::uint32_t poseVersion_ = 0;
 };
 
 /// The rotation that looks along `forward` with `up` as up; identity for a zero vector.

@@ -49,7 +49,7 @@ protected:
     Collider() = default;
     /// Setters of the volume call this, so the physics takes the new volume at its next step
     /// even while the object stands still.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
     struct WorldPose {
         glm::vec3 center;     // world position of Center()
@@ -69,7 +69,6 @@ private:
     std::uint32_t serial_ = 0;
     int proxy_ = -1;
     int pairCount_ = 0;
-    std::uint32_t shapeVersion_ = 0;
 };
 
 }  // namespace Platform

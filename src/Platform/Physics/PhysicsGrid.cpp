@@ -24,7 +24,7 @@ long long PhysicsGrid::CellCount(const PhysicsCellRange& range) {
     return count;
 }
 
-void PhysicsGrid::Build(std::span<const int> members, std::span<const PhysicsCellRange> ranges) {
+void PhysicsGrid::Count(std::span<const int> members, std::span<const PhysicsCellRange> ranges) {
     long long entryCount = 0;
     PhysicsCellRange box;
     for (int i = 0; i < 3; ++i) {
@@ -52,37 +52,15 @@ void PhysicsGrid::Build(std::span<const int> members, std::span<const PhysicsCel
     } else {
         while (buckets < 2 * static_cast<std::size_t>(entryCount)) buckets *= 2;
     }
-    // Counting sort into the buckets: count every cell of every member, sum, then place.
+    // Counting sort into the buckets: count every cell of every member and sum; Build places.
     bucketStart_.assign(buckets + 1, 0);
-    const auto forEachCell = [this](const PhysicsCellRange& range, auto&& visit) {
-        int cell[3];
-        for (cell[2] = range.min[2]; cell[2] <= range.max[2]; ++cell[2]) {
-            for (cell[1] = range.min[1]; cell[1] <= range.max[1]; ++cell[1]) {
-                const int rowAtMin = (cell[1] == range.min[1] ? 2 : 0) | (cell[2] == range.min[2] ? 4 : 0);
-                cell[0] = range.min[0];
-                // Along a row the dense buckets are consecutive.
-                std::size_t bucket = BucketOf(cell);
-                for (cell[0] = range.min[0]; cell[0] <= range.max[0]; ++cell[0], ++bucket) {
-                    visit(dense_ ? bucket : BucketOf(cell),
-                          static_cast<unsigned char>(rowAtMin | (cell[0] == range.min[0] ? 1 : 0)));
-                }
-            }
-        }
-    };
     for (const int member : members) {
-        forEachCell(ranges[static_cast<std::size_t>(member)],
-                    [this](std::size_t bucket, unsigned char) { ++bucketStart_[bucket + 1]; });
+        ForEachBucket(ranges[static_cast<std::size_t>(member)],
+                      [this](std::size_t bucket, unsigned char) { ++bucketStart_[bucket + 1]; });
     }
     for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
     bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
     entries_.resize(static_cast<std::size_t>(entryCount));
-    for (const int member : members) {
-        forEachCell(ranges[static_cast<std::size_t>(member)], [&](std::size_t bucket, unsigned char atMin) {
-            Entry& entry = entries_[static_cast<std::size_t>(bucketFill_[bucket]++)];
-            entry.index = member;
-            entry.atMin = atMin;
-        });
-    }
 }
 
 std::size_t PhysicsGrid::BucketOf(const int cell[3]) const {

@@ -36,9 +36,21 @@ public:
     };
 
     /// Lists each of `members` (places in `ranges`) in every cell of its range, with its
-    /// place and atMin; the caller fills in the rest through Entries().
-    void Build(std::span<const int> members, std::span<const PhysicsCellRange> ranges);
-    std::span<Entry> Entries() { return entries_; }
+    /// place and atMin; `fill(entry)` completes each entry from its place.
+    template <class Fill>
+    void Build(std::span<const int> members, std::span<const PhysicsCellRange> ranges, Fill&& fill) {
+        Count(members, ranges);
+        for (const int member : members) {
+            ForEachBucket(ranges[static_cast<std::size_t>(member)], [&](std::size_t bucket, unsigned char atMin) {
+                Entry& entry = entries_[static_cast<std::size_t>(bucketFill_[bucket]++)];
+                entry.index = member;
+                entry.atMin = atMin;
+                fill(entry);
+            });
+        }
+    }
+    /// Every entry, bucket by bucket: a walk of the cells in order.
+    std::span<const Entry> Entries() const { return entries_; }
     /// The entries of the bucket of `cell`; hashed buckets may also hold other cells'.
     std::span<const Entry> Bucket(const int cell[3]) const;
     bool IsEmpty() const { return entries_.empty(); }
@@ -48,7 +60,26 @@ public:
     static constexpr long long kCountLimit = 1LL << 40;
 
 private:
+    /// Lays out the buckets for the members and sizes the entries.
+    void Count(std::span<const int> members, std::span<const PhysicsCellRange> ranges);
     std::size_t BucketOf(const int cell[3]) const;
+    /// Calls visit(bucket, atMin) for each cell of the range.
+    template <class Visit>
+    void ForEachBucket(const PhysicsCellRange& range, Visit&& visit) const {
+        int cell[3];
+        for (cell[2] = range.min[2]; cell[2] <= range.max[2]; ++cell[2]) {
+            for (cell[1] = range.min[1]; cell[1] <= range.max[1]; ++cell[1]) {
+                const int rowAtMin = (cell[1] == range.min[1] ? 2 : 0) | (cell[2] == range.min[2] ? 4 : 0);
+                cell[0] = range.min[0];
+                // Along a row the dense buckets are consecutive.
+                std::size_t bucket = BucketOf(cell);
+                for (cell[0] = range.min[0]; cell[0] <= range.max[0]; ++cell[0], ++bucket) {
+                    visit(dense_ ? bucket : BucketOf(cell),
+                          static_cast<unsigned char>(rowAtMin | (cell[0] == range.min[0] ? 1 : 0)));
+                }
+            }
+        }
+    }
 
     std::vector<Entry> entries_;
     std::vector<int> bucketStart_ = {0, 0};

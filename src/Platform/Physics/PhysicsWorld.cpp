@@ -42,17 +42,18 @@ struct PhysicsWorld::Proxy {
 
 /// What the step knows of a collider besides its volume.
 struct PhysicsWorld::State {
+    bool changed = false;  // the volume or kind was set since the last sync
     bool trigger = false;
     bool started = false;  // the collider has started, so its object's listeners are in place
     bool wide = false;     // spans too many cells for the grids
     bool moving = true;    // in the moving set: new, or moved within the last kSettleSteps steps
 };
 
-/// What a collider was last synced from: the pose of its transform chain and the version of
-/// its volume, and the steps it has stood still since.
+/// What a collider was last synced from: the pose of its transform chain, and the steps it has
+/// stood still since. The transform is kept here so that the check reads nothing else.
 struct PhysicsWorld::Watch {
+    const Transform* transform = nullptr;
     PoseWatch pose;
-    std::uint32_t shape = 0;
     int stillSteps = 0;
 };
 
@@ -64,7 +65,8 @@ struct PhysicsWorld::Pair {
     Collider* b;
     std::uint32_t hubA;
     std::uint32_t hubB;
-    int proxyA;  // a's place in the proxy list at the step that found the pair
+    int proxyA;  // the places of a and b in the proxy list (kept up to date while the pair lasts)
+    int proxyB;
     bool enteredA = false;  // a's object has heard the enter
     bool enteredB = false;
     bool persists = false;  // overlapped at the step before, too
@@ -280,11 +282,14 @@ void PhysicsWorld::SetCellSize(float meters) {
 }
 
 bool PhysicsWorld::HasChanged(std::size_t index) const {
-    const Collider& collider = *proxies_[index].collider;
-    const Watch& watch = watches_[index];
     const State& state = states_[index];
-    return collider.shapeVersion_ != watch.shape || collider.IsTrigger() != state.trigger ||
-           collider.HasStarted() != state.started || watch.pose.Changed(collider.transform());
+    const Watch& watch = watches_[index];
+    return state.changed || (!state.started && proxies_[index].collider->HasStarted()) ||
+           watch.pose.Changed(*watch.transform);
+}
+
+void PhysicsWorld::MarkChanged(const Collider& collider) {
+    if (collider.world_ == this) states_[static_cast<std::size_t>(collider.proxy_)].changed = true;
 }
 
 void PhysicsWorld::Sync(std::size_t index) {
@@ -301,12 +306,13 @@ void PhysicsWorld::Sync(std::size_t index) {
         range.min[i] = CellCoordinate(bounds.min[i], inverse);
         range.max[i] = CellCoordinate(bounds.max[i], inverse);
     }
+    state.changed = false;
     state.trigger = collider.IsTrigger();
     state.started = collider.HasStarted();
     state.wide = PhysicsGrid::CellCount(range) > kMaxGridCells;
-    watch.shape = collider.shapeVersion_;
+    watch.transform = &collider.transform();
     watch.stillSteps = 0;
-    watch.pose.Take(collider.transform());
+    watch.pose.Take(*watch.transform);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -317,7 +323,9 @@ void PhysicsWorld::SyncTransforms() {
 bool PhysicsWorld::CloseHoles() {
     if (removedProxies_ == 0) return false;
     std::size_t kept = 0;
+    placeAfter_.resize(proxies_.size());
     for (std::size_t index = 0; index < proxies_.size(); ++index) {
+        placeAfter_[index] = static_cast<int>(kept);
         if (proxies_[index].collider == nullptr) continue;
         proxies_[kept] = proxies_[index];
         bounds_[kept] = bounds_[index];
@@ -335,6 +343,12 @@ bool PhysicsWorld::CloseHoles() {
     rayMarks_.assign(kept, 0);
     rayMark_ = 0;
     removedProxies_ = 0;
+    // The pairs that last have both colliders still in the list.
+    for (Pair& pair : pairs_) {
+        if (pair.ended) continue;
+        pair.proxyA = placeAfter_[static_cast<std::size_t>(pair.proxyA)];
+        pair.proxyB = placeAfter_[static_cast<std::size_t>(pair.proxyB)];
+    }
     return true;
 }
 
@@ -362,8 +376,7 @@ void PhysicsWorld::BuildGrids() {
             if (proxies_[index].collider == nullptr || state.moving) continue;
             (state.wide ? staticWide_ : staticMembers_).push_back(static_cast<int>(index));
         }
-        staticGrid_.Build(staticMembers_, ranges_);
-        FillEntries(staticGrid_);
+        staticGrid_.Build(staticMembers_, ranges_, [this](PhysicsGrid::Entry& entry) { Fill(entry); });
         staticDirty_ = false;
     }
     movingMembers_.clear();
@@ -375,18 +388,15 @@ void PhysicsWorld::BuildGrids() {
         if (!state.wide) Include(gridBounds_, bounds_[index]);
         if (state.moving) (state.wide ? movingWide_ : movingMembers_).push_back(static_cast<int>(index));
     }
-    movingGrid_.Build(movingMembers_, ranges_);
-    FillEntries(movingGrid_);
+    movingGrid_.Build(movingMembers_, ranges_, [this](PhysicsGrid::Entry& entry) { Fill(entry); });
     loose_.clear();
 }
 
-void PhysicsWorld::FillEntries(PhysicsGrid& grid) const {
-    for (PhysicsGrid::Entry& entry : grid.Entries()) {
-        const auto index = static_cast<std::size_t>(entry.index);
-        entry.bounds = bounds_[index];
-        entry.trigger = states_[index].trigger;
-        entry.started = states_[index].started;
-    }
+void PhysicsWorld::Fill(PhysicsGrid::Entry& entry) const {
+    const auto index = static_cast<std::size_t>(entry.index);
+    entry.bounds = bounds_[index];
+    entry.trigger = states_[index].trigger;
+    entry.started = states_[index].started;
 }
 
 void PhysicsWorld::Step() {
@@ -410,20 +420,21 @@ void PhysicsWorld::FindPairs() {
     // Pairs of two colliders that stand still are carried over untested.
     keptPairs_ = 0;
     for (const Pair& pair : pairs_) {
-        if (!pair.ended && !states_[static_cast<std::size_t>(pair.a->proxy_)].moving &&
-            !states_[static_cast<std::size_t>(pair.b->proxy_)].moving) {
+        if (!pair.ended && !states_[static_cast<std::size_t>(pair.proxyA)].moving &&
+            !states_[static_cast<std::size_t>(pair.proxyB)].moving) {
             ++keptPairs_;
         }
     }
-    for (const int index : movingMembers_) {
-        const State& state = states_[static_cast<std::size_t>(index)];
-        if (!state.started) continue;
+    // In the order of the moving grid's cells (each collider in its first cell), so that
+    // colliders searched one after the other read neighbouring buckets.
+    for (const PhysicsGrid::Entry& entry : movingGrid_.Entries()) {
+        if (entry.atMin != 7 || !entry.started) continue;
         // Moving triggers meet the other moving colliders; every moving collider meets the
         // still ones.
-        if (state.trigger) SearchGrid(index, movingGrid_, true);
-        SearchGrid(index, staticGrid_, false);
+        if (entry.trigger) SearchGrid(entry, movingGrid_, true);
+        SearchGrid(entry, staticGrid_, false);
         for (const int wide : staticWide_) {
-            if (state.trigger || states_[static_cast<std::size_t>(wide)].trigger) TestPair(index, wide);
+            if (entry.trigger || states_[static_cast<std::size_t>(wide)].trigger) TestPair(entry.index, wide);
         }
         if (PairsFull()) break;
     }
@@ -442,10 +453,17 @@ void PhysicsWorld::FindPairs() {
     }
 }
 
-void PhysicsWorld::SearchGrid(int index, const PhysicsGrid& grid, bool moving) {
-    const PhysicsCellRange& range = ranges_[static_cast<std::size_t>(index)];
-    const PhysicsShape::Aabb& bounds = bounds_[static_cast<std::size_t>(index)];
-    const bool trigger = states_[static_cast<std::size_t>(index)].trigger;
+void PhysicsWorld::SearchGrid(const PhysicsGrid::Entry& searching, const PhysicsGrid& grid, bool moving) {
+    const int index = searching.index;
+    const PhysicsShape::Aabb& bounds = searching.bounds;
+    const bool trigger = searching.trigger;
+    // The cells of its range, from the bounds the entry holds (as Sync made the range).
+    const float inverse = 1.0f / cellSize_;
+    PhysicsCellRange range;
+    for (int i = 0; i < 3; ++i) {
+        range.min[i] = CellCoordinate(bounds.min[i], inverse);
+        range.max[i] = CellCoordinate(bounds.max[i], inverse);
+    }
     int cell[3];
     for (cell[2] = range.min[2]; cell[2] <= range.max[2]; ++cell[2]) {
         for (cell[1] = range.min[1]; cell[1] <= range.max[1]; ++cell[1]) {
@@ -462,7 +480,7 @@ void PhysicsWorld::SearchGrid(int index, const PhysicsGrid& grid, bool moving) {
                         !bounds.Overlaps(other.bounds)) {
                         continue;
                     }
-                    TestPair(index, other.index);
+                    TestShapes(index, other.index);
                 }
             }
         }
@@ -470,12 +488,16 @@ void PhysicsWorld::SearchGrid(int index, const PhysicsGrid& grid, bool moving) {
 }
 
 void PhysicsWorld::TestPair(int first, int second) {
+    if (bounds_[static_cast<std::size_t>(first)].Overlaps(bounds_[static_cast<std::size_t>(second)])) {
+        TestShapes(first, second);
+    }
+}
+
+void PhysicsWorld::TestShapes(int first, int second) {
     const Proxy& p = proxies_[static_cast<std::size_t>(first)];
     const Proxy& q = proxies_[static_cast<std::size_t>(second)];
-    if (p.hub == q.hub || !bounds_[static_cast<std::size_t>(first)].Overlaps(bounds_[static_cast<std::size_t>(second)]) ||
-        !p.shape.Overlaps(q.shape)) {
-        return;
-    }
+    // Colliders of one object never meet.
+    if (p.hub == q.hub || !p.shape.Overlaps(q.shape)) return;
     if (static_cast<int>(found_.size()) + keptPairs_ >= kMaxPairs) {
         pairsFull_ = true;
         if (!warnedFull_) {
@@ -488,7 +510,8 @@ void PhysicsWorld::TestPair(int first, int second) {
     const bool firstIsA = first < second;
     const Proxy& a = firstIsA ? p : q;
     const Proxy& b = firstIsA ? q : p;
-    found_.push_back({PairKey(a.serial, b.serial), a.collider, b.collider, a.hub, b.hub, firstIsA ? first : second});
+    found_.push_back({PairKey(a.serial, b.serial), a.collider, b.collider, a.hub, b.hub, firstIsA ? first : second,
+                      firstIsA ? second : first});
 }
 
 void PhysicsWorld::SortFoundPairs() {
@@ -520,13 +543,12 @@ void PhysicsWorld::SortFoundPairs() {
     newPairs_.clear();
     std::size_t f = 0;
     for (const Pair& old : pairs_) {
-        if (old.ended || states_[static_cast<std::size_t>(old.a->proxy_)].moving ||
-            states_[static_cast<std::size_t>(old.b->proxy_)].moving) {
+        if (old.ended || states_[static_cast<std::size_t>(old.proxyA)].moving ||
+            states_[static_cast<std::size_t>(old.proxyB)].moving) {
             continue;
         }
         while (f < sorted_.size() && sorted_[f].key < old.key) newPairs_.push_back(sorted_[f++]);
         newPairs_.push_back(old);
-        newPairs_.back().proxyA = old.a->proxy_;
     }
     while (f < sorted_.size()) newPairs_.push_back(sorted_[f++]);
 }

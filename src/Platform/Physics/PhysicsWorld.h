@@ -114,6 +114,8 @@ private:
     static constexpr unsigned char kExit = 4;
 
     void Register(Collider& collider);
+    /// The collider's volume or kind changed: it is synced again at the next step.
+    void MarkChanged(const Collider& collider);
     /// Removes the collider and reports the end of its overlaps.
     void Unregister(Collider& collider);
     /// Removes the collider silently (the engine is going away).
@@ -144,16 +146,18 @@ private:
     /// moving sets, and builds the grids again where their members changed.
     void Refresh(bool everything);
     void BuildGrids();
-    /// Copies the bounds and flags of each listed collider into the grid's entries.
-    void FillEntries(PhysicsGrid& grid) const;
+    /// Copies the bounds and flags of the collider an entry lists into the entry.
+    void Fill(PhysicsGrid::Entry& entry) const;
     /// True when holes were closed (every place after the first hole moved).
     bool CloseHoles();
-    /// Adds the overlaps of `index` (a moving collider) with the colliders listed in `grid`
-    /// around it; `moving` tells whether the grid is the moving one.
-    void SearchGrid(int index, const PhysicsGrid& grid, bool moving);
+    /// Adds the overlaps of a moving collider (its entry in the moving grid) with the colliders
+    /// listed in `grid` around it; `moving` tells whether the grid is the moving one.
+    void SearchGrid(const PhysicsGrid::Entry& searching, const PhysicsGrid& grid, bool moving);
     bool PairsFull() const { return pairsFull_; }
     void FindPairs();
     void TestPair(int first, int second);
+    /// TestPair for two colliders whose bounds are known to overlap.
+    void TestShapes(int first, int second);
     void SortFoundPairs();
     void CompareWithLastStep();
     void Deliver();
@@ -167,6 +171,7 @@ private:
     std::vector<State> states_;
     std::vector<Watch> watches_;
     int removedProxies_ = 0;  // holes left by colliders removed since the last step
+    std::vector<int> placeAfter_;  // scratch of CloseHoles: each old place's new one
 
     // Overlaps, sorted by key. The list is never resized while events are delivered, so
     // callbacks that end overlaps only mark them.
