@@ -16,10 +16,11 @@ namespace {
 constexpr glm::vec4 kOnColor{0.2f, 0.62f, 0.3f, 1.0f};
 constexpr glm::vec4 kOffColor{0.42f, 0.42f, 0.45f, 1.0f};
 
-void ShowSwitch(Platform::Text* label, Platform::Button* button, bool on) {
-    if (label != nullptr) label->SetText(on ? "ON" : "OFF");
-    if (button == nullptr) return;
-    if (auto* image = button->gameObject().GetComponent<Platform::Image>()) image->SetColor(on ? kOnColor : kOffColor);
+/// The switch's value reads ON or OFF on a green or grey pill (the value's own image).
+void ShowSwitch(Platform::Text* value, bool on) {
+    if (value == nullptr) return;
+    value->SetText(on ? "ON" : "OFF");
+    if (auto* pill = value->gameObject().GetComponent<Platform::Image>()) pill->SetColor(on ? kOnColor : kOffColor);
 }
 
 void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
@@ -120,9 +121,9 @@ void SettingsPanel::Apply() const {
 }
 
 void SettingsPanel::Refresh() const {
-    ShowSwitch(_sound_t.Get(), _sound_btn.Get(), sound_);
-    ShowSwitch(_music_t.Get(), _music_btn.Get(), music_);
-    ShowSwitch(_vibration_t.Get(), _vibration_btn.Get(), vibration_);
+    ShowSwitch(_sound_t.Get(), sound_);
+    ShowSwitch(_music_t.Get(), music_);
+    ShowSwitch(_vibration_t.Get(), vibration_);
 }
 
 void SettingsPanel::SaveSwitches() const {
