@@ -1,7 +1,7 @@
 #pragma once
 // Module UI. Owns canvases and widgets: rects, text, images, buttons, 3D text, the on-screen
 // joystick.
-// Uses Core, Input, Scene, Graphics.
+// Uses Core, Input, Scene, Graphics, Audio.
 //
 // The root of a group of widgets (UIRect, Text, Image, Button): over the screen or placed
 // in the world. Its enabled flag shows or hides the whole group and stops its buttons;
