@@ -30,9 +30,17 @@ protected:
         setenv("DISPLAY", display.Name().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (dir.Path() / "card.raw").c_str(), 1);
+        // Under the sanitizers a real window's GL driver and D-Bus, unloaded before the exit,
+        // leak where no suppression can name them; the game's own memory is checked by the
+        // headless and screenshot runs.
+        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+            asanOptions_ = asan;
+            setenv("ASAN_OPTIONS", (asanOptions_ + ":detect_leaks=0").c_str(), 1);
+        }
     }
     void TearDown() override {
         for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE"}) unsetenv(name);
+        if (!asanOptions_.empty()) setenv("ASAN_OPTIONS", asanOptions_.c_str(), 1);
     }
 
     /// Runs the window for about two seconds of the wall clock, then quits it as Ctrl-C does.
@@ -46,6 +54,9 @@ protected:
 
     VirtualDisplay display;
     TempDir dir;
+
+private:
+    std::string asanOptions_;
 };
 
 TEST_F(WindowSoundTest, TheWindowOpensTheSoundCardAndPlaysTheMusic) {
