@@ -36,6 +36,7 @@ void BuildUpgrade::Describe(Platform::TypeBuilder<BuildUpgrade>& b) {
 void BuildUpgrade::Start() {
     _data = DataController().GetData();
     _shop.emplace();
+    feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buySpeed_button.Get()) Lifetime().Add(button->OnClick([this] { BuySpeed(); }));
     if (Platform::Button* button = _buyCountHold_button.Get()) {
         Lifetime().Add(button->OnClick([this] { BuyCountHold(); }));
@@ -89,14 +90,14 @@ void BuildUpgrade::CloseUI() {
 void BuildUpgrade::BuySpeed() {
     LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    _shop->BuySpeed(*record);
+    if (_shop->BuySpeed(*record)) feedback_->Upgraded();
     RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed);
 }
 
 void BuildUpgrade::BuyCountHold() {
     LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    _shop->BuyCount(*record);
+    if (_shop->BuyCount(*record)) feedback_->Upgraded();
     RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount);
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Tasks/DeliverType.h"
 
@@ -55,6 +56,7 @@ private:
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
     std::optional<Shop> _shop;  // made when the spot starts
+    std::optional<PurchaseFeedback> feedback_;  // made when the spot starts
 };
 
 }  // namespace Sandforge

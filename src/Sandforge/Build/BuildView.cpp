@@ -20,6 +20,7 @@ void BuildView::Describe(Platform::TypeBuilder<BuildView>& b) {
 
 void BuildView::Init() {
     _data = DataController().GetData();
+    feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buy_button.Get()) Lifetime().Add(button->OnClick([this] { Buy(); }));
     Platform::PhysicsWorld& physics = GetEngine().Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {

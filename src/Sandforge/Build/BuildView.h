@@ -4,11 +4,14 @@
 // out; the button calls Buy(), which each kind of spot implements.
 /// Subscriptions made by Init last as long as the component.
 
+#include <optional>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/PurchaseFeedback.h"
 
 namespace Platform {
 class Collider;
@@ -39,6 +42,8 @@ protected:
     /// Opens the popup: activates it and plays its opening.
     virtual void ShowUI();
     Data* GetData() const { return _data; }
+    /// Made by Init.
+    const PurchaseFeedback& Feedback() const { return *feedback_; }
 
 private:
     void CloseUI();
@@ -50,6 +55,7 @@ private:
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
     int shownPrice_ = 0;
+    std::optional<PurchaseFeedback> feedback_;
 };
 
 }  // namespace Sandforge

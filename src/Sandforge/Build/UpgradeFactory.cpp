@@ -38,7 +38,9 @@ void UpgradeFactory::Buy() {
     // A factory not bought yet has not read its saved level: a level bought now would be
     // priced from nothing and overwrite the saved one.
     auto* table = dynamic_cast<FactoryTable*>(GetTable());
-    if (table != nullptr && table->gameObject().ActiveInHierarchy()) Shop().UpdateFactory(*table);
+    if (table != nullptr && table->gameObject().ActiveInHierarchy() && Shop().UpdateFactory(*table)) {
+        Feedback().Upgraded();
+    }
     RefreshPrice();
 }
 

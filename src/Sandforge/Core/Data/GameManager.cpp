@@ -12,6 +12,7 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -43,6 +44,7 @@ void GameManager::Awake() {
         return;
     }
     _data->Load();
+    zoneSound_ = engine.GetAudio().Find(SoundNames::kZone);
 
     Platform::FollowCamera* camera = _camera.Get();
     Deliver* player = _data->Player();
@@ -77,10 +79,13 @@ void GameManager::OnDisable() { autosave_.Dispose(); }
 
 void GameManager::OnMessage(const MessageService& message) {
     switch (message.ID()) {
-        case StateGame::BUY_BUILDING:
+        case StateGame::BUY_BUILDING: {
+            const int open = ZonesOpen();
             CheckOpenTables();
+            if (ZonesOpen() > open) GetEngine().GetAudio().Play(zoneSound_);
             RebakeNavMesh();
             break;
+        }
         case StateGame::BUY_PROPERTY:
             UpdateDelivers();
             break;
