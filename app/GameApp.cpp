@@ -143,8 +143,7 @@ int GameApp::RunWindow() {
         std::cerr << "sandforge: " << error << "\n";
         return kExitNoWindow;
     }
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
 int GameApp::OpenSave() {
@@ -174,12 +173,14 @@ void GameApp::OpenAnalytics() {
 int GameApp::RunHeadless() {
     const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
     for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) engine_->Step(kFixedFrameTime);
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
-void GameApp::Finish() {
+int GameApp::Finish() {
     if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal " + std::to_string(signal));
+    // The quit is one save point: what the level stores as it quits and closes goes in whole.
+    Platform::SettingsStore& save = engine_->Settings();
+    save.BeginBatch();
     engine_->Quit();
     if (!commandLine_.report.empty()) WriteJson(commandLine_.report, ReportJson());
     if (!commandLine_.dump.empty()) {
@@ -189,6 +190,12 @@ void GameApp::Finish() {
     // The level closes: its components hear that they are destroyed (the analytics relay
     // reports the completion), which tearing the engine down alone would not tell them.
     engine_->ReplaceActiveScene(engine_->MakeScene("closed"));
+    std::string error;
+    if (!save.CommitLastBatch(&error)) {
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitBadSave;
+    }
+    return kExitOk;
 }
 
 void GameApp::WriteJson(const std::string& target, const std::string& text) const {

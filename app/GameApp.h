@@ -23,6 +23,7 @@ public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitBadArguments = 2;
     static constexpr int kExitBadLevel = 3;
+    /// The save cannot be opened, or the last save at the quit cannot be written.
     static constexpr int kExitBadSave = 4;
     /// No window or offscreen drawing could be made, or the screenshot not written.
     static constexpr int kExitNoWindow = 1;
@@ -51,7 +52,9 @@ private:
     int RunHeadless();
     /// The window, or with --screenshot the one offscreen frame.
     int RunWindow();
-    void Finish();
+    /// The quit: the level saves and closes, the report and dump are written. kExitOk, or
+    /// kExitBadSave when the last save could not be written (said in one line on stderr).
+    int Finish();
     /// `target` is a file or "-" for stdout; a failed write is logged.
     void WriteJson(const std::string& target, const std::string& text) const;
     std::string ReportJson() const;

@@ -133,6 +133,11 @@ public:
     void CommitBatch() override {
         if (--depth_ == 0) Land();
     }
+    bool CommitLastBatch(std::string* /*error*/) override {
+        depth_ = 0;
+        Land();
+        return true;
+    }
 
 private:
     void Write(std::string_view key, int value) {
