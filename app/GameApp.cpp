@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -31,8 +32,12 @@
 
 using Platform::Log;
 
+namespace fs = std::filesystem;
+
 namespace {
+constexpr const char* kLevelFolder = "levels";
 constexpr const char* kDefaultLevel = "levels/site.json";
+constexpr const char* kResourceFolder = "resources";
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 
@@ -43,6 +48,21 @@ constexpr const char* kSdkSetting = "PublisherSdk";
 AnalyticsJournal* g_analytics = nullptr;
 bool g_sdkEnabled = false;
 }  // namespace
+
+std::filesystem::path GameApp::GameFolder() {
+    // Both folders, so that a folder of another program's "resources" is not taken for the game's.
+    const auto holdsTheGame = [](const fs::path& folder) {
+        std::error_code ignored;
+        return fs::is_directory(folder / kResourceFolder, ignored) && fs::is_directory(folder / kLevelFolder, ignored);
+    };
+    // Relative while it is the current folder, so that messages name "resources/..." as before.
+    if (holdsTheGame(".")) return {};
+    std::error_code ignored;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ignored);
+    if (!executable.empty() && holdsTheGame(executable.parent_path())) return executable.parent_path();
+    if (holdsTheGame(SANDFORGE_SOURCE_DIR)) return SANDFORGE_SOURCE_DIR;
+    return {};
+}
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
@@ -98,8 +118,11 @@ int GameApp::Start() {
     QuitSignals::Install();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
+    const fs::path folder = GameFolder();
+    engine_->GetResources().SetRoot(folder / kResourceFolder);
     // The level and its templates load before anything starts; it goes live once the save is open.
-    const std::string level = commandLine_.level.empty() ? kDefaultLevel : commandLine_.level;
+    // A level given on the command line is read from where it is given.
+    const std::string level = commandLine_.level.empty() ? (folder / kDefaultLevel).string() : commandLine_.level;
     std::string error;
     std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), level, &error);
     if (scene == nullptr) {

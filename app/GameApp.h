@@ -4,6 +4,7 @@
 // report and dump at the end. Run() returns the process exit status.
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ public:
 
     /// $XDG_DATA_HOME/sandforge/settings.db, or ~/.local/share/sandforge/settings.db.
     static std::string DefaultSavePath();
+    /// The folder holding the game's levels/ and resources/ folders: the current folder
+    /// when it holds both (empty), else the executable's folder, else the source folder the
+    /// build was configured from; empty when none does.
+    static std::filesystem::path GameFolder();
 
 private:
     int OpenSave();
