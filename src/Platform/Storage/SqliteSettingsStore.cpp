@@ -211,8 +211,12 @@ SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason, bo
     }
     if (code != SQLITE_OK) return Trouble(code, reason);
 
-    code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    std::string mode;
+    code = ForEachRow(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return Trouble(code, reason);
+    // A file system without shared memory keeps the rollback journal, and no log beside the file.
+    logged_ = mode == "wal";
 
     if (load) {
         code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) { CacheRow(row); });
@@ -367,7 +371,7 @@ SqliteSettingsStore::Loss SqliteSettingsStore::CheckFile(std::string* how) {
     }
     // The log holds the saves since the last checkpoint; gone, they would die with the game.
     struct stat logFile {};
-    if (stat((path_ + "-wal").c_str(), &logFile) != 0 && errno == ENOENT) {
+    if (logged_ && stat((path_ + "-wal").c_str(), &logFile) != 0 && errno == ENOENT) {
         *how = "its log file " + path_ + "-wal was deleted";
         return Loss::LogDeleted;
     }

@@ -98,6 +98,8 @@ private:
     bool warnedBusy_ = false;
     int batchDepth_ = 0;
     int lockFd_ = -1;
+    /// The file keeps its recent saves in a log beside it ("-wal").
+    bool logged_ = false;
     /// How long a commit waits for another program's lock: not at all in play.
     int busyWaitMs_ = 0;
     /// How the file was lost, until the whole progress is in a new one.
