@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -31,8 +32,12 @@
 
 using Platform::Log;
 
+namespace fs = std::filesystem;
+
 namespace {
+constexpr const char* kLevelFolder = "levels";
 constexpr const char* kDefaultLevel = "levels/site.json";
+constexpr const char* kResourceFolder = "resources";
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 
@@ -43,6 +48,21 @@ constexpr const char* kSdkSetting = "PublisherSdk";
 AnalyticsJournal* g_analytics = nullptr;
 bool g_sdkEnabled = false;
 }  // namespace
+
+std::filesystem::path GameApp::GameFolder() {
+    // Both folders, so that a folder of another program's "resources" is not taken for the game's.
+    const auto holdsTheGame = [](const fs::path& folder) {
+        std::error_code ignored;
+        return fs::is_directory(folder / kResourceFolder, ignored) && fs::is_directory(folder / kLevelFolder, ignored);
+    };
+    // Relative while it is the current folder, so that messages name "resources/..." as before.
+    if (holdsTheGame(".")) return {};
+    std::error_code ignored;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ignored);
+    if (!executable.empty() && holdsTheGame(executable.parent_path())) return executable.parent_path();
+    if (holdsTheGame(SANDFORGE_SOURCE_DIR)) return SANDFORGE_SOURCE_DIR;
+    return {};
+}
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
@@ -98,8 +118,11 @@ int GameApp::Start() {
     QuitSignals::Install();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
+    const fs::path folder = GameFolder();
+    engine_->GetResources().SetRoot(folder / kResourceFolder);
     // The level and its templates load before anything starts; it goes live once the save is open.
-    const std::string level = commandLine_.level.empty() ? kDefaultLevel : commandLine_.level;
+    // A level given on the command line is read from where it is given.
+    const std::string level = commandLine_.level.empty() ? (folder / kDefaultLevel).string() : commandLine_.level;
     std::string error;
     std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), level, &error);
     if (scene == nullptr) {
@@ -143,8 +166,7 @@ int GameApp::RunWindow() {
         std::cerr << "sandforge: " << error << "\n";
         return kExitNoWindow;
     }
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
 int GameApp::OpenSave() {
@@ -174,12 +196,14 @@ void GameApp::OpenAnalytics() {
 int GameApp::RunHeadless() {
     const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
     for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) engine_->Step(kFixedFrameTime);
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
-void GameApp::Finish() {
+int GameApp::Finish() {
     if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal " + std::to_string(signal));
+    // The quit is one save point: what the level stores as it quits and closes goes in whole.
+    Platform::SettingsStore& save = engine_->Settings();
+    save.BeginBatch();
     engine_->Quit();
     if (!commandLine_.report.empty()) WriteJson(commandLine_.report, ReportJson());
     if (!commandLine_.dump.empty()) {
@@ -189,6 +213,12 @@ void GameApp::Finish() {
     // The level closes: its components hear that they are destroyed (the analytics relay
     // reports the completion), which tearing the engine down alone would not tell them.
     engine_->ReplaceActiveScene(engine_->MakeScene("closed"));
+    std::string error;
+    if (!save.CommitLastBatch(&error)) {
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitBadSave;
+    }
+    return kExitOk;
 }
 
 void GameApp::WriteJson(const std::string& target, const std::string& text) const {

@@ -26,7 +26,13 @@ FactoryGlass* UpgradeFactory::Factory() const {
 }
 
 void UpgradeFactory::RefreshPrice() {
-    if (const FactoryGlass* factory = Factory()) BuildView::RefreshPrice(factory->Price());
+    const FactoryGlass* factory = Factory();
+    if (factory == nullptr) return;
+    if (factory->AtTopLevel()) {
+        ShowMax();
+    } else {
+        BuildView::RefreshPrice(factory->Price());
+    }
 }
 
 void UpgradeFactory::ShowUI() {

@@ -30,7 +30,8 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
     b.Field("_delayForTask", &GameManager::_delayForTask).Range(0.1, 1000000.0);
     b.Field("_levels", &GameManager::_levels);
     b.Field("_camera", &GameManager::_camera);
-    b.Field("_timeScale", &GameManager::_timeScale);
+    // Beyond a hundred one frame would step minutes of play (and the physics its steps by the billion).
+    b.Field("_timeScale", &GameManager::_timeScale).Range(0.0, 100.0);
     b.Value("ZonesOpen", [](const GameManager& g) { return g.ZonesOpen(); });
 }
 
