@@ -1,6 +1,7 @@
 #include "Sandforge/Stack/SandTable.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -73,10 +74,10 @@ void SandTable::BecomeEmpty() {
 
 Platform::Routine SandTable::WaitForGrow() {
     const Platform::Time& time = GetWorld().GetTime();
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     for (;;) {
         elapsed += time.DeltaTime();
-        if (elapsed > _timeForGrow) {
+        if (Platform::Time::Passed(elapsed, _timeForGrow)) {
             Restore();
             co_return;
         }

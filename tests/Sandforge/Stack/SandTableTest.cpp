@@ -90,10 +90,11 @@ TEST_F(SandTableTest, AnEmptyRockGrowsBackAfterItsIntervalSayingSoAgainAndTheNav
     Frames(1);
     EXPECT_NE(Polygons(), standing) << "rebuilt without the chunks";
 
-    RunFor(Sandforge::SandTable::_timeForGrow - 2 * kFrame);
+    // Strictly more than 10 s: on the 601st frame after the emptying, not the 600th.
+    Frames(599);
     EXPECT_EQ(EmptyMessages().size(), 1u);
     EXPECT_EQ(rock.gameObject().Layer(), 0);
-    RunFor(4 * kFrame);
+    Frames(1);
     ASSERT_EQ(EmptyMessages().size(), 2u);
     EXPECT_GT(EmptyMessages()[1] - emptiedAt, Sandforge::SandTable::_timeForGrow);
     EXPECT_EQ(ChunksShown(rock), std::vector<bool>(3, true));
