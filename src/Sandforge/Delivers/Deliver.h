@@ -45,6 +45,7 @@ public:
     Platform::NavMeshAgent* agent = nullptr;
 
     DeliverType GetDeliverType() const { return _deliverType; }
+    bool IsBuyer() const override { return _deliverType == DeliverType::Buyer; }
     Stackable* HandStack() const { return _handStack.Get(); }
     void SetHandStack(Stackable* stack) { _handStack.Reset(stack); }
     Stackable* BackpackStack() const { return _backpackStack.Get(); }

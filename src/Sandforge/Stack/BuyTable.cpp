@@ -57,6 +57,8 @@ void BuyTable::SetRandomProduct() {
 void BuyTable::PutToStack(ProductType /*type*/, Stackable* fromStack) {
     Stackable* pile = StackPlace();
     if (data == nullptr || fromStack == nullptr || pile == nullptr) return;
+    const Carrier* payer = fromStack->gameObject().GetComponentInParent<Carrier>();
+    if (payer == nullptr || !payer->IsBuyer()) return;
     PoolObjectBase* pooled = data->GetProduct(ProductType::Money);
     auto* cash = dynamic_cast<GlassProduct*>(pooled);
     StackObject* paidWith = fromStack->GetProduct();
