@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "Platform/Core/MessageBus.h"
@@ -112,6 +113,22 @@ TEST_F(BuyTableTest, TheWantedProductIsDrawnByLevelAndHeldWhileABuyerIsOnItsWay)
     for (int i = 0; i < 100; ++i) {
         Frames(1);
         ASSERT_EQ(desk.TypeSwappingProduct(), held);
+    }
+}
+
+TEST_F(BuyTableTest, ALevelAtTheTopOfItsRangeStillDrawsAcrossTheWholeRange) {
+    // A hostile save's level: the bound is worked out wide, so the draw reaches far past the
+    // products (no buyer is sent for those) instead of wrapping round to Emerald alone.
+    BuyTable& desk = Desk(kFrame);
+    for (const int level : {INT_MAX, INT_MAX - 1}) {
+        SCOPED_TRACE(level);
+        data->Level().level = level;
+        int beyond = 0;
+        for (int i = 0; i < 50; ++i) {
+            Frames(1);
+            beyond += static_cast<int>(desk.TypeSwappingProduct()) > static_cast<int>(ProductType::Money) ? 1 : 0;
+        }
+        EXPECT_GT(beyond, 40);
     }
 }
 
