@@ -35,7 +35,9 @@ void SandTable::GetFromStack(ProductType type, Stackable* toStack, bool isFromHi
 
 void SandTable::Swap(ProductType type, Stackable* toStack) {
     Stackable* pile = StackPlace();
-    if (toStack == nullptr || pile == nullptr) return;
+    // An empty rock gives nothing until it grows back: a swing already under way when it ran
+    // out would otherwise hand out sand it does not have, and empty it once more.
+    if (toStack == nullptr || pile == nullptr || empty_) return;
     if (toStack->CurrentCountStack >= toStack->MaxCountStack) return;
     StackObject* item = pile->GetProduct(type);
     if (item == nullptr) return;
