@@ -233,7 +233,9 @@ bool AutoPlayer::Wanted(Sandforge::ProductType type) const {
 }
 
 bool AutoPlayer::Coming(const Source& source) const {
-    if (const Sandforge::FactoryTable* factory = OnShow(source.factory)) return factory->Count() > 0;
+    // A factory makes products while it looks at work: sand that landed after its work had
+    // stopped waits there for the next put, and nothing comes of it till then.
+    if (const Sandforge::FactoryTable* factory = OnShow(source.factory)) return factory->Count() > 0 && factory->InWork();
     const Sandforge::Crafter* crafter = source.crafter.Get();
     return crafter != nullptr && crafter->IsCrafting();
 }

@@ -130,7 +130,7 @@ private:
     const Sandforge::Table* SinkFor(Sandforge::Stackable* hands) const;
     /// Some station on show has room for products of the type.
     bool Wanted(Sandforge::ProductType type) const;
-    /// Products are being made for the source.
+    /// Products are being made for the source: its factory is at work, or its crafter crafts.
     bool Coming(const Source& source) const;
     /// The stations of the first loop, found once in the scene.
     void FindStations();
