@@ -32,6 +32,7 @@ void Engine::Step(double unscaledSeconds, const std::function<void()>& draw) {
     ticker_.RunRoutines();
     components_.RunLateUpdates();
     ticker_.RunAfterFrame();
+    labels_.Run(*this);
     if (draw) draw();
     DestroyPending();
     sceneList_.LoadPending();
