@@ -102,6 +102,9 @@ MeshData PrimitiveMeshBuilder::Build(MeshKind kind) {
         case MeshKind::Plane: return Plane();
         case MeshKind::Gem: return Gem();
         case MeshKind::Rock: return Rock();
+        case MeshKind::Torus: return Faceted(Torus());
+        case MeshKind::Crown: return Faceted(Crown());
+        case MeshKind::Crystal: return Crystal();
         case MeshKind::Blob: return Blob();
         case MeshKind::Ground: return Ground();
     }
@@ -173,6 +176,62 @@ MeshData PrimitiveMeshBuilder::Rock() {
             if (row > 0) AddOutward(mesh, a, b, d, inside);
             if (row + 1 < kRows) AddOutward(mesh, a, d, c, inside);
         }
+    }
+    return mesh;
+}
+
+// A ring lying flat: a tube of few sides swept round the vertical axis, so it reads as a
+// band of gold with a hole, not a coin.
+MeshData PrimitiveMeshBuilder::Torus() {
+    constexpr int kTube = 6;
+    constexpr float kMajor = 0.35f, kMinor = 0.15f;
+    MeshData mesh;
+    AddGrid(mesh, kTube, kSegments, [&](int row, int column) {
+        // Rows go round the tube from its outer equator downwards; columns round the ring.
+        const float tube = -glm::two_pi<float>() * static_cast<float>(row) / kTube;
+        const glm::vec3 out = Around(column);
+        const glm::vec3 normal = out * std::cos(tube) + glm::vec3(0.0f, std::sin(tube), 0.0f);
+        return MeshVertex{out * kMajor + normal * kMinor, normal};
+    });
+    return mesh;
+}
+
+// A crown: a thin band whose top rises to a point over every other column, the front
+// point highest, closed by its inner wall, its top edge and its bottom ring.
+MeshData PrimitiveMeshBuilder::Crown() {
+    constexpr float kOuter = 0.5f, kInner = 0.4f, kBottom = -0.3f, kValley = 0.0f, kPeak = 0.3f, kFront = 0.5f;
+    auto top = [](int column) {
+        const int c = column % kSegments;
+        if (c % 2 == 1) return kValley;
+        return c == kSegments / 4 * 3 ? kFront : kPeak;  // the column facing -Z, towards a viewer
+    };
+    MeshData mesh;
+    // Rows go down the outside: outer top, outer bottom, inner bottom, inner top, outer top.
+    AddGrid(mesh, 4, kSegments, [&](int row, int column) {
+        const glm::vec3 out = Around(column);
+        const float radius = row == 0 || row == 1 || row == 4 ? kOuter : kInner;
+        const float y = row == 0 || row == 3 || row == 4 ? top(column) : kBottom;
+        return MeshVertex{out * radius + glm::vec3(0.0f, y, 0.0f), out};
+    });
+    return mesh;
+}
+
+// A ruby's crystal: six sides standing up, a point at the top and at the bottom, lit
+// face by face; long and narrow beside the round cut of an emerald.
+MeshData PrimitiveMeshBuilder::Crystal() {
+    constexpr int kSides = 6;
+    constexpr float kWidth = 0.3f, kShoulder = 0.2f;
+    const glm::vec3 tip(0.0f, 0.5f, 0.0f), foot(0.0f, -0.5f, 0.0f), inside(0.0f);
+    const float step = glm::two_pi<float>() / kSides;
+    MeshData mesh;
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
+        const glm::vec3 up0 = Ring(a0, kWidth, kShoulder), up1 = Ring(a1, kWidth, kShoulder);
+        const glm::vec3 down0 = Ring(a0, kWidth, -kShoulder), down1 = Ring(a1, kWidth, -kShoulder);
+        AddOutward(mesh, up0, up1, tip, inside);
+        AddOutward(mesh, down0, up1, up0, inside);
+        AddOutward(mesh, down0, down1, up1, inside);
+        AddOutward(mesh, down0, down1, foot, inside);
     }
     return mesh;
 }

@@ -95,7 +95,10 @@ Extent ExtentOf(Platform::PrimitiveShape shape) {
         case PrimitiveShape::Box: return {0.5f, 0.62f, true};
         case PrimitiveShape::Sphere:
         case PrimitiveShape::Gem:
-        case PrimitiveShape::Rock: return {0.5f, 0.5f, true};
+        case PrimitiveShape::Rock:
+        case PrimitiveShape::Crystal: return {0.5f, 0.5f, true};
+        case PrimitiveShape::Torus: return {0.15f, 0.5f, true};
+        case PrimitiveShape::Crown: return {0.4f, 0.5f, true};
         case PrimitiveShape::Capsule:
         case PrimitiveShape::Cylinder:
         case PrimitiveShape::Character: return {1.0f, 0.5f, true};
@@ -115,6 +118,9 @@ MeshKind MeshOf(Platform::PrimitiveShape shape) {
         case PrimitiveShape::Plane: return MeshKind::Plane;
         case PrimitiveShape::Gem: return MeshKind::Gem;
         case PrimitiveShape::Rock: return MeshKind::Rock;
+        case PrimitiveShape::Torus: return MeshKind::Torus;
+        case PrimitiveShape::Crown: return MeshKind::Crown;
+        case PrimitiveShape::Crystal: return MeshKind::Crystal;
         case PrimitiveShape::Pickaxe:
         case PrimitiveShape::Character: break;  // composed of parts
     }

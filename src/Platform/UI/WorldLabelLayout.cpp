@@ -21,7 +21,7 @@ namespace {
 
 // A label pushed further than this from where it belongs (of the screen height) would no
 // longer read as its station's, so it is left out instead.
-constexpr float kMaxShiftShare = 0.25f;
+constexpr float kMaxShiftShare = 0.12f;
 
 bool IsLive(const Component* component) { return component != nullptr && component->IsActiveAndEnabled(); }
 
@@ -148,6 +148,10 @@ bool WorldLabelLayout::FindOverlap(const Rect& rect, Rect* keepOut) const {
 bool WorldLabelLayout::Place(const Rect& bounds, glm::vec2 anchor, glm::vec2* shift) const {
     *shift = glm::vec2(0.0f);
     if (!screen_.Contains(anchor)) return false;
+    // What the label names is under the HUD there: pushed out, it would name nothing.
+    for (const Rect& k : keepOuts_) {
+        if (k.Contains(anchor)) return false;
+    }
     Rect placed = Shifted(bounds, glm::vec2(FitAxis(bounds.min.x, bounds.max.x, safeArea_.min.x, safeArea_.max.x),
                                             FitAxis(bounds.min.y, bounds.max.y, safeArea_.min.y, safeArea_.max.y)));
     // Away from each blocking widget it overlaps, towards the middle of the screen: the
@@ -176,23 +180,45 @@ void WorldLabelLayout::PlaceCanvas(Canvas& canvas) const {
     canvas.SetPlacement(shift, shown);
 }
 
+bool WorldLabelLayout::Project(const Text3D& label, const Camera& camera, glm::vec2* centre, float* pixels) const {
+    const glm::vec3 at = camera.WorldToScreenPoint(label.transform().Position());
+    *centre = glm::vec2(at);
+    *pixels = 0.0f;
+    if (at.z <= camera.NearClipPlane() || label.GetText().empty()) return false;
+    *pixels = label.FontSize() * std::abs(label.transform().LossyScale().y) * FocalPixels(camera, screen_.Size().y) / at.z;
+    return true;
+}
+
 void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
+    // A label below another one (a caption over its value) moves with it, as one sign.
+    if (const GameObject* parent = label.gameObject().Parent(); parent != nullptr && parent->GetComponent<Text3D>() != nullptr) {
+        return;
+    }
     const Camera* camera = Camera::Main(world);
-    if (camera == nullptr || label.GetText().empty()) {
-        label.SetPlacement(glm::vec2(0.0f), 0.0f, false);
-        return;
+    glm::vec2 centre(0.0f);
+    float pixels = 0.0f;
+    const bool seen = camera != nullptr && Project(label, *camera, &centre, &pixels);
+    Rect bounds = seen ? InkRect(label, Rect{centre, centre}, pixels) : Rect{};
+    const std::vector<Transform*>& children = label.transform().Children();
+    for (const Transform* child : children) {
+        const Text3D* caption = child->gameObject().GetComponent<Text3D>();
+        glm::vec2 at(0.0f);
+        float size = 0.0f;
+        if (seen && caption != nullptr && caption->IsActiveAndEnabled() && Project(*caption, *camera, &at, &size)) {
+            bounds = Union(bounds, InkRect(*caption, Rect{at, at}, size));
+        }
     }
-    const glm::vec3 at = camera->WorldToScreenPoint(label.transform().Position());
-    if (at.z <= camera->NearClipPlane()) {
-        label.SetPlacement(glm::vec2(at), 0.0f, false);
-        return;
-    }
-    const float pixels =
-        label.FontSize() * std::abs(label.transform().LossyScale().y) * FocalPixels(*camera, screen_.Size().y) / at.z;
-    const Rect bounds = InkRect(label, Rect{glm::vec2(at), glm::vec2(at)}, pixels);
     glm::vec2 shift(0.0f);
-    const bool shown = Place(bounds, glm::vec2(at), &shift);
-    label.SetPlacement(glm::vec2(at) + shift, pixels, shown);
+    const bool shown = seen && Place(bounds, centre, &shift);
+    label.SetPlacement(centre + shift, pixels, shown);
+    for (Transform* child : children) {
+        Text3D* caption = child->gameObject().GetComponent<Text3D>();
+        if (caption == nullptr) continue;
+        glm::vec2 at(0.0f);
+        float size = 0.0f;
+        const bool captionSeen = shown && Project(*caption, *camera, &at, &size);
+        caption->SetPlacement(at + shift, size, captionSeen);
+    }
 }
 
 }  // namespace Platform

@@ -3,8 +3,8 @@
 // canvas (pile counters, popups, bubbles) and every 3D text is moved whole into the
 // screen's safe area and off the widgets of the screen canvases that block world labels
 // (the HUD's panels and the tutorial's text), so no label is cut at an edge or runs under
-// a panel. A label whose anchor lies off the screen, or that finds no free place, is not
-// shown. Its placement is what the renderer draws and what a finger hits.
+// a panel. A label whose anchor lies off the screen or under a blocking widget, or that
+// finds no free place near it, is not shown. Its placement is what the renderer draws and what a finger hits.
 /// Owned by the Engine, which runs it after the frame's late work and before drawing.
 /// Text widths are estimated from the character count (fonts are the renderer's), a
 /// little wider than the HUD's bold face draws them. A steady frame allocates nothing.
@@ -18,6 +18,7 @@
 
 namespace Platform {
 
+class Camera;
 class Canvas;
 class Text;
 class Text3D;
@@ -57,7 +58,10 @@ public:
 private:
     void Begin(const World& world);
     void PlaceCanvas(Canvas& canvas) const;
+    /// A 3D label and the 3D labels right below it, moved as one.
     void PlaceText(Text3D& label, const World& world) const;
+    /// The label's screen point and line height; false behind the camera or without text.
+    bool Project(const Text3D& label, const Camera& camera, glm::vec2* centre, float* pixels) const;
     bool FindOverlap(const Rect& rect, Rect* keepOut) const;
 
     Rect screen_;

@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade spot of one carrier kind (player, workers or sellers): a popup with a speed
 // and a capacity upgrade, each with its price and the number bought so far. Any other
-// kind has no upgrade record, and its buttons do nothing.
+// kind has no upgrade record, and its buttons do nothing. Its tag shows the cheaper
+// upgrade's price from afar.
 /// Subscriptions last as long as the component.
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Tasks/DeliverType.h"
 
@@ -37,6 +39,8 @@ public:
 
 private:
     void SetPrice();
+    /// The tag shows the cheaper of the two upgrades.
+    void RefreshTag();
     void ShowUI();
     void CloseUI();
     void BuySpeed();
@@ -52,6 +56,7 @@ private:
     Platform::Ref<Platform::Button> _buySpeed_button;
     Platform::Ref<Platform::Button> _buyCountHold_button;
     Platform::Ref<Platform::Animator> _popAnimator;
+    Platform::Ref<PriceTag> _tag;
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
     std::optional<Shop> _shop;  // made when the spot starts

@@ -68,12 +68,13 @@ TEST_F(WorldLabelLayoutTest, MovesALabelIntoTheSafeAreaAndOffTheHudOrLeavesItOut
     };
     const float dx = safe.min.x + 40.0f;
     const float dy = safe.max.y - 980.0f;
-    const float under = panelArea.min.y - 930.0f;
+    const float under = panelArea.min.y - 900.0f;
     const Case cases[] = {
         {"clear of everything", {{100, 400}, {200, 440}}, {150, 420}, true, {0, 0}},
         {"cut at the left edge", {{-40, 400}, {60, 440}}, {10, 420}, true, {dx, 0}},
         {"cut at the top", {{420, 940}, {520, 980}}, {470, 950}, true, {0, dy}},
-        {"under the HUD's panel", {{220, 900}, {320, 930}}, {270, 915}, true, {0, under}},
+        {"reaching under the HUD's panel", {{220, 870}, {320, 900}}, {270, 875}, true, {0, under}},
+        {"anchored under the HUD's panel", {{220, 900}, {320, 930}}, {270, 915}, false, {0, 0}},
         {"anchored off the screen", {{-60, 400}, {40, 440}}, {-5, 420}, false, {0, 0}},
         {"taller than the screen", {{100, -100}, {200, 1100}}, {150, 420}, false, {0, 0}},
     };
