@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "Render/Jitter.h"
+
 namespace Render {
 namespace {
 
@@ -82,15 +84,6 @@ void AddOutward(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3
 
 glm::vec3 Ring(float angle, float radius, float y) { return {std::cos(angle) * radius, y, -std::sin(angle) * radius}; }
 
-// A fixed pseudo-random number in [0, 1) for a grid point, so every rock is the same rock.
-float Jitter(int row, int column) {
-    std::uint32_t h = static_cast<std::uint32_t>(row) * 73856093u ^ static_cast<std::uint32_t>(column) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<float>(h & 0xFFFFu) / 65536.0f;
-}
-
 }  // namespace
 
 MeshData PrimitiveMeshBuilder::Build(MeshKind kind) {
@@ -162,7 +155,7 @@ MeshData PrimitiveMeshBuilder::Rock() {
         if (row == kRows) return glm::vec3(0.0f, kFloor, 0.0f);
         const float polar = glm::pi<float>() * static_cast<float>(row) / kRows;
         const float angle = glm::two_pi<float>() * (static_cast<float>(column % kColumns) + 0.35f * static_cast<float>(row)) / kColumns;
-        const float radius = kRadius * (0.78f + 0.22f * Jitter(row, column % kColumns));
+        const float radius = kRadius * (0.78f + 0.22f * Jitter::Of(row, column % kColumns));
         glm::vec3 p = Ring(angle, radius * std::sin(polar), radius * std::cos(polar));
         p.y = std::max(p.y, kFloor);
         return p;

@@ -12,6 +12,8 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/MeshRenderer.h"
+#include "Platform/Graphics/ParticleBurst.h"
+#include "Render/BurstBuilder.h"
 #include "Render/FigureBuilder.h"
 #include "Render/PrimitiveMeshBuilder.h"
 
@@ -221,6 +223,9 @@ void SceneRenderer::Gather(const Platform::Engine& engine, const ScalePoses& sca
     const double seconds = engine.GetTime().TimeSinceStart();
     for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) {
         AddRenderer(*renderer, scales, seconds);
+    }
+    for (const Platform::ParticleBurst* burst : Platform::ParticleBurst::AllEnabled(engine)) {
+        if (burst->IsFlying()) BurstBuilder::Add(batches_, *burst, burst->Age());
     }
 }
 

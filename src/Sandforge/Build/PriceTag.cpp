@@ -2,7 +2,7 @@
 
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Craft/Crafter.h"
-#include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Build/Building.h"
 #include "Sandforge/Stack/BuyTable.h"
 #include "Sandforge/Stack/CounterText.h"
 #include "Sandforge/Stack/Table.h"
@@ -46,7 +46,7 @@ void PriceTag::ShowStation(const Table& table) {
         ShowIcon("Desk", {});
     } else if (station.GetComponent<Crafter>() != nullptr) {
         ShowIcon("Craft", ProductPicture(table.TypeSwappingProduct()));
-    } else if (station.GetComponentInChildren<Deliver>() != nullptr) {
+    } else if (Building::HiresStaff(table)) {
         ShowIcon("Staff", {});
     } else {
         ShowIcon("SellTable", ProductPicture(table.TypeSwappingProduct()));

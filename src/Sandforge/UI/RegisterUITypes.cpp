@@ -1,7 +1,10 @@
 #include "Sandforge/UI/RegisterUITypes.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/UI/Banner.h"
+#include "Sandforge/UI/FloatingText.h"
 #include "Sandforge/UI/MoveUIElement.h"
+#include "Sandforge/UI/TitleCameraDrift.h"
 #include "Sandforge/UI/UILose.h"
 #include "Sandforge/UI/UIMain.h"
 #include "Sandforge/UI/UIProgress.h"
@@ -18,6 +21,9 @@ void RegisterUITypes() {
     registry.RegisterComponent<UIProgress, UIElementBase>("UIProgress");
     registry.RegisterComponent<UIProgressView, Platform::Component>("UIProgressView");
     registry.RegisterComponent<MoveUIElement, Platform::Component>("MoveUIElement");
+    registry.RegisterComponent<FloatingText, Platform::Component>("FloatingText");
+    registry.RegisterComponent<Banner, Platform::Component>("Banner");
+    registry.RegisterComponent<TitleCameraDrift, Platform::Component>("TitleCameraDrift");
 }
 
 }  // namespace Sandforge

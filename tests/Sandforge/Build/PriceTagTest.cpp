@@ -9,49 +9,26 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Graphics/Camera.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 #include "Sandforge/Build/BuildView.h"
-#include "Sandforge/Core/Data/Data.h"
-#include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/RegisterGameTypes.h"
+#include "Sandforge/SiteFixture.h"
 
+namespace SandforgeTest {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class PriceTagTest : public ::testing::Test {
+class PriceTagTest : public SiteFixture {
 protected:
+    // The first zone bought, so that the second zone's spots are open too.
     PriceTagTest() {
-        Platform::RegisterPlatformTypes();
-        Sandforge::RegisterGameTypes();
-        engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-        // The first zone bought, so that the second zone's spots are open too.
-        for (const char* station : {"EmeraldFactory", "SellTable", "CashDesk"}) engine.Settings().SetInt(station, 1);
-        std::string error;
-        auto scene = Platform::SceneLoader::LoadFile(engine.GetResources(),
-                                                     std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", &error);
-        EXPECT_NE(scene, nullptr) << error;
-        if (scene != nullptr) engine.ReplaceActiveScene(std::move(scene));
-        engine.GetInput().ClickButton("StartButton");
-        Frames(90);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
-    }
-    Platform::GameObject& Object(const std::string& path) {
-        Platform::GameObject* object = engine.ActiveScene().Find(path);
-        if (object == nullptr) throw std::runtime_error("no " + path);
-        return *object;
+        LoadSite(kFirstZone);
+        StartGame();
+        Frames(30);
     }
     std::string Sprite(const std::string& path) { return Object(path).GetComponent<Platform::Image>()->Sprite(); }
-
-    Platform::Engine engine;
 };
 
 TEST_F(PriceTagTest, EachSpotShowsWhatItBuysAndItsPrice) {
@@ -91,7 +68,7 @@ TEST_F(PriceTagTest, EachSpotShowsWhatItBuysAndItsPrice) {
 }
 
 TEST_F(PriceTagTest, InTheSpotThePopupFloatsOverThePlayerAndTheTagStepsAside) {
-    Sandforge::Deliver* player = Sandforge::DataController().GetData()->Player();
+    Sandforge::Deliver* player = SharedData().Player();
     ASSERT_NE(player, nullptr);
     const std::string spot = "Zone2/RingSellTableSpot";
     player->transform().SetPosition(Object(spot).GetTransform().Position());
@@ -113,3 +90,4 @@ TEST_F(PriceTagTest, InTheSpotThePopupFloatsOverThePlayerAndTheTagStepsAside) {
 }
 
 }  // namespace
+}  // namespace SandforgeTest

@@ -17,22 +17,19 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
-#include "Sandforge/RegisterGameTypes.h"
+#include "Sandforge/SiteFixture.h"
 
+namespace SandforgeTest {
 namespace {
 
 using Platform::GameObject;
 using Platform::Rect;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr float kMinimum = 4.5f;
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
@@ -54,25 +51,14 @@ TEST(HudContrastTest, TheContrastCheckReadsAsTheGuidelinesDo) {
     EXPECT_LT(Contrast(glm::vec3(1.0f), glm::vec3(1.0f, 0.75f, 0.3f)), 2.0f);
 }
 
-class HudContrastLevelTest : public ::testing::Test {
+class HudContrastLevelTest : public SiteFixture {
 protected:
-    HudContrastLevelTest() {
-        Platform::RegisterPlatformTypes();
-        Sandforge::RegisterGameTypes();
-        engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-    }
-
     /// The level as a player sees it shortly after pressing PLAY: the HUD laid out, the
     /// tutorial's arrow made.
     void Play() {
-        std::string error;
-        auto scene = Platform::SceneLoader::LoadFile(engine.GetResources(),
-                                                     std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", &error);
-        ASSERT_NE(scene, nullptr) << error;
-        engine.ReplaceActiveScene(std::move(scene));
-        engine.Step(kFrame);
-        engine.GetInput().ClickButton("StartButton");
-        for (int i = 0; i < 150; ++i) engine.Step(kFrame);
+        LoadSite();
+        StartGame();
+        Frames(90);
     }
 
     /// A widget's rectangle in its canvas's own plane, whether its object is active or not.
@@ -152,7 +138,6 @@ protected:
         return object.Parent() != nullptr ? Path(*object.Parent()) + "/" + object.Name() : object.Name();
     }
 
-    Platform::Engine engine;
     int checked = 0;
 };
 
@@ -174,3 +159,4 @@ TEST_F(HudContrastLevelTest, EveryTextOfTheLevelReadsAgainstWhatIsBehindIt) {
 }
 
 }  // namespace
+}  // namespace SandforgeTest
