@@ -16,6 +16,7 @@ namespace Sandforge {
 
 namespace {
 
+constexpr float kStill = 2.0f;   // seconds without sway
 constexpr float kGrowIn = 8.0f;  // seconds
 
 }  // namespace
@@ -43,13 +44,13 @@ void TitleCameraDrift::Start() {
 }
 
 glm::vec3 TitleCameraDrift::Drifted() const {
-    // The sway grows in over the first few seconds: a player who starts at once finds the
-    // camera (and with it the joystick's forward) where play has it.
-    const float growIn = std::min(1.0f, static_cast<float>(age_) / kGrowIn);
+    // The drift waits a moment, then grows in over a few seconds: a player who starts at
+    // once finds the camera (and with it the joystick's forward) exactly where play has it.
+    const float growIn = std::clamp((static_cast<float>(age_) - kStill) / kGrowIn, 0.0f, 1.0f);
     const float sway = growIn * growIn *
-                       std::sin(static_cast<float>(glm::two_pi<double>() * age_ / static_cast<double>(_period)));
+                       std::sin(static_cast<float>(glm::two_pi<double>() * (age_ - kStill) / static_cast<double>(_period)));
     const glm::quat turn = glm::angleAxis(glm::radians(_swing * sway), glm::vec3(0.0f, 1.0f, 0.0f));
-    return turn * (play_ * _pullBack);
+    return turn * (play_ * (1.0f + (_pullBack - 1.0f) * growIn * growIn));
 }
 
 void TitleCameraDrift::Update() {

@@ -1,6 +1,8 @@
 #pragma once
 // Behind the title screen the camera drifts slowly round the player, pulled back so more
 // of the site shows; when the game starts it glides in to where it follows from in play.
+// The drift sets in after a couple of seconds on the title, so a game started at once
+// plays from the very camera it would have without it.
 /// Works on the FollowCamera of its own object by its offset; once settled it switches
 /// itself off and leaves the offset as the scene gave it.
 

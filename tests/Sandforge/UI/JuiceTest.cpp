@@ -130,12 +130,14 @@ TEST_F(JuiceTest, StationsBoughtInAnEarlierRunStandWithoutABurst) {
 TEST_F(JuiceTest, TheTitleCameraDriftsUntilTheStartThenGlidesToItsPlayingPlace) {
     Load(false);
     auto& follow = *Object("CameraRig").GetComponent<Platform::FollowCamera>();
-    const glm::vec3 first = follow.Offset();
-    Frames(300);
-    const glm::vec3 later = follow.Offset();
-    EXPECT_GT(glm::length(later - first), 0.5f) << "it drifts";
     const glm::vec3 play(0.0f, 10.0f, -7.5f);  // the level's playing offset
-    EXPECT_GT(glm::length(later), glm::length(play) * 1.2f) << "pulled back to show the site";
+    Frames(30);
+    EXPECT_EQ(follow.Offset(), play) << "a game started at once plays from the usual camera";
+    Frames(600);
+    const glm::vec3 drifting = follow.Offset();
+    Frames(120);
+    EXPECT_GT(glm::length(follow.Offset() - drifting), 0.2f) << "it drifts";
+    EXPECT_GT(glm::length(follow.Offset()), glm::length(play) * 1.2f) << "pulled back to show the site";
     Start();
     Frames(60);
     EXPECT_LT(glm::length(follow.Offset() - play), 1e-4f);
