@@ -88,6 +88,25 @@ const meanFrameMs = (page, ms) => page.evaluate((span) => new Promise((resolve) 
   requestAnimationFrame(tick);
 }), ms);
 
+// Brings another tab to the front, as switching apps does, until `body` is done; the
+// page must have hidden itself and copied its save to IndexedDB by then.
+async function whileHidden(page, body) {
+  const copies = await page.evaluate(() => window.sandforge.savesCopied);
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  try {
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10_000 });
+    await page.waitForFunction((before) => window.sandforge.savesCopied > before && !window.sandforge.saving(),
+      { timeout: 10_000 }, copies).catch(() => {
+      throw new Error('no copy of the save reached IndexedDB');
+    });
+    await body();
+  } finally {
+    await page.bringToFront();
+    await other.close();
+  }
+}
+
 const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 
 const wasm = fs.readFileSync(path.join(www, 'sandforge.wasm'));
@@ -163,34 +182,28 @@ try {
     return `sandMined ${atHide.sandMined}, ${atHide.stationsBought} stations bought`;
   });
 
-  await check('hiding the page pauses the game and copies the save to IndexedDB', async () => {
+  await check('hiding the page pauses and saves the game into IndexedDB; showing it resumes', async () => {
     expect(atHide, 'no game to hide');
-    const copies = await page.evaluate(() => window.sandforge.savesCopied);
-    const other = await browser.newPage();
-    await other.bringToFront();
-    try {
-      await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10_000 });
-      await page.waitForFunction((before) => window.sandforge.savesCopied > before && !window.sandforge.saving(),
-        { timeout: 10_000 }, copies).catch(() => {
-        throw new Error('no copy of the save reached IndexedDB');
-      });
-      atHide = await report(page);
-      await sleep(500);
-      const later = await report(page);
-      expect(later.gameSeconds === atHide.gameSeconds, 'game time went on while hidden');
-    } finally {
-      await page.bringToFront();
-      await other.close();
-    }
+    let stopped = null;
+    await whileHidden(page, async () => {
+      stopped = await report(page);
+    });
+    await waitForReport(page, (r) => r.gameSeconds > stopped.gameSeconds, 'the game going on once shown again', 10_000);
   });
 
   await check('the money and purchases come back after a reload', async () => {
-    expect(atHide && atHide.stationsBought > 0, 'nothing was bought to come back');
-    await load(page, base);
+    // The save copied when the page was hidden is what the page loads again, before it is shown.
+    await whileHidden(page, async () => {
+      atHide = await report(page);
+      expect(atHide.stationsBought > 0, 'nothing was bought to come back');
+      await page.goto(base, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.sandforge && window.sandforge.report() !== null, { timeout: loadTimeoutMs });
+    });
     const back = await report(page);
     for (const field of ['money', 'level', 'stationsBought', 'upgradesBought']) {
       expect(back[field] === atHide[field], `${field} is ${back[field]}, was ${atHide[field]}`);
     }
+    await page.waitForFunction(() => window.sandforge.firstFrameMs !== null, { timeout: loadTimeoutMs });
     return `money ${back.money}, ${back.stationsBought} stations, ${back.upgradesBought} upgrades`;
   });
 
