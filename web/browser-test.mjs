@@ -22,6 +22,8 @@ if (!www || !chromium || !screenshot) {
 
 const phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const loadTimeoutMs = 60_000;
+// Waits look every 100 ms: a hidden page has no animation frames to look at.
+const polling = 100;
 const playTimeoutMs = 300_000;  // 60 s of game time, even on a slow software renderer
 
 const results = { passed: 0, failed: 0 };
@@ -59,7 +61,7 @@ async function waitForReport(page, test, what, timeoutMs) {
 async function load(page, url) {
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.sandforge && window.sandforge.firstFrameMs !== null,
-    { timeout: loadTimeoutMs });
+    { timeout: loadTimeoutMs, polling });
   return page.evaluate(() => window.sandforge.firstFrameMs);
 }
 
@@ -95,9 +97,9 @@ async function whileHidden(page, body) {
   const other = await page.browser().newPage();
   await other.bringToFront();
   try {
-    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10_000 });
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10_000, polling });
     await page.waitForFunction((before) => window.sandforge.savesCopied > before && !window.sandforge.saving(),
-      { timeout: 10_000 }, copies).catch(() => {
+      { timeout: 10_000, polling }, copies).catch(() => {
       throw new Error('no copy of the save reached IndexedDB');
     });
     await body();
@@ -146,10 +148,12 @@ try {
   await check('the canvas follows the phone turning', async () => {
     const size = () => page.evaluate(() => `${Module.canvas.width} x ${Module.canvas.height}`);
     await page.setViewport({ ...phone, width: phone.height, height: phone.width });
-    await page.waitForFunction(() => Module.canvas.width === 1920 && Module.canvas.height === 1080, { timeout: 5000 })
+    await page.waitForFunction(() => Module.canvas.width === 1920 && Module.canvas.height === 1080,
+      { timeout: 5000, polling })
       .catch(async () => { throw new Error(`turned, the canvas is ${await size()}`); });
     await page.setViewport(phone);
-    await page.waitForFunction(() => Module.canvas.width === 1080 && Module.canvas.height === 1920, { timeout: 5000 })
+    await page.waitForFunction(() => Module.canvas.width === 1080 && Module.canvas.height === 1920,
+      { timeout: 5000, polling })
       .catch(async () => { throw new Error(`turned back, the canvas is ${await size()}`); });
   });
 
@@ -197,13 +201,14 @@ try {
       atHide = await report(page);
       expect(atHide.stationsBought > 0, 'nothing was bought to come back');
       await page.goto(base, { waitUntil: 'load' });
-      await page.waitForFunction(() => window.sandforge && window.sandforge.report() !== null, { timeout: loadTimeoutMs });
+      await page.waitForFunction(() => window.sandforge && window.sandforge.report() !== null,
+        { timeout: loadTimeoutMs, polling });
     });
     const back = await report(page);
     for (const field of ['money', 'level', 'stationsBought', 'upgradesBought']) {
       expect(back[field] === atHide[field], `${field} is ${back[field]}, was ${atHide[field]}`);
     }
-    await page.waitForFunction(() => window.sandforge.firstFrameMs !== null, { timeout: loadTimeoutMs });
+    await page.waitForFunction(() => window.sandforge.firstFrameMs !== null, { timeout: loadTimeoutMs, polling });
     return `money ${back.money}, ${back.stationsBought} stations, ${back.upgradesBought} upgrades`;
   });
 
