@@ -34,6 +34,7 @@ struct CommandLine {
     int height = 960;         // --height H
     bool dev = false;         // --dev
     bool marketingHand = false;  // --marketing-hand
+    bool mute = false;        // --mute: the window opens no audio device
     bool help = false;        // --help
 
     /// Parses argv; on a bad argument returns nullopt and sets *error to one line.

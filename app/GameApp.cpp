@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -20,19 +21,25 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "AnalyticsJournal.h"
 #include "Autoplay/AutoPlayer.h"
+#include "DesktopFrameLoop.h"
 #include "GameReport.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "QuitSignals.h"
+#include "SavePointStore.h"
 #include "ScreenshotRunner.h"
 #include "WindowRunner.h"
 
 using Platform::Log;
 
+namespace fs = std::filesystem;
+
 namespace {
+constexpr const char* kLevelFolder = "levels";
 constexpr const char* kDefaultLevel = "levels/site.json";
+constexpr const char* kResourceFolder = "resources";
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 
@@ -44,9 +51,25 @@ AnalyticsJournal* g_analytics = nullptr;
 bool g_sdkEnabled = false;
 }  // namespace
 
-GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+std::filesystem::path GameApp::GameFolder() {
+    // Both folders, so that a folder of another program's "resources" is not taken for the game's.
+    const auto holdsTheGame = [](const fs::path& folder) {
+        std::error_code ignored;
+        return fs::is_directory(folder / kResourceFolder, ignored) && fs::is_directory(folder / kLevelFolder, ignored);
+    };
+    // Relative while it is the current folder, so that messages name "resources/..." as before.
+    if (holdsTheGame(".")) return {};
+    std::error_code ignored;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ignored);
+    if (!executable.empty() && holdsTheGame(executable.parent_path())) return executable.parent_path();
+    if (holdsTheGame(SANDFORGE_SOURCE_DIR)) return SANDFORGE_SOURCE_DIR;
+    return {};
+}
+
+GameApp::GameApp(CommandLine commandLine, AppHost host) : commandLine_(std::move(commandLine)), host_(host) {}
 
 GameApp::~GameApp() {
+    window_.reset();
     engine_.reset();
     if (g_analytics == analytics_.get()) g_analytics = nullptr;
 }
@@ -98,8 +121,11 @@ int GameApp::Start() {
     QuitSignals::Install();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
+    const fs::path folder = GameFolder();
+    engine_->GetResources().SetRoot(folder / kResourceFolder);
     // The level and its templates load before anything starts; it goes live once the save is open.
-    const std::string level = commandLine_.level.empty() ? kDefaultLevel : commandLine_.level;
+    // A level given on the command line is read from where it is given.
+    const std::string level = commandLine_.level.empty() ? (folder / kDefaultLevel).string() : commandLine_.level;
     std::string error;
     std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), level, &error);
     if (scene == nullptr) {
@@ -139,14 +165,27 @@ int GameApp::Start() {
 
 int GameApp::RunWindow() {
     std::string error;
-    const bool ran = commandLine_.screenshot.empty() ? WindowRunner(*engine_, commandLine_, logicTimes_).Run(&error)
-                                                     : ScreenshotRunner(*engine_, commandLine_, logicTimes_).Run(kFixedFrameTime, &error);
-    if (!ran) {
+    if (!commandLine_.screenshot.empty()) {
+        if (!ScreenshotRunner(*engine_, commandLine_, logicTimes_).Run(kFixedFrameTime, &error)) {
+            std::cerr << "sandforge: " << error << "\n";
+            return kExitNoWindow;
+        }
+        return Finish();
+    }
+    window_ = std::make_unique<WindowRunner>(*engine_, commandLine_, host_, logicTimes_);
+    if (!window_->Open(&error)) {
         std::cerr << "sandforge: " << error << "\n";
         return kExitNoWindow;
     }
-    Finish();
-    return kExitOk;
+    DesktopFrameLoop desktop;
+    FrameLoop& frames = host_.frames != nullptr ? *host_.frames : desktop;
+    // The browser's loop returns at once and closes later: the status outlives this call.
+    frames.Run([this] { return window_->Frame(); },
+               [this] {
+                   window_.reset();
+                   finishStatus_ = Finish();
+               });
+    return finishStatus_;
 }
 
 int GameApp::OpenSave() {
@@ -157,7 +196,11 @@ int GameApp::OpenSave() {
         std::cerr << "sandforge: " << error << "\n";
         return kExitBadSave;
     }
-    engine_->SetSettings(std::move(store));
+    if (host_.saves != nullptr) {
+        engine_->SetSettings(std::make_unique<SavePointStore>(std::move(store), *host_.saves));
+    } else {
+        engine_->SetSettings(std::move(store));
+    }
     return kExitOk;
 }
 
@@ -180,12 +223,14 @@ int GameApp::RunHeadless() {
         engine_->Step(kFixedFrameTime);
         logicTimes_.Record(LogicTimes::Clock::now() - start);
     }
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
-void GameApp::Finish() {
+int GameApp::Finish() {
     if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal " + std::to_string(signal));
+    // The quit is one save point: what the level stores as it quits and closes goes in whole.
+    Platform::SettingsStore& save = engine_->Settings();
+    save.BeginBatch();
     engine_->Quit();
     if (!commandLine_.report.empty()) WriteJson(commandLine_.report, ReportJson());
     if (!commandLine_.dump.empty()) {
@@ -195,6 +240,12 @@ void GameApp::Finish() {
     // The level closes: its components hear that they are destroyed (the analytics relay
     // reports the completion), which tearing the engine down alone would not tell them.
     engine_->ReplaceActiveScene(engine_->MakeScene("closed"));
+    std::string error;
+    if (!save.CommitLastBatch(&error)) {
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitBadSave;
+    }
+    return kExitOk;
 }
 
 void GameApp::WriteJson(const std::string& target, const std::string& text) const {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Haptics/Haptics.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
@@ -201,6 +203,20 @@ void AddTutorialReport(nlohmann::json& report, const Platform::Engine& engine) {
     report["tutorialDone"] = engine.Settings().GetInt(Sandforge::TutorTask::kTutorKey, 1) <= 0;
 }
 
+/// What the player heard and felt: how often each sound started (heard or not: headless
+/// and muted runs count too), the haptic pulses asked for, and the switches as they stand.
+void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
+    const Platform::AudioSystem& audio = engine.GetAudio();
+    nlohmann::json sounds = nlohmann::json::object();
+    const std::vector<std::string>& names = audio.Names();
+    for (std::size_t id = 0; id < names.size(); ++id) sounds[names[id]] = audio.Started(static_cast<int>(id));
+    report["sounds"] = std::move(sounds);
+    report["haptics"] = engine.GetHaptics().Requested();
+    report["settings"] = {{"sound", audio.EffectsOn()},
+                          {"music", audio.MusicOn()},
+                          {"vibration", engine.GetHaptics().Enabled()}};
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
@@ -222,4 +238,5 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
     AddTutorialReport(report, engine);
     if (const Sandforge::Data* data = Sandforge::DataController().GetData()) AddShopReport(report, engine.ActiveScene(), *data);
     AddHudReport(report, engine.ActiveScene());
+    AddFeedbackReport(report, engine);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's part of the end-of-run report (--report): money, level, zones, stations
 // bought, the upgrade records of the three carrier kinds, the player, and the trade of
-// the run (products made and sold, cash collected, buyers served, each factory's state)
-// and the shop's (stations and upgrades bought, each purchase of the run).
+// the run (products made and sold, cash collected, buyers served, each factory's state),
+// the shop's (stations and upgrades bought, each purchase of the run), and the feedback
+// (each sound's starts, the haptic pulses asked for, the sound, music and vibration switches).
 
 #include <nlohmann/json.hpp>
 

@@ -5,8 +5,7 @@
 // spots show only once the zone is open, so this is the order that opens the zones);
 // while no station is to be had, a factory level or carrier upgrade it can pay for that
 // costs at most a third of the next station, the cheapest first (a worker's or seller's
-// once one works on the site). An upgrade whose purchase raised its level and changed
-// nothing it gives (the capacity, the speed, the factory's capacity) is not bought again.
+// once one works on the site). An upgrade whose price label reads "MAX" is not bought.
 /// Steers through the same hand and walker as the rest of the built-in player.
 
 #include <string>
@@ -15,7 +14,6 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Core/Ref.h"
-#include "Sandforge/Core/Data/LevelManager.h"
 
 namespace Platform {
 class Engine;
@@ -27,7 +25,6 @@ enum class DeliverType;
 class BuildUpgrade;
 class BuildView;
 class Deliver;
-class FactoryGlass;
 class UpgradeFactory;
 }  // namespace Sandforge
 
@@ -54,19 +51,12 @@ public:
     bool Step(const Sandforge::Deliver& player, int money);
 
 private:
-    /// What an upgrade gives, as a person reads it after buying.
-    enum class Gain { None, FactoryCapacity, Capacity, Speed };
-
-    /// Something a spot offers: where to stand, which popup opens and which button buys;
-    /// for an upgrade, the factory or carrier record whose level it raises.
+    /// Something a spot offers: where to stand, which popup opens and which button buys.
     struct Offer {
         const Platform::GameObject* spot = nullptr;
         const Platform::GameObject* popup = nullptr;
         const Platform::GameObject* button = nullptr;
         int price = 0;
-        Gain gain = Gain::None;
-        const Sandforge::FactoryGlass* factory = nullptr;
-        const Sandforge::LevelManager::PropertyDeliver* record = nullptr;
     };
 
     void Gather();
@@ -80,12 +70,6 @@ private:
     bool Buy(const Sandforge::Deliver& player);
     /// Only the target's popup with this button is open, so the click reaches it alone.
     bool OnlyOpenPopup() const;
-    /// The level an upgrade offer raises and what it gives at that level (0 for a station).
-    static int LevelOf(const Offer& offer);
-    static float GainOf(const Offer& offer);
-    /// The purchase just made raised the level and left the gain as it was.
-    bool GaveNothing() const;
-    bool Futile(const Offer& offer) const;
 
     Platform::Engine& engine_;
     JoystickHand& hand_;
@@ -96,15 +80,11 @@ private:
     std::vector<Platform::Ref<Sandforge::BuildUpgrade>> carriers_;
     std::vector<Platform::Ref<Sandforge::Deliver>> carriersAtWork_;
     std::vector<const Platform::GameObject*> popups_;
-    /// The buttons of upgrades that gave nothing more the last time.
-    std::vector<const Platform::GameObject*> futile_;
     Offer target_;
     const Platform::GameObject* givenUp_ = nullptr;
     double givenUpAt_ = 0.0;
     double since_ = 0.0;
     double pressedAt_ = -1.0;
-    int levelBefore_ = 0;
-    float gainBefore_ = 0.0f;
 };
 
 }  // namespace Autoplay

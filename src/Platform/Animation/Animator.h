@@ -19,6 +19,7 @@
 #include "Platform/Animation/AnimatorState.h"
 #include "Platform/Animation/AnimatorTransition.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/NameHash.h"
 
 namespace Platform {
 
@@ -31,14 +32,7 @@ class Animator final : public Component {
 public:
     /// The id of a parameter name: FNV-1a, the same in every run and on every machine, so
     /// components compute their ids once when they are constructed.
-    static constexpr int StringToHash(std::string_view name) {
-        std::uint32_t hash = 2166136261u;
-        for (const char c : name) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 16777619u;
-        }
-        return static_cast<int>(hash);
-    }
+    static constexpr int StringToHash(std::string_view name) { return NameHash::Of(name); }
 
     // Parameters. A parameter exists once it is set or named by a condition; reading an
     // unknown one gives false or 0.
@@ -125,7 +119,7 @@ private:
     int StateIndex(const std::string& name) const;
     void Enter(int state);
     void Advance(float seconds);
-    bool FireEvents(const PlayState& state, float upTo, int play);
+    bool FireEvents(const PlayState& state, double upTo, int play);
     bool Holds(const Link& link) const;
     void TakeTransition();
 
@@ -146,8 +140,10 @@ private:
     int current_ = -1;
     int nextEvent_ = 0;
     int playCount_ = 0;  // bumped on every state entry, so events can tell they were cut short
-    float cycleTime_ = 0.0f;
-    float stateTime_ = 0.0f;
+    // Summed from frame steps in double and compared with Time's slack, so that an event or a
+    // clip end on a whole frame comes on that frame.
+    double cycleTime_ = 0.0;
+    double stateTime_ = 0.0;
 };
 
 }  // namespace Platform

@@ -6,6 +6,8 @@
 #include "Platform/Animation/AnimatorCondition.h"
 #include "Platform/Animation/AnimatorState.h"
 #include "Platform/Animation/AnimatorTransition.h"
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Graphics/Camera.h"
@@ -16,6 +18,7 @@
 #include "Platform/UI/Joystick.h"
 #include "Platform/Graphics/Material.h"
 #include "Platform/Graphics/MeshRenderer.h"
+#include "Platform/Graphics/ParticleBurst.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
@@ -32,6 +35,7 @@ void RegisterPlatformTypes() {
     // Records before the types whose fields hold them.
     registry.RegisterRecord<Material>("Material");
     registry.RegisterComponent<MeshRenderer, Component>("MeshRenderer");
+    registry.RegisterComponent<ParticleBurst, Component>("ParticleBurst");
     registry.RegisterComponent<Camera, Component>("Camera");
     // Animators: events inside clips, conditions inside transitions.
     registry.RegisterRecord<AnimationEvent>("AnimationEvent");
@@ -58,6 +62,9 @@ void RegisterPlatformTypes() {
     registry.RegisterComponent<NavMeshSurface, Component>("NavMeshSurface");
     registry.RegisterComponent<NavMeshObstacle, Component>("NavMeshObstacle");
     registry.RegisterComponent<NavMeshAgent, Component>("NavMeshAgent");
+    // Sound.
+    registry.RegisterComponent<AudioSource, Component>("AudioSource");
+    registry.RegisterComponent<AudioListener, Component>("AudioListener");
 }
 
 }  // namespace Platform

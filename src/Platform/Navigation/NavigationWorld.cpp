@@ -6,8 +6,8 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -78,7 +78,11 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-std::uint64_t Hash(std::uint64_t key, float value) { return Mix(key ^ std::bit_cast<std::uint32_t>(value)); }
+std::uint64_t Hash(std::uint64_t key, float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return Mix(key ^ bits);
+}
 
 std::uint64_t KeyOf(const NavMeshFootprint& footprint) {
     std::uint64_t key = Mix(static_cast<std::uint64_t>(footprint.count));

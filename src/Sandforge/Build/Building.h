@@ -15,12 +15,14 @@ public:
 
     /// The station this spot buys or upgrades.
     Table* GetTable() const { return _table.Get(); }
+    /// Whether buying `table` hires carriers: they stand below it (the staff room).
+    static bool HiresStaff(const Table& table);
 
 protected:
     /// Hides the spot and shows the station once its purchase flag is set.
     void EnableTable();
-    /// After a purchase: shows the station with its appearance animation, hides the spot
-    /// and tells the level (BUY_BUILDING, this spot as sender).
+    /// After a purchase: shows the station with its appearance animation and fanfare, hides
+    /// the spot and tells the level (BUY_BUILDING, this spot as sender).
     void ShowBought();
 
 private:

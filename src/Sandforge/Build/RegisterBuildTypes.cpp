@@ -3,6 +3,7 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Build/BuildUpgrade.h"
 #include "Sandforge/Build/BuyBuild.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Build/UpgradeFactory.h"
 
@@ -16,6 +17,7 @@ void RegisterBuildTypes() {
     registry.RegisterComponent<SimpleFactoryTable, Building>("SimpleFactoryTable");
     registry.RegisterComponent<UpgradeFactory, Building>("UpgradeFactory");
     registry.RegisterComponent<BuildUpgrade, Platform::Component>("BuildUpgrade");
+    registry.RegisterComponent<PriceTag, Platform::Component>("PriceTag");
 }
 
 }  // namespace Sandforge

@@ -6,6 +6,7 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Movable/DeliverMove.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/CourierView.h"
 
@@ -25,6 +26,7 @@ void DeliverCourierAI::Describe(Platform::TypeBuilder<DeliverCourierAI>& b) {
 
 void DeliverCourierAI::Start() {
     Init();
+    cashSound_ = GetEngine().GetAudio().Find(SoundNames::kCash);
     _arrowFactory.emplace(GetEngine());
     MakeArrow();
     if (data != nullptr) data->AddDeliver(this);
@@ -100,7 +102,8 @@ void DeliverCourierAI::SetMove(const Platform::Transform* point) {
 
 void DeliverCourierAI::CheckCount(int count) {
     const CourierTable* table = _table.Get();
-    if (table == nullptr || count != table->MaxCountStack()) return;
+    // An empty station fills no order, whatever its capacity (a level may leave it at 0).
+    if (table == nullptr || count <= 0 || count != table->MaxCountStack()) return;
     OnWay = true;
     // The count check at start-up may see a full station without any order placed.
     if (currentTask && !completed_) ++ordersCompleted_;
@@ -125,6 +128,7 @@ void DeliverCourierAI::GiveMoney() {
     if (value > 0 && data != nullptr) {
         data->AddMoney(value);
         moneyEarned_ = value > 2147483647 - moneyEarned_ ? 2147483647 : moneyEarned_ + value;
+        GetEngine().GetAudio().PlayAt(cashSound_, transform().Position());
     }
     GetEngine().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
 }

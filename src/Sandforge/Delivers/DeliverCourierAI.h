@@ -43,7 +43,7 @@ public:
     /// ignored while the courier is on its way.
     void SetTask(int count, ProductType productType);
     void SetMove(const Platform::Transform* point);
-    /// A station count equal to the ordered count completes the order.
+    /// A station count equal to the ordered count completes the order; an empty station never does.
     void CheckCount(int count);
     void GiveMoney();
 
@@ -81,6 +81,7 @@ private:
     bool completed_ = false;
     int ordersCompleted_ = 0;
     int moneyEarned_ = 0;
+    Platform::AudioSystem::SoundId cashSound_ = Platform::AudioSystem::kNoSound;
 };
 
 }  // namespace Sandforge

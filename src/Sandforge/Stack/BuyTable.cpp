@@ -1,5 +1,6 @@
 #include "Sandforge/Stack/BuyTable.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "Platform/Core/Log.h"
@@ -8,6 +9,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
@@ -36,6 +38,7 @@ void BuyTable::Start() {
     Init();
     SetMaxCountStack(_maxCount);
     Platform::Engine& engine = GetEngine();
+    cashSound_ = engine.GetAudio().Find(SoundNames::kCash);
     Lifetime().Add(engine.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
     Lifetime().Add(engine.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
         const Carrier* carrier = other.gameObject().GetComponent<Carrier>();
@@ -47,16 +50,14 @@ void BuyTable::Start() {
 void BuyTable::SetRandomProduct() {
     if (isDeliverOnWay) return;  // the buyer on its way keeps the wanted type
     const int level = data != nullptr ? data->ProgressLevel() : 0;
-    // Even levels reach two types further than odd ones: a new factory's product joins the
-    // draw when its station is bought, its sell table after.
-    const int bound = level % 2 == 0 ? level + 3 : level + 1;
-    const int drawn = bound > 2 ? GetEngine().GetRandom().Range(2, bound) : 2;
-    SetTypeSwappingProduct(static_cast<ProductType>(drawn));
+    SetTypeSwappingProduct(static_cast<ProductType>(DrawProductNumber(GetEngine().GetRandom(), level)));
 }
 
 void BuyTable::PutToStack(ProductType /*type*/, Stackable* fromStack) {
     Stackable* pile = StackPlace();
     if (data == nullptr || fromStack == nullptr || pile == nullptr) return;
+    const Carrier* payer = fromStack->gameObject().GetComponentInParent<Carrier>();
+    if (payer == nullptr || !payer->IsBuyer()) return;
     PoolObjectBase* pooled = data->GetProduct(ProductType::Money);
     auto* cash = dynamic_cast<GlassProduct*>(pooled);
     StackObject* paidWith = fromStack->GetProduct();
@@ -81,6 +82,9 @@ void BuyTable::GetFromStack(Stackable* /*toStack*/) { Platform::Log::Info("Nothi
 Platform::Routine BuyTable::GetMoney() {
     Stackable& pile = *StackPlace();
     const int startCount = pile.CurrentCountStack;
+    Platform::AudioSystem& audio = GetEngine().GetAudio();
+    // Each clink of one collection rings a little higher than the last.
+    float pitch = 1.0f;
     while (pile.CurrentCountStack > 0) {
         // An item still flying in counts but cannot be taken yet: wait for it to land.
         if (StackObject* item = pile.GetProduct()) {
@@ -88,6 +92,8 @@ Platform::Routine BuyTable::GetMoney() {
             const int price = PriceOf(*item);
             moneyEarned_ = price > INT_MAX - moneyEarned_ ? INT_MAX : moneyEarned_ + price;
             if (data != nullptr) data->AddMoney(price);
+            audio.PlayAt(cashSound_, item->transform().Position(), pitch);
+            pitch = std::min(pitch * 1.03f, 1.6f);
             item->gameObject().SetActive(false);
         }
         co_await Platform::NextFrame{};

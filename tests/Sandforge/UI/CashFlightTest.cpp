@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(CashFlightTest, CollectingFliesTheIconFromTheDeskToTheCounter) {
-    auto& hand = Pile<Sandforge::VerticalStackPlace>("Hand", 2, glm::vec3(-10.0f, 0.0f, 0.0f));
+    Sandforge::Stackable& hand = *Carrier("Buyer", Sandforge::DeliverType::Buyer, glm::vec3(-12.0f, 0.0f, 0.0f)).HandStack();
+    hand.MaxCountStack = 2;
     Fill(hand, 2, ProductType::Emerald, 15);
     desk->PutToStack(ProductType::Emerald, &hand);
     desk->PutToStack(ProductType::Emerald, &hand);
@@ -73,9 +74,13 @@ TEST_F(CashFlightTest, CollectingFliesTheIconFromTheDeskToTheCounter) {
     ASSERT_TRUE(cash->gameObject().ActiveSelf()) << "no GET_MONEY after the pile was emptied";
     EXPECT_EQ(desk->Count(), 0);
     EXPECT_EQ(cash->Flights(), 1);
+    // The frame on which it shows is drawn with the icon at the start already.
+    const glm::vec3 start = camera->WorldToScreenPoint(kDesk);
+    EXPECT_NEAR(Icon().Position().x, start.x, 1e-3);
+    EXPECT_NEAR(Icon().Position().y, start.y, 1e-3);
+    EXPECT_EQ(Icon().LocalScale(), glm::vec3(1.0f));
 
     Frames(1);
-    const glm::vec3 start = camera->WorldToScreenPoint(kDesk);
     EXPECT_NEAR(Icon().Position().x, start.x, 1e-3);
     EXPECT_NEAR(Icon().Position().y, start.y, 1e-3);
     RunFor(0.2);

@@ -12,6 +12,7 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -29,7 +30,8 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
     b.Field("_delayForTask", &GameManager::_delayForTask).Range(0.1, 1000000.0);
     b.Field("_levels", &GameManager::_levels);
     b.Field("_camera", &GameManager::_camera);
-    b.Field("_timeScale", &GameManager::_timeScale);
+    // Beyond a hundred one frame would step minutes of play (and the physics its steps by the billion).
+    b.Field("_timeScale", &GameManager::_timeScale).Range(0.0, 100.0);
     b.Value("ZonesOpen", [](const GameManager& g) { return g.ZonesOpen(); });
 }
 
@@ -43,6 +45,7 @@ void GameManager::Awake() {
         return;
     }
     _data->Load();
+    zoneSound_ = engine.GetAudio().Find(SoundNames::kZone);
 
     Platform::FollowCamera* camera = _camera.Get();
     Deliver* player = _data->Player();
@@ -77,10 +80,13 @@ void GameManager::OnDisable() { autosave_.Dispose(); }
 
 void GameManager::OnMessage(const MessageService& message) {
     switch (message.ID()) {
-        case StateGame::BUY_BUILDING:
+        case StateGame::BUY_BUILDING: {
+            const int open = ZonesOpen();
             CheckOpenTables();
+            if (ZonesOpen() > open) GetEngine().GetAudio().Play(zoneSound_);
             RebakeNavMesh();
             break;
+        }
         case StateGame::BUY_PROPERTY:
             UpdateDelivers();
             break;
@@ -138,8 +144,7 @@ void GameManager::UpdateDelivers() {
 
 std::optional<GameManager::CourierOrder> GameManager::DrawOrder(Platform::Random& random, int level) {
     const int count = random.Range(2, 6);
-    const int bound = level % 2 == 0 ? level + 3 : level + 1;
-    int type = bound > 2 ? random.Range(2, bound) : 2;
+    int type = DrawProductNumber(random, level);
     if (type > static_cast<int>(ProductType::TiaraRuby)) type = static_cast<int>(ProductType::TiaraRuby);
     if (type == 3) return std::nullopt;
     return CourierOrder{count, static_cast<ProductType>(type)};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Subscription.h"
@@ -72,10 +73,9 @@ public:
         int count = 0;
         ProductType type = ProductType::Emerald;
     };
-    /// The order drawn at progress level `level`: 2 to 5 items of a type drawn in
-    /// [Emerald, level + 3) at even levels and [Emerald, level + 1) at odd ones (Emerald
-    /// alone when that is empty), a type above TiaraRuby counting as TiaraRuby. A draw of
-    /// 3, which names no product, places no order.
+    /// The order drawn at progress level `level`: 2 to 5 items of a type drawn as buyers'
+    /// wishes are (DrawProductNumber), a type above TiaraRuby counting as TiaraRuby. A draw
+    /// of 3, which names no product, places no order.
     static std::optional<CourierOrder> DrawOrder(Platform::Random& random, int level);
 
     int ZoneCount() const { return static_cast<int>(_levels.size()); }
@@ -98,6 +98,8 @@ private:
     Data* _data = nullptr;
     /// Saves every kAutosaveSeconds of play while the component is enabled.
     Platform::Subscription autosave_;
+    /// Played when a purchase opens a zone (not when a saved game opens them at the start).
+    Platform::AudioSystem::SoundId zoneSound_ = Platform::AudioSystem::kNoSound;
 };
 
 }  // namespace Sandforge
