@@ -14,6 +14,7 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/PoseWatch.h"
 #include "Platform/Physics/Ray.h"
 
 namespace Platform {
@@ -53,6 +54,8 @@ public:
 
     /// Pixels from the bottom-left corner in x and y; z is the distance in front of the
     /// camera along its forward axis (negative behind it, where x and y are mirrored).
+    /// The projection is worked out again only when the camera, its settings or the screen
+    /// changed since the last call, so a frame's many points share one.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     /// The inverse: the world point at screen (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
@@ -70,6 +73,17 @@ private:
     float farClipPlane_ = 1000.0f;
     glm::vec4 backgroundColor_{0.53f, 0.76f, 0.92f, 1.0f};
     bool isMain_ = false;
+
+    // The last projection of WorldToScreenPoint and what it was made from.
+    struct Projection {
+        PoseWatch pose;
+        glm::vec2 screen{0.0f};
+        float fieldOfView = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        glm::mat4 viewProjection{1.0f};
+    };
+    mutable Projection projection_;
 };
 
 }  // namespace Platform
