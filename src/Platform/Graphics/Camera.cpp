@@ -7,6 +7,7 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
@@ -38,6 +39,15 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView_), Aspect(), nearClipPlane_, farClipPlane_);
+}
+
+glm::quat Camera::FacingRotation() const {
+    const glm::quat rotation = transform().Rotation();
+    if (rotation != facedFor_) {
+        facing_ = LookRotation(rotation * glm::vec3(0.0f, 0.0f, 1.0f));
+        facedFor_ = rotation;
+    }
+    return facing_;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {

@@ -8,6 +8,7 @@
 // from Camera::Main(). Screen points are pixels from the bottom-left of the Screen.
 /// Camera::Main() walks the enabled cameras; it allocates nothing.
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -61,6 +62,10 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     /// The ray from the near plane through a screen point.
     Ray ScreenPointToRay(glm::vec2 screen) const;
+    /// The upright rotation (world up) that looks the way the camera looks: what a label
+    /// turned to the camera takes. Worked out again only when the camera has turned, so the
+    /// many labels of a frame share one.
+    glm::quat FacingRotation() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -84,6 +89,9 @@ private:
         glm::mat4 viewProjection{1.0f};
     };
     mutable Projection projection_;
+    // The last FacingRotation and the camera rotation it was made for (none at first).
+    mutable glm::quat facedFor_{0.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::quat facing_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Platform

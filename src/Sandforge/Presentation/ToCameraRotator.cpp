@@ -15,7 +15,7 @@ void ToCameraRotator::RefreshRotation() {
     if (camera == nullptr) return;
     const glm::quat cameraRotation = camera->transform().Rotation();
     if (cameraRotation == turnedFor_ && !placed_.Changed(*_transform)) return;
-    _transform->SetRotation(Platform::LookRotation(cameraRotation * glm::vec3(0.0f, 0.0f, 1.0f)));
+    _transform->SetRotation(camera->FacingRotation());
     turnedFor_ = cameraRotation;
     placed_.Take(*_transform);
 }
