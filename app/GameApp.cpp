@@ -152,25 +152,27 @@ int GameApp::Start() {
     if (const int status = OpenSave(); status != kExitOk) return status;
     if (commandLine_.reset) Sandforge::ExtensionModel::DeleteAllData(engine_->Settings());
     OpenAnalytics();
+    const auto live = LogicTimes::Clock::now();
     engine_->Scenes().SetScenes({level});
     Platform::SceneLoader::InstallSceneList(*engine_);
     engine_->ReplaceActiveScene(std::move(scene));
     if (hand != nullptr) Platform::Instantiate(*hand, nullptr);
     if (inputScript_) inputFeed_ = inputScript_->Play(*engine_);
     if (commandLine_.autoplay) autoPlayer_ = std::make_unique<Autoplay::AutoPlayer>(*engine_);
+    logicTimes_.AddStartUp(LogicTimes::Clock::now() - live);
     return kExitOk;
 }
 
 int GameApp::RunWindow() {
     std::string error;
     if (!commandLine_.screenshot.empty()) {
-        if (!ScreenshotRunner(*engine_, commandLine_).Run(kFixedFrameTime, &error)) {
+        if (!ScreenshotRunner(*engine_, commandLine_, logicTimes_).Run(kFixedFrameTime, &error)) {
             std::cerr << "sandforge: " << error << "\n";
             return kExitNoWindow;
         }
         return Finish();
     }
-    window_ = std::make_unique<WindowRunner>(*engine_, commandLine_, host_);
+    window_ = std::make_unique<WindowRunner>(*engine_, commandLine_, host_, logicTimes_);
     if (!window_->Open(&error)) {
         std::cerr << "sandforge: " << error << "\n";
         return kExitNoWindow;
@@ -216,7 +218,11 @@ void GameApp::OpenAnalytics() {
 
 int GameApp::RunHeadless() {
     const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
-    for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) engine_->Step(kFixedFrameTime);
+    for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) {
+        const auto start = LogicTimes::Clock::now();
+        engine_->Step(kFixedFrameTime);
+        logicTimes_.Record(LogicTimes::Clock::now() - start);
+    }
     return Finish();
 }
 
@@ -261,6 +267,7 @@ std::string GameApp::ReportJson() const {
     report["wallSeconds"] = wall;
     report["seed"] = commandLine_.seed;
     if (analytics_ != nullptr) report["analyticsFile"] = analytics_->Path();
+    logicTimes_.AddTo(report);
     AddGameReport(report, *engine_);
     return report.dump();
 }

@@ -12,6 +12,7 @@
 #include "AppHost.h"
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "LogicTimes.h"
 #include "Platform/Engine/Engine.h"
 
 class AnalyticsJournal;
@@ -82,4 +83,5 @@ private:
     /// What the quit after the window closed returned (kExitOk until then).
     int finishStatus_ = kExitOk;
     std::chrono::steady_clock::time_point wallStart_;
+    LogicTimes logicTimes_;
 };

@@ -7,13 +7,16 @@
 
 #include "CommandLine.h"
 
+class LogicTimes;
+
 namespace Platform {
 class Engine;
 }  // namespace Platform
 
 class ScreenshotRunner {
 public:
-    ScreenshotRunner(Platform::Engine& engine, const CommandLine& commandLine);
+    /// Each frame's logic time (drawing left out) goes into `logicTimes`.
+    ScreenshotRunner(Platform::Engine& engine, const CommandLine& commandLine, LogicTimes& logicTimes);
 
     /// False (with *error set to one line) when nothing could be drawn or written.
     bool Run(double frameTime, std::string* error);
@@ -21,4 +24,5 @@ public:
 private:
     Platform::Engine& engine_;
     const CommandLine& commandLine_;
+    LogicTimes& logicTimes_;
 };

@@ -2,6 +2,7 @@
 
 #include "AudioOutput.h"
 #include "GraphicsWindow.h"
+#include "LogicTimes.h"
 #include "QuitSignals.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Engine/Engine.h"
@@ -13,14 +14,11 @@ namespace {
 
 constexpr int kSamples = 4;
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
-WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, const AppHost& host)
-    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine), host_(host) {}
+WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, const AppHost& host,
+                           LogicTimes& logicTimes)
+    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine), host_(host), logicTimes_(logicTimes) {}
 
 WindowRunner::~WindowRunner() {
     if (window_ != nullptr) SDL_SetEventFilter(nullptr, nullptr);
@@ -53,7 +51,7 @@ bool WindowRunner::Open(std::string* error) {
     draw_ = [this] {
         const auto start = std::chrono::steady_clock::now();
         renderer_->DrawFrame(engine_, pixels_.x, pixels_.y);
-        drawMs_ = MillisecondsSince(start);
+        drawTime_ = std::chrono::steady_clock::now() - start;
     };
     last_ = std::chrono::steady_clock::now();
     SDL_SetEventFilter(&WindowRunner::FilterEvent, this);
@@ -102,7 +100,9 @@ FrameLoop::Frame WindowRunner::Frame() {
 
     engine_.GetScreen().SetSize(pixels_.x, pixels_.y);
     clock_.Frame(wall, draw_);
-    renderer_->SetFrameTimes(wall * 1000.0, MillisecondsSince(frameStart) - drawMs_);
+    const auto logic = std::chrono::steady_clock::now() - frameStart - drawTime_;
+    logicTimes_.Record(logic);
+    renderer_->SetFrameTimes(wall * 1000.0, std::chrono::duration<double, std::milli>(logic).count());
     window_->Present();
     return FrameLoop::Frame::Drawn;
 }

@@ -34,12 +34,14 @@ class Renderer;
 
 class AudioOutput;
 class GraphicsWindow;
+class LogicTimes;
 class SdlHaptics;
 class SdlInput;
 
 class WindowRunner {
 public:
-    WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, const AppHost& host);
+    /// Each drawn frame's logic time (the frame less its drawing) goes into `logicTimes`.
+    WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, const AppHost& host, LogicTimes& logicTimes);
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
     ~WindowRunner();
@@ -61,6 +63,7 @@ private:
     GameClock clock_;
     const CommandLine& commandLine_;
     const AppHost& host_;
+    LogicTimes& logicTimes_;
     std::unique_ptr<GraphicsWindow> window_;
     std::unique_ptr<Render::Renderer> renderer_;
     std::unique_ptr<SdlInput> input_;
@@ -70,7 +73,7 @@ private:
     // Made once in Open: a std::function built every frame would allocate.
     std::function<void()> draw_;
     glm::ivec2 pixels_{0};
-    double drawMs_ = 0.0;
+    std::chrono::steady_clock::duration drawTime_{};
     std::chrono::steady_clock::time_point last_;
     bool inBackground_ = false;
 };

@@ -12,23 +12,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <GLES3/gl3.h>
-#include <unistd.h>
 
 #include "AllocationCounter.h"
-#include "CommandLine.h"
 #include "Figures.h"
-#include "GameApp.h"
 #include "GraphicsWindow.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Render/RenderTarget.h"
 #include "Render/Renderer.h"
+#include "SiteGame.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/Table.h"
 
@@ -66,26 +63,12 @@ void LayItemsOnTables(Platform::Engine& engine) {
 }
 
 void RenderFrame(benchmark::State& state) {
-    CommandLine commandLine;
-    commandLine.headless = true;
-    commandLine.autoplay = true;
-    commandLine.reset = true;
-    // A save of this process's own (a save is held by one running game at a time), removed
-    // once the game is gone.
-    struct ScratchSave {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("sandforge-render-bench-" + std::to_string(getpid()) + ".db");
-        ~ScratchSave() {
-            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-        }
-    } scratch;
-    commandLine.save = scratch.path.string();
-    GameApp app(commandLine);
-    if (app.Start() != GameApp::kExitOk || app.GetEngine() == nullptr) {
+    Bench::SiteGame game("render", true);
+    if (game.GetEngine() == nullptr) {
         state.SkipWithError("the default level did not start");
         return;
     }
-    Platform::Engine& engine = *app.GetEngine();
+    Platform::Engine& engine = *game.GetEngine();
     engine.GetScreen().SetSize(kWidth, kHeight);
     for (int i = 0; i < 60 * 60; ++i) engine.Step(kFrame);
     const std::uint64_t stepBefore = Bench::AllocationCount();

@@ -2,16 +2,16 @@
 // DetourCrowd walking the same places with the same agents and settings in the same run,
 // and the bake of the site's surface.
 //
-// The site is 40 x 40 m of ground with the footprints a full level has: stations, sell
-// tables and quarry rocks, some turned. (levels/site.json has its 40 x 40 m ground but no
-// obstacles yet; navBakeMs bakes that level's surface with its own obstacles once it has
-// some, and this site until then.)
+// The crowd's site is 40 x 40 m of ground with the footprints a full level has: stations, sell
+// tables and quarry rocks, some turned. The bake and the rebuild are the shipped site's own.
 //
 // crowdUpdateUs: one NavigationWorld::Update with 200 agents walking (steering, braking,
 //   turning, writing back to the transforms, handing out path requests).
 // crowdRatio: that update over dtCrowd::update of an identical crowd on the same mesh.
 // crowdUpdateAllocations: heap allocations in the steady updates (must be 0).
-// navBakeMs: one bake of the level's surface (Recast voxels to the Detour tile).
+// navBakeMs: the bake of the shipped site's whole surface (every tile, Recast voxels to Detour).
+// navRebuildMs: the rebuild one rock running empty causes on the shipped site: only the tiles
+//   its chunks reach are baked again. The slowest of the site's rocks.
 // Each time is the best of its repetitions (noise only adds time); the allocation figure is
 // the worst.
 
@@ -42,11 +42,9 @@
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Navigation/NavigationWorld.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
-#include "Platform/Scene/Resources.h"
 #include "Platform/Core/Scene.h"
-#include "Platform/Scene/SceneLoader.h"
-#include "Sandforge/RegisterGameTypes.h"
+#include "Sandforge/Stack/SandTable.h"
+#include "SiteGame.h"
 
 namespace {
 
@@ -245,83 +243,82 @@ void CrowdUpdate(benchmark::State& state) {
     Bench::ReportFigure("crowdUpdateAllocations", best.allocations);
 }
 
-/// The ground and active obstacles of the default level, when it loads and has obstacles.
-struct LevelBake {
-    std::array<glm::vec3, 4> ground{};
-    std::vector<Platform::NavMeshFootprint> obstacles;
-    Platform::NavMeshBakeSettings settings;
-};
-
-bool ActiveInFile(const Platform::GameObject& object) {
-    for (const Platform::GameObject* o = &object; o != nullptr; o = o->Parent()) {
-        if (!o->ActiveSelf()) return false;
-    }
-    return true;
-}
-
-/// Fills `bake` from the default level; otherwise says why not.
-bool LoadLevelBake(Platform::Engine& engine, LevelBake* bake, std::string* whyNot) {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
-    const std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(
-        engine.GetResources(), std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", whyNot);
-    if (!scene) return false;
-    const Platform::NavMeshSurface* surface = nullptr;
-    scene->ForEach([&](Platform::GameObject& object) {
+Platform::NavMeshSurface* FindSurface(Platform::Engine& engine) {
+    Platform::NavMeshSurface* surface = nullptr;
+    engine.ActiveScene().ForEach([&](Platform::GameObject& object) {
         if (surface == nullptr) surface = object.GetComponent<Platform::NavMeshSurface>();
-        const auto* obstacle = object.GetComponent<Platform::NavMeshObstacle>();
-        if (obstacle != nullptr && obstacle->Enabled() && ActiveInFile(object)) {
-            bake->obstacles.push_back(obstacle->Footprint());
-        }
     });
-    if (surface == nullptr || bake->obstacles.empty()) {
-        *whyNot = surface == nullptr ? "the level has no NavMeshSurface" : "the level has no obstacles yet";
-        return false;
-    }
-    bake->ground = surface->GroundCorners();
-    bake->settings = surface->Settings();
-    return true;
+    return surface;
 }
 
-double& BestBakeMs() {
-    static double best = 0.0;
-    return best;
+/// The shipped site, past its first rebuild (1 s after the start); null when it did not start.
+Platform::NavMeshSurface* StartSite(Bench::SiteGame& game, benchmark::State& state) {
+    Platform::Engine* engine = game.GetEngine();
+    if (engine == nullptr) {
+        state.SkipWithError("the default level did not start");
+        return nullptr;
+    }
+    for (int i = 0; i < 90; ++i) engine->Step(kFrame);
+    Platform::NavMeshSurface* surface = FindSurface(*engine);
+    if (surface == nullptr) state.SkipWithError("the default level has no NavMeshSurface");
+    return surface;
 }
+
+double Milliseconds(Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
 void NavBake(benchmark::State& state) {
-    Platform::Engine engine;
-    LevelBake bake;
-    std::string whyNot;
-    if (LoadLevelBake(engine, &bake, &whyNot)) {
-        state.SetLabel("levels/site.json");
-    } else {
-        const Platform::NavMeshSurface& surface = BuildSite(engine);
-        bake.ground = surface.GroundCorners();
-        bake.settings = surface.Settings();
-        for (const Platform::GameObject* root : engine.ActiveScene().Roots()) {
-            if (const auto* obstacle = root->GetComponent<Platform::NavMeshObstacle>()) {
-                bake.obstacles.push_back(obstacle->Footprint());
-            }
-        }
-        state.SetLabel("representative site: " + whyNot);
-    }
-    int polygons = 0;
-    const Clock::time_point start = Clock::now();
+    Bench::SiteGame game("navbake", false);
+    Platform::NavMeshSurface* surface = StartSite(game, state);
+    if (surface == nullptr) return;
+    double best = 1e300;
     for (auto _ : state) {
-        const Platform::NavMeshTileData tile = Platform::NavMeshBuilder::Build(bake.ground, bake.obstacles, bake.settings, 0);
-        polygons = tile.polygons;
-        benchmark::DoNotOptimize(tile.data.get());
+        surface->SetEnabled(false);  // drops every tile
+        const Clock::time_point start = Clock::now();
+        surface->SetEnabled(true);  // bakes them all
+        best = std::min(best, Milliseconds(Clock::now() - start));
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
-    state.counters["polygons"] = polygons;
-    state.counters["obstacles"] = static_cast<double>(bake.obstacles.size());
-    double& best = BestBakeMs();
-    if (best == 0.0 || ms < best) best = ms;
-    Bench::ReportFigure("navBakeMs", best);
+    state.counters["tiles"] = surface->RebuiltTiles();
+    state.counters["polygons"] = surface->PolygonCount();
+    Bench::KeepLowest("navBakeMs", best);
+}
+
+/// The rebuild after a rock of the site runs empty: its chunks, the obstacles, are gone. Each
+/// rock's best time over the repetitions; the figure is the slowest rock's.
+void NavRebuild(benchmark::State& state) {
+    Bench::SiteGame game("navrebuild", false);
+    Platform::NavMeshSurface* surface = StartSite(game, state);
+    if (surface == nullptr) return;
+    std::vector<Platform::GameObject*> rocks;
+    game.GetEngine()->ActiveScene().ForEach([&](Platform::GameObject& object) {
+        if (object.GetComponent<Sandforge::SandTable>() != nullptr && object.ActiveInHierarchy()) rocks.push_back(&object);
+    });
+    if (rocks.empty()) {
+        state.SkipWithError("the default level has no rock in play");
+        return;
+    }
+    const auto showChunks = [](Platform::GameObject& rock, bool shown) {
+        for (Platform::Transform* chunk : rock.GetTransform().Children()) chunk->gameObject().SetActive(shown);
+    };
+    std::vector<double> best(rocks.size(), 1e300);
+    int tiles = 0;
+    for (auto _ : state) {
+        for (std::size_t r = 0; r < rocks.size(); ++r) {
+            showChunks(*rocks[r], false);
+            const Clock::time_point start = Clock::now();
+            surface->Rebuild();
+            best[r] = std::min(best[r], Milliseconds(Clock::now() - start));
+            tiles = std::max(tiles, surface->RebuiltTiles());
+            showChunks(*rocks[r], true);
+            surface->Rebuild();
+        }
+    }
+    state.counters["rocks"] = static_cast<double>(rocks.size());
+    state.counters["mostTiles"] = tiles;
+    Bench::KeepLowest("navRebuildMs", *std::max_element(best.begin(), best.end()));
 }
 
 }  // namespace
 
 BENCHMARK(CrowdUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(NavBake)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(NavBake)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(NavRebuild)->Unit(benchmark::kMillisecond)->Iterations(20);

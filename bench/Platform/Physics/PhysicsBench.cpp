@@ -7,10 +7,13 @@
 // physicsStepUs: one step of 1,000 movers and 200 triggers (their moving is not timed).
 // physicsScaling: the step of 10,000 and 2,000 over that one.
 // physicsStepAllocations: heap allocations per steady step (0: none).
+// overlapFirstStepMs, overlapSecondMs: 3,500 trigger boxes of 1,000 m that all overlap and 509
+//   balls moving among them (4,009 objects): the first step, and the steps of one game second.
 // Each time is the best of its repetitions (noise only adds time).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -139,8 +142,63 @@ void PhysicsStep(benchmark::State& state) {
     if (large != all.end()) Bench::ReportFigure("physicsScaling", large->second / base->second);
 }
 
+/// 3,500 trigger boxes 1,000 m across, all overlapping one another, and 509 balls walking among
+/// them: 4,009 objects, each within the bounds a level file may give. Every pair of boxes
+/// overlaps, so more pairs overlap than the physics keeps.
+void OverlappingTriggers(benchmark::State& state) {
+    constexpr int kBoxes = 3500;
+    constexpr int kBalls = 509;
+    Platform::Engine engine;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-20.0f, 20.0f);
+    Platform::Scene& scene = engine.ActiveScene();
+    long events = 0;
+    for (int i = 0; i < kBoxes; ++i) {
+        Platform::GameObject& zone = scene.CreateObject("Zone");
+        zone.GetTransform().SetPosition({place(random), 0.0f, place(random)});
+        auto* box = zone.AddComponent<Platform::BoxCollider>();
+        box->SetSize(glm::vec3(1000.0f));
+        box->SetTrigger(true);
+        engine.Physics().OnTriggerStay(zone, [&events](Platform::Collider&) { ++events; });
+    }
+    Crowd balls;
+    balls.half = 20.0f;
+    std::uniform_real_distribution<float> heading(0.0f, 6.2831853f);
+    for (int i = 0; i < kBalls; ++i) {
+        Platform::GameObject& ball = scene.CreateObject("Ball");
+        ball.GetTransform().SetPosition({place(random), 0.5f, place(random)});
+        ball.AddComponent<Platform::SphereCollider>()->SetRadius(0.4f);
+        const float angle = heading(random);
+        balls.transforms.push_back(&ball.GetTransform());
+        balls.velocities.emplace_back(kSpeed * std::cos(angle), 0.0f, kSpeed * std::sin(angle));
+    }
+    engine.Step(0.0);
+    Platform::PhysicsWorld& physics = engine.Physics();
+    const auto step = static_cast<float>(Platform::PhysicsWorld::kStepSeconds);
+    const Clock::time_point first = Clock::now();
+    physics.Step();
+    const double firstMs = std::chrono::duration<double, std::milli>(Clock::now() - first).count();
+    double bestSecondMs = 1e300;
+    for (auto _ : state) {
+        // One game second: 50 steps.
+        Clock::duration stepping{};
+        for (int i = 0; i < 50; ++i) {
+            balls.Move(step);
+            const Clock::time_point start = Clock::now();
+            physics.Step();
+            stepping += Clock::now() - start;
+        }
+        bestSecondMs = std::min(bestSecondMs, std::chrono::duration<double, std::milli>(stepping).count());
+    }
+    state.counters["overlaps"] = physics.OverlapCount();
+    benchmark::DoNotOptimize(events);
+    Bench::KeepLowest("overlapFirstStepMs", firstMs);
+    Bench::KeepLowest("overlapSecondMs", bestSecondMs);
+}
+
 }  // namespace
 
+BENCHMARK(OverlappingTriggers)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PhysicsStep)
     ->Arg(kBaseMovers)
     ->Arg(10 * kBaseMovers)

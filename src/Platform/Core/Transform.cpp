@@ -57,7 +57,7 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 }
 
 void Transform::SetPosition(glm::vec3 worldPosition) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(glm::quat worldRotation) {
@@ -79,6 +79,7 @@ void Transform::DetachChild(Transform* child) {
 void Transform::AttachChild(Transform* child) {
     children_.push_back(child);
     child->parent_ = this;
+    ++child->poseVersion_;
     MarkStructureChanged();
 }
 
@@ -107,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         owner_.GetScene().DetachRoot(owner_);
     }
     parent_ = nullptr;
+    ++poseVersion_;
     if (parent != nullptr) {
         parent->AttachChild(this);
     } else {

@@ -27,7 +27,10 @@ public:
     glm::vec3 LocalPosition() const { return localPosition_; }
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        ++poseVersion_;
+    }
     void SetLocalRotation(glm::quat r) {
         localRotation_ = r;
         UpdatePlain();
@@ -65,6 +68,10 @@ public:
     /// Changes whenever an object of this subtree gains or loses a child or a component,
     /// so that a cache of the subtree (a canvas's widget list) knows to rebuild.
     std::uint32_t StructureVersion() const { return structureVersion_; }
+    /// Changes whenever this transform's own position, rotation, scale or parent is set (to any
+    /// value), so that a cache of its world pose knows to look again: the pose is unchanged
+    /// while this and every ancestor's version are.
+    std::uint32_t PoseVersion() const { return poseVersion_; }
 
 private:
     friend class World;
@@ -77,14 +84,19 @@ private:
     /// This transform and all its ancestors are unrotated and unscaled.
     bool ChainIsPlain() const;
     /// Most objects are neither rotated nor scaled; their points just shift.
-    void UpdatePlain() { plain_ = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f); }
+    void UpdatePlain() {
+        plain_ = localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == glm::vec3(1.0f);
+        ++poseVersion_;
+    }
 
-    GameObject& owner_;
+    // What a walk up the chain reads comes first, so that it mostly reads one cache line.
+    Transform* parent_ = nullptr;
+    std::uint32_t poseVersion_ = 0;
+    bool plain_ = true;  // identity rotation and unit scale
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    bool plain_ = true;  // identity rotation and unit scale
-    Transform* parent_ = nullptr;
+    GameObject& owner_;
     std::vector<Transform*> children_;
     std::uint32_t structureVersion_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
@@ -40,12 +41,31 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView_), Aspect(), nearClipPlane_, farClipPlane_);
 }
 
+glm::quat Camera::FacingRotation() const {
+    const glm::quat rotation = transform().Rotation();
+    if (rotation != facedFor_) {
+        facing_ = LookRotation(rotation * glm::vec3(0.0f, 0.0f, 1.0f));
+        facedFor_ = rotation;
+    }
+    return facing_;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
-    const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec2 size = GetWorld().GetScreen().Size();
+    Projection& p = projection_;
+    if (p.pose.Changed(transform()) || p.screen != size || p.fieldOfView != fieldOfView_ ||
+        p.nearClipPlane != nearClipPlane_ || p.farClipPlane != farClipPlane_) {
+        p.viewProjection = ProjectionMatrix() * ViewMatrix();
+        p.pose.Take(transform());
+        p.screen = size;
+        p.fieldOfView = fieldOfView_;
+        p.nearClipPlane = nearClipPlane_;
+        p.farClipPlane = farClipPlane_;
+    }
+    const glm::vec4 clip = p.viewProjection * glm::vec4(world, 1.0f);
     // clip.w is the distance along the forward axis; keep a point on the camera plane finite.
     constexpr float kTiny = 1e-6f;
     const float w = std::abs(clip.w) < kTiny ? std::copysign(kTiny, clip.w) : clip.w;
-    const glm::vec2 size = GetWorld().GetScreen().Size();
     return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, clip.w};
 }
 

@@ -8,12 +8,14 @@
 // from Camera::Main(). Screen points are pixels from the bottom-left of the Screen.
 /// Camera::Main() walks the enabled cameras; it allocates nothing.
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/PoseWatch.h"
 #include "Platform/Physics/Ray.h"
 
 namespace Platform {
@@ -53,11 +55,17 @@ public:
 
     /// Pixels from the bottom-left corner in x and y; z is the distance in front of the
     /// camera along its forward axis (negative behind it, where x and y are mirrored).
+    /// The projection is worked out again only when the camera, its settings or the screen
+    /// changed since the last call, so a frame's many points share one.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     /// The inverse: the world point at screen (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     /// The ray from the near plane through a screen point.
     Ray ScreenPointToRay(glm::vec2 screen) const;
+    /// The upright rotation (world up) that looks the way the camera looks: what a label
+    /// turned to the camera takes. Worked out again only when the camera has turned, so the
+    /// many labels of a frame share one.
+    glm::quat FacingRotation() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -70,6 +78,20 @@ private:
     float farClipPlane_ = 1000.0f;
     glm::vec4 backgroundColor_{0.53f, 0.76f, 0.92f, 1.0f};
     bool isMain_ = false;
+
+    // The last projection of WorldToScreenPoint and what it was made from.
+    struct Projection {
+        PoseWatch pose;
+        glm::vec2 screen{0.0f};
+        float fieldOfView = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        glm::mat4 viewProjection{1.0f};
+    };
+    mutable Projection projection_;
+    // The last FacingRotation and the camera rotation it was made for (none at first).
+    mutable glm::quat facedFor_{0.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::quat facing_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Platform

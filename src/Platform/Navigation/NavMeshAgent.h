@@ -104,6 +104,7 @@ private:
     glm::vec3 pathEnd_{0.0f};
     glm::vec3 velocity_{0.0f};
     glm::vec3 lastPosition_{0.0f};  // where the world last put the transform
+    glm::vec3 placedAt_{0.0f};      // the surface point it put the transform at
 };
 
 }  // namespace Platform

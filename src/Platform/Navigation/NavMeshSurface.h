@@ -1,10 +1,12 @@
 #pragma once
 // A walkable area for NavMeshAgents: a flat rectangle of `size` (x and z extent) around
-// `center`, in the object's space, baked into a navigation mesh with the active NavMeshObstacles
+// `center`, in the object's space, baked into navigation tiles with the active NavMeshObstacles
 // carved out of it. It bakes when it first starts and again on Rebuild() (the level rebuilds
-// every surface after a purchase or when a rock runs empty). Agents keep walking across a rebuild.
-/// Each surface is its own island: agents do not cross from one surface to another, so cover
-/// connected ground with one surface. At most NavigationWorld::kMaxSurfaces are baked at once.
+// every surface after a purchase or when a rock runs empty), which bakes anew only the tiles
+// whose obstacles changed. Agents keep walking across a rebuild.
+/// Agents do not cross from one surface to another where they only touch; cover connected
+/// ground with one surface (surfaces that overlap at one height join where they overlap). At
+/// most NavigationWorld::kMaxSurfaces are baked at once.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -41,8 +43,11 @@ public:
 
     /// The rectangle's world corners, in order around it.
     std::array<glm::vec3, 4> GroundCorners() const;
-    /// Polygons of the last bake (0 before the first bake or when nothing was walkable).
+    /// Polygons of the last bake, over all its tiles (0 before the first bake or when nothing
+    /// was walkable).
     int PolygonCount() const { return polygonCount_; }
+    /// Tiles the last bake or rebuild made anew: 0 when nothing under the surface changed.
+    int RebuiltTiles() const { return rebuiltTiles_; }
 
     void OnEnable() override;
     void Start() override;
@@ -63,6 +68,7 @@ private:
     NavigationWorld* world_ = nullptr;
     int layer_ = -1;  // the tile slot of this surface's mesh in the world, -1 while not baked
     int polygonCount_ = 0;
+    int rebuiltTiles_ = 0;
 };
 
 }  // namespace Platform

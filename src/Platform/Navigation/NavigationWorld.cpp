@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -20,13 +22,14 @@
 namespace Platform {
 namespace {
 
-// Every surface is one tile in a single grid cell, told apart by its layer; the cell covers
-// the whole playable world. Detour links nothing between tiles of one cell.
-constexpr float kWorldHalfExtent = 5000.0f;
+// The grid's origin, far enough out that every playable place has positive tile coordinates;
+// Detour finds tiles by where they lie, so the origin only needs to be a line of the grid.
+constexpr float kGridOrigin = -1000.0f * NavigationWorld::kTileWidth;
 constexpr int kNodePoolSize = 2048;
 // DetourCrowd sizes its neighbour grid cells (3 x this) and its own re-placement reach (2 x
-// this) from the largest agent radius it is given; 3 m cells suit the 2 m neighbour range below.
-constexpr float kCrowdGridRadius = 1.0f;
+// this) from the largest agent radius it is given: 1.5 m cells, so that a neighbour query (1.4
+// to 2 m around an agent) reads few cells beyond its reach.
+constexpr float kCrowdGridRadius = 0.5f;
 constexpr int kInitialCrowdCapacity = 64;
 constexpr float kPlacementHalfHeight = 4.0f;
 
@@ -67,6 +70,45 @@ int BandOf(int priority) { return std::clamp(priority, 0, 99) * kPriorityBands /
 
 glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
 
+// Keys of what a tile is baked from: the bits of every number that goes into it, mixed.
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t Hash(std::uint64_t key, float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return Mix(key ^ bits);
+}
+
+std::uint64_t KeyOf(const NavMeshFootprint& footprint) {
+    std::uint64_t key = Mix(static_cast<std::uint64_t>(footprint.count));
+    for (int i = 0; i < footprint.count; ++i) {
+        key = Hash(Hash(key, footprint.points[static_cast<std::size_t>(i)].x), footprint.points[static_cast<std::size_t>(i)].z);
+    }
+    return Hash(Hash(key, footprint.bottom), footprint.top);
+}
+
+std::uint64_t GroundKey(const std::array<glm::vec3, 4>& corners, const NavMeshBakeSettings& settings) {
+    std::uint64_t key = 0;
+    for (const glm::vec3& corner : corners) key = Hash(Hash(Hash(key, corner.x), corner.y), corner.z);
+    for (const float value : {settings.cellSize, settings.cellHeight, settings.agentRadius, settings.agentHeight,
+                              settings.agentMaxClimb}) {
+        key = Hash(key, value);
+    }
+    return key;
+}
+
+/// The tile column (or row) that holds `coordinate`.
+int TileOf(float coordinate) {
+    return static_cast<int>(std::floor((coordinate - kGridOrigin) / NavigationWorld::kTileWidth));
+}
+
+float TileStart(int tile) { return kGridOrigin + static_cast<float>(tile) * NavigationWorld::kTileWidth; }
+
 /// The surface point nearest to `point` within the placement reach.
 bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 point, dtPolyRef* ref,
           glm::vec3* onMesh) {
@@ -90,11 +132,11 @@ void NavigationWorld::DetourFree::operator()(dtCrowd* crowd) const { dtFreeCrowd
 NavigationWorld::NavigationWorld()
     : mesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()), pathPolygons_(std::make_unique<PathPolygons>()) {
     dtNavMeshParams params{};
-    params.orig[0] = -kWorldHalfExtent;
-    params.orig[2] = -kWorldHalfExtent;
-    params.tileWidth = 2.0f * kWorldHalfExtent;
-    params.tileHeight = 2.0f * kWorldHalfExtent;
-    params.maxTiles = kMaxSurfaces;
+    params.orig[0] = kGridOrigin;
+    params.orig[2] = kGridOrigin;
+    params.tileWidth = kTileWidth;
+    params.tileHeight = kTileWidth;
+    params.maxTiles = kMaxTiles;
     params.maxPolys = NavMeshBuilder::kMaxPolygons;
     if (dtStatusFailed(mesh_->init(&params)) || dtStatusFailed(query_->init(mesh_.get(), kNodePoolSize))) {
         Log::Error("Navigation: Detour could not be initialised");
@@ -105,8 +147,8 @@ NavigationWorld::NavigationWorld()
 NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* agent : agents_) agent->world_ = nullptr;
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->world_ = nullptr;
-    for (NavMeshSurface* surface : surfaces_) {
-        if (surface != nullptr) surface->world_ = nullptr;
+    for (SurfaceTiles& slot : slots_) {
+        if (slot.surface != nullptr) slot.surface->world_ = nullptr;
     }
 }
 
@@ -157,29 +199,150 @@ void NavigationWorld::CreateCrowd(int capacity) {
 
 void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
     if (surface.layer_ < 0) {
-        const auto free = std::find(surfaces_.begin(), surfaces_.end(), nullptr);
-        if (free == surfaces_.end()) {
+        const auto free = std::find_if(slots_.begin(), slots_.end(), [](const SurfaceTiles& s) { return s.surface == nullptr; });
+        if (free == slots_.end()) {
             Log::Warning("Navigation: more than " + std::to_string(kMaxSurfaces) + " surfaces; " +
                          surface.gameObject().Path() + " is not baked");
             return;
         }
-        *free = &surface;
-        surface.layer_ = static_cast<int>(free - surfaces_.begin());
+        free->surface = &surface;
+        surface.layer_ = static_cast<int>(free - slots_.begin());
         surface.world_ = this;
     }
-    footprints_.clear();
-    for (const NavMeshObstacle* obstacle : obstacles_) footprints_.push_back(obstacle->Footprint());
-    NavMeshTileData tile =
-        NavMeshBuilder::Build(surface.GroundCorners(), footprints_, surface.Settings(), surface.layer_);
+    const int layer = surface.layer_;
+    SurfaceTiles& slot = slots_[static_cast<std::size_t>(layer)];
+    surface.rebuiltTiles_ = 0;
 
-    RemoveTile(surface.layer_);
-    surface.polygonCount_ = 0;
-    if (tile.data && dtStatusSucceed(mesh_->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        tile.data.release();  // the mesh frees it with the tile
-        surface.polygonCount_ = tile.polygons;
-        ++tileCount_;
+    // The block of tiles under the ground; a changed ground or setting bakes every tile anew.
+    const std::array<glm::vec3, 4> ground = surface.GroundCorners();
+    const NavMeshBakeSettings settings = surface.Settings();
+    float lo[2] = {ground[0].x, ground[0].z};
+    float hi[2] = {ground[0].x, ground[0].z};
+    for (const glm::vec3& corner : ground) {
+        lo[0] = std::min(lo[0], corner.x);
+        lo[1] = std::min(lo[1], corner.z);
+        hi[0] = std::max(hi[0], corner.x);
+        hi[1] = std::max(hi[1], corner.z);
     }
-    RefreshAgents();
+    const double cellsAcross = std::max(static_cast<double>(hi[0]) - lo[0], static_cast<double>(hi[1]) - lo[1]) /
+                               (static_cast<double>(kTileWidth) / NavMeshBuilder::CellsPerTile(kTileWidth, settings.cellSize));
+    const std::uint64_t groundKey = GroundKey(ground, settings);
+    if (groundKey != slot.groundKey || slot.tiles.empty()) {
+        ClearTiles(slot, layer);
+        if (!(cellsAcross <= NavMeshBuilder::kMaxCellsAcross)) {
+            Log::Warning("Navigation bake failed: the ground of " + surface.gameObject().Path() + " is more than " +
+                         std::to_string(NavMeshBuilder::kMaxCellsAcross) + " cells across");
+            surface.polygonCount_ = 0;
+            RefreshAgents();
+            return;
+        }
+        const int minX = TileOf(lo[0]);
+        const int minY = TileOf(lo[1]);
+        // A ground that ends on a grid line does not reach into the tile beyond it.
+        const int columns = std::max(1, static_cast<int>(std::ceil((hi[0] - kGridOrigin) / kTileWidth)) - minX);
+        const int rows = std::max(1, static_cast<int>(std::ceil((hi[1] - kGridOrigin) / kTileWidth)) - minY);
+        int held = 0;
+        for (const SurfaceTiles& other : slots_) held += static_cast<int>(other.tiles.size());
+        if (static_cast<long long>(columns) * rows > kMaxTiles - held) {
+            Log::Warning("Navigation bake failed: " + surface.gameObject().Path() + " needs more than the " +
+                         std::to_string(kMaxTiles) + " tiles the navigation holds");
+            surface.polygonCount_ = 0;
+            RefreshAgents();
+            return;
+        }
+        slot.groundKey = groundKey;
+        slot.minX = minX;
+        slot.minY = minY;
+        slot.columns = columns;
+        slot.rows = rows;
+        slot.tiles.clear();
+        slot.tiles.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    }
+
+    // Each tile's key sums the keys of the footprints that reach into its bake.
+    GatherFootprints();
+    const float border = NavMeshBuilder::BorderWidth(settings, kTileWidth);
+    tileKeys_.assign(slot.tiles.size(), 0);
+    const auto clampColumn = [&](int x) { return std::clamp(x - slot.minX, 0, slot.columns - 1); };
+    const auto clampRow = [&](int y) { return std::clamp(y - slot.minY, 0, slot.rows - 1); };
+    const auto reachesSlot = [&](const std::array<float, 4>& b) {
+        return b[2] + border >= TileStart(slot.minX) && b[0] - border <= TileStart(slot.minX + slot.columns) &&
+               b[3] + border >= TileStart(slot.minY) && b[1] - border <= TileStart(slot.minY + slot.rows);
+    };
+    for (std::size_t f = 0; f < footprints_.size(); ++f) {
+        const std::array<float, 4>& b = footprintBounds_[f];
+        if (!reachesSlot(b)) continue;
+        for (int y = clampRow(TileOf(b[1] - border)); y <= clampRow(TileOf(b[3] + border)); ++y) {
+            for (int x = clampColumn(TileOf(b[0] - border)); x <= clampColumn(TileOf(b[2] + border)); ++x) {
+                tileKeys_[static_cast<std::size_t>(y * slot.columns + x)] += Mix(footprintKeys_[f]);
+            }
+        }
+    }
+
+    int polygons = 0;
+    for (int y = 0; y < slot.rows; ++y) {
+        for (int x = 0; x < slot.columns; ++x) {
+            const auto index = static_cast<std::size_t>(y * slot.columns + x);
+            SurfaceTiles::Tile& tile = slot.tiles[index];
+            if (tile.baked && tile.obstacles == tileKeys_[index]) {
+                polygons += tile.polygons;
+                continue;
+            }
+            NavMeshTilePlace place;
+            place.x = slot.minX + x;
+            place.y = slot.minY + y;
+            place.layer = layer;
+            place.minX = TileStart(place.x);
+            place.minZ = TileStart(place.y);
+            place.width = kTileWidth;
+            tileFootprints_.clear();
+            for (std::size_t f = 0; f < footprints_.size(); ++f) {
+                const std::array<float, 4>& b = footprintBounds_[f];
+                if (b[2] + border >= place.minX && b[0] - border <= place.minX + kTileWidth &&
+                    b[3] + border >= place.minZ && b[1] - border <= place.minZ + kTileWidth) {
+                    tileFootprints_.push_back(footprints_[f]);
+                }
+            }
+            const bool keep = !tile.ground.IsEmpty() || keptGroundBytes_ < kKeptGroundBytes;
+            const bool filling = tile.ground.IsEmpty();
+            NavMeshTileData data = NavMeshBuilder::BuildTile(ground, tileFootprints_, settings, place, keep ? &tile.ground : nullptr);
+            if (keep && filling) keptGroundBytes_ += tile.ground.Bytes();
+            RemoveTile(place.x, place.y, layer);
+            tile.baked = true;
+            tile.obstacles = tileKeys_[index];
+            tile.polygons = 0;
+            ++surface.rebuiltTiles_;
+            if (data.data && dtStatusSucceed(mesh_->addTile(data.data.get(), data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+                data.data.release();  // the mesh frees it with the tile
+                tile.polygons = data.polygons;
+                ++tileCount_;
+            }
+            polygons += tile.polygons;
+        }
+    }
+    surface.polygonCount_ = polygons;
+    if (polygons == 0) Log::Warning("Navigation bake failed: nothing walkable is left on " + surface.gameObject().Path());
+    if (surface.rebuiltTiles_ > 0) RefreshAgents();
+}
+
+void NavigationWorld::GatherFootprints() {
+    footprints_.clear();
+    footprintKeys_.clear();
+    footprintBounds_.clear();
+    for (const NavMeshObstacle* obstacle : obstacles_) {
+        const NavMeshFootprint footprint = obstacle->Footprint();
+        if (footprint.count < 3) continue;
+        std::array<float, 4> bounds = {footprint.points[0].x, footprint.points[0].z, footprint.points[0].x,
+                                       footprint.points[0].z};
+        for (int i = 1; i < footprint.count; ++i) {
+            const glm::vec3& p = footprint.points[static_cast<std::size_t>(i)];
+            bounds = {std::min(bounds[0], p.x), std::min(bounds[1], p.z), std::max(bounds[2], p.x),
+                      std::max(bounds[3], p.z)};
+        }
+        footprints_.push_back(footprint);
+        footprintKeys_.push_back(KeyOf(footprint));
+        footprintBounds_.push_back(bounds);
+    }
 }
 
 void NavigationWorld::RemoveSurface(NavMeshSurface& surface) {
@@ -190,15 +353,27 @@ void NavigationWorld::RemoveSurface(NavMeshSurface& surface) {
 
 void NavigationWorld::ForgetSurface(NavMeshSurface& surface) {
     if (surface.layer_ < 0) return;
-    RemoveTile(surface.layer_);
-    surfaces_[static_cast<std::size_t>(surface.layer_)] = nullptr;
+    SurfaceTiles& slot = slots_[static_cast<std::size_t>(surface.layer_)];
+    ClearTiles(slot, surface.layer_);
+    slot.surface = nullptr;
     surface.layer_ = -1;
     surface.world_ = nullptr;
     surface.polygonCount_ = 0;
 }
 
-void NavigationWorld::RemoveTile(int layer) {
-    const dtTileRef ref = mesh_->getTileRefAt(0, 0, layer);
+void NavigationWorld::ClearTiles(SurfaceTiles& slot, int layer) {
+    for (int y = 0; y < slot.rows; ++y) {
+        for (int x = 0; x < slot.columns; ++x) RemoveTile(slot.minX + x, slot.minY + y, layer);
+    }
+    for (const SurfaceTiles::Tile& tile : slot.tiles) keptGroundBytes_ -= tile.ground.Bytes();
+    slot.tiles.clear();
+    slot.columns = 0;
+    slot.rows = 0;
+    slot.groundKey = 0;
+}
+
+void NavigationWorld::RemoveTile(int x, int y, int layer) {
+    const dtTileRef ref = mesh_->getTileRefAt(x, y, layer);
     if (ref == 0) return;
     mesh_->removeTile(ref, nullptr, nullptr);
     --tileCount_;
@@ -281,6 +456,7 @@ bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, glm::vec3 position) {
     agent.crowdIndex_ = crowd_->addAgent(&onMesh.x, &params);
     transform.SetPosition(onMesh);
     agent.lastPosition_ = transform.Position();
+    agent.placedAt_ = onMesh;
     // A destination is walked to from the new place.
     if (agent.state_ == NavMeshAgent::PathState::Walking || agent.state_ == NavMeshAgent::PathState::Arrived) {
         agent.state_ = NavMeshAgent::PathState::Waiting;
@@ -295,7 +471,8 @@ void NavigationWorld::MoveAgent(NavMeshAgent& agent, glm::vec3 offset) {
     crowdAgent->corridor.movePosition(&target.x, query_.get(), filter_);
     dtVcopy(crowdAgent->npos, crowdAgent->corridor.getPos());
     Transform& transform = agent.transform();
-    transform.SetPosition(ToVec(crowdAgent->npos));
+    agent.placedAt_ = ToVec(crowdAgent->npos);
+    transform.SetPosition(agent.placedAt_);
     agent.lastPosition_ = transform.Position();
 }
 
@@ -333,8 +510,9 @@ int NavigationWorld::FindPath(glm::vec3 start, glm::vec3 end, glm::vec3* corners
     return count;
 }
 
-// Agents on the changed ground keep their pace and plan again at once rather than waiting
-// their turn: a bake is a heavy frame anyway, and nobody should stand still after it.
+// Agents on changed ground keep their pace and plan again at once rather than waiting their
+// turn. The others walk on as they were; one whose path crosses changed ground plans anew once
+// the crowd finds the change within its next few polygons.
 void NavigationWorld::RefreshAgents() {
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) {
@@ -364,7 +542,11 @@ void NavigationWorld::Update(float deltaTime) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgentParams& params = crowd_->getEditableAgent(agent->crowdIndex_)->params;
         params.maxSpeed = MaxSpeedNow(*agent);
-        params.updateFlags = InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+        // A standing agent looks for no neighbours: it samples no velocities and is not
+        // pushed aside; the others still see it, steer round it and keep clear of it.
+        const bool stands = Stands(*agent);
+        params.collisionQueryRange = stands ? 0.0f : agent->radius_ * kCollisionRangeRadii;
+        params.updateFlags = stands || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     crowd_->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_) {
@@ -408,6 +590,11 @@ float NavigationWorld::MaxSpeedNow(const NavMeshAgent& agent) const {
     return std::min(agent.speed_, std::sqrt(2.0f * agent.acceleration_ * gap));
 }
 
+bool NavigationWorld::Stands(const NavMeshAgent& agent) {
+    return agent.stopped_ || agent.state_ == NavMeshAgent::PathState::None ||
+           agent.state_ == NavMeshAgent::PathState::Arrived;
+}
+
 bool NavigationWorld::InFinalApproach(const NavMeshAgent& agent) {
     return agent.state_ == NavMeshAgent::PathState::Walking && !agent.remainingIsLowerBound_ &&
            agent.remaining_ < agent.radius_ * kFinalApproachRadii;
@@ -417,8 +604,13 @@ void NavigationWorld::Follow(NavMeshAgent& agent, float deltaTime) {
     const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex_);
     const glm::vec3 position = ToVec(crowdAgent.npos);
     Transform& transform = agent.transform();
-    transform.SetPosition(position);
-    agent.lastPosition_ = transform.Position();
+    // An agent that stands keeps its transform untouched, so what watches its pose (its
+    // collider, a label it carries) sees it stand.
+    if (position != agent.placedAt_) {
+        transform.SetPosition(position);
+        agent.lastPosition_ = transform.Position();
+        agent.placedAt_ = position;
+    }
     agent.velocity_ = ToVec(crowdAgent.vel);
 
     const glm::vec3 heading(agent.velocity_.x, 0.0f, agent.velocity_.z);

@@ -2,17 +2,21 @@
 // Module Navigation. Owns navigation surfaces, obstacles and agents over Recast/Detour.
 // Uses Core, Scene.
 //
-// The navigation of one Engine: a Detour mesh holding one tile per baked NavMeshSurface, the
-// NavMeshObstacles the next bake carves out, and a DetourCrowd that steers every enabled
-// NavMeshAgent. Update() runs once per frame inside Engine::Step, after the components'
-// updates, every-frame streams and timers and before the routines, so routines and LateUpdate
-// see this frame's positions. It hands a few waiting path requests to the crowd, steps the
+// The navigation of one Engine: a Detour mesh of square tiles (kTileWidth on a side) holding
+// every baked NavMeshSurface, each surface in a layer of its own, the NavMeshObstacles the next
+// bake carves out, and a DetourCrowd that steers every enabled NavMeshAgent. A rebuild bakes
+// again only the tiles whose obstacles changed (or all of a surface that moved or changed its
+// settings); agents on a rebuilt tile are placed again and plan anew, the others keep their
+// paths (the crowd plans anew for one whose path runs into a rebuilt tile). Update() runs once
+// per frame inside Engine::Step, after the components' updates, every-frame streams and timers
+// and before the routines, so routines and LateUpdate see this frame's positions. It hands a few waiting path requests to the crowd, steps the
 // crowd, and writes positions, turns, remaining distances and arrivals back to the agents.
 /// Owned by the Engine; surfaces, obstacles and agents register themselves while enabled and
 /// are never owned. Update calls no game code. A steady frame allocates nothing.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +39,14 @@ class NavMeshSurface;
 class NavigationWorld {
 public:
     static constexpr int kMaxSurfaces = 32;
+    /// The side of a navigation tile in metres; the grid's lines lie at whole multiples of it.
+    /// A surface's cells are this over a whole number (its cell size, rounded to fit).
+    static constexpr float kTileWidth = 5.0f;
+    /// Tiles the mesh holds at once, over all surfaces; a surface that needs more is not baked.
+    static constexpr int kMaxTiles = 1 << 12;
+    /// Memory the tiles may keep their bare ground in between bakes (about 18 KB a tile at the
+    /// default sizes); tiles beyond it rasterise the ground at every bake.
+    static constexpr std::size_t kKeptGroundBytes = 16u << 20;
     /// Path requests handed to the crowd per frame: a wave of new destinations is spread over
     /// a few frames instead of planning every path in one. (Agents that a rebuild moved plan
     /// at once.)
@@ -48,6 +60,7 @@ public:
     ~NavigationWorld();
 
     bool HasMesh() const { return tileCount_ > 0; }
+    int TileCount() const { return tileCount_; }
 
     /// The Detour mesh of every baked surface, and the crowd set-up agents walk with: a bare
     /// DetourCrowd made with InitCrowd and CrowdParameters walks the same way (the benchmark
@@ -72,6 +85,7 @@ private:
     void Update(float deltaTime);
 
     // Called by the navigation components.
+    /// Bakes the surface's tiles whose ground or obstacles differ from their last bake.
     void BakeSurface(NavMeshSurface& surface);
     void RemoveSurface(NavMeshSurface& surface);
     /// Drops the surface's mesh without touching the agents (for a surface freed without its
@@ -104,13 +118,38 @@ private:
     };
     static constexpr int kMaxStraightPath = 64;
 
+    /// One surface's tiles: the block of the grid its ground covers, and per tile what it was
+    /// last baked from.
+    struct SurfaceTiles {
+        struct Tile {
+            std::uint64_t obstacles = 0;  // a key of the footprints that reach it
+            int polygons = 0;
+            bool baked = false;
+            NavMeshTileGround ground;  // kept while kKeptGroundBytes allows
+        };
+        NavMeshSurface* surface = nullptr;
+        std::uint64_t groundKey = 0;  // the ground's corners and the bake settings
+        int minX = 0;
+        int minY = 0;
+        int columns = 0;
+        int rows = 0;
+        std::vector<Tile> tiles;  // row by row
+    };
+
     void CreateCrowd(int capacity);
-    void RemoveTile(int layer);
-    /// After the mesh changed: agents whose ground went away are placed again and re-plan.
+    /// Takes every tile of the surface out of the mesh.
+    void ClearTiles(SurfaceTiles& slot, int layer);
+    void RemoveTile(int x, int y, int layer);
+    /// Fills footprints_ and their keys and bounds from the active obstacles.
+    void GatherFootprints();
+    /// After the mesh changed: agents whose ground went away are placed again and plan anew.
     void RefreshAgents();
     void RequestPaths();
     void RequestPath(NavMeshAgent& agent);
     float MaxSpeedNow(const NavMeshAgent& agent) const;
+    /// Stopped, arrived or without a destination. A standing agent samples no velocities and
+    /// looks for no neighbours (the walking ones still steer round it and keep clear of it).
+    static bool Stands(const NavMeshAgent& agent);
     static bool InFinalApproach(const NavMeshAgent& agent);
     void Follow(NavMeshAgent& agent, float deltaTime);
 
@@ -120,11 +159,18 @@ private:
     const dtQueryFilter* filter_ = nullptr;
     int crowdCapacity_ = 0;
     int tileCount_ = 0;
+    std::size_t keptGroundBytes_ = 0;
     std::size_t requestCursor_ = 0;
-    std::array<NavMeshSurface*, kMaxSurfaces> surfaces_{};
+    std::array<SurfaceTiles, kMaxSurfaces> slots_{};
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
-    std::vector<NavMeshFootprint> footprints_;  // bake scratch
+    // Bake scratch: the obstacles' footprints, a key of each and its bounds on the xz plane
+    // (min x, min z, max x, max z), and the keys of a surface's tiles now.
+    std::vector<NavMeshFootprint> footprints_;
+    std::vector<std::uint64_t> footprintKeys_;
+    std::vector<std::array<float, 4>> footprintBounds_;
+    std::vector<std::uint64_t> tileKeys_;
+    std::vector<NavMeshFootprint> tileFootprints_;
     struct PathPolygons;  // the polygon corridor of FindPath, in Detour's own type
 
     std::array<float, kMaxStraightPath * 3> straightPath_{};

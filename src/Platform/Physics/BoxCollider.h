@@ -10,7 +10,10 @@ class BoxCollider final : public Collider {
 public:
     /// Edge lengths in the object's local space.
     glm::vec3 Size() const { return size_; }
-    void SetSize(glm::vec3 size) { size_ = size; }
+    void SetSize(glm::vec3 size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     PhysicsShape WorldShape() const override;
 

@@ -11,12 +11,21 @@ namespace Platform {
 class CapsuleCollider final : public Collider {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     /// Length from the tip of one end to the tip of the other.
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
     CapsuleDirection Direction() const { return direction_; }
-    void SetDirection(CapsuleDirection direction) { direction_ = direction; }
+    void SetDirection(CapsuleDirection direction) {
+        direction_ = direction;
+        ShapeChanged();
+    }
 
     PhysicsShape WorldShape() const override;
 

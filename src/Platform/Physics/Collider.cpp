@@ -16,6 +16,10 @@ Collider::~Collider() {
 
 void Collider::OnEnable() { GetWorld().Physics().Register(*this); }
 
+void Collider::ShapeChanged() {
+    if (world_ != nullptr) world_->MarkChanged(*this);
+}
+
 void Collider::OnDisable() {
     if (world_ != nullptr) world_->Unregister(*this);
 }

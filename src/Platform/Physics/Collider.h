@@ -26,10 +26,16 @@ public:
 
     bool IsTrigger() const { return isTrigger_; }
     /// Takes effect at the next physics step.
-    void SetTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+    void SetTrigger(bool isTrigger) {
+        isTrigger_ = isTrigger;
+        ShapeChanged();
+    }
     /// The volume's offset from the object's origin, in the object's local space.
     glm::vec3 Center() const { return center_; }
-    void SetCenter(glm::vec3 center) { center_ = center; }
+    void SetCenter(glm::vec3 center) {
+        center_ = center;
+        ShapeChanged();
+    }
 
     /// The volume in world space, from the transform as it is now.
     virtual PhysicsShape WorldShape() const = 0;
@@ -41,6 +47,9 @@ public:
 
 protected:
     Collider() = default;
+    /// Setters of the volume call this, so the physics takes the new volume at its next step
+    /// even while the object stands still.
+    void ShapeChanged();
 
     struct WorldPose {
         glm::vec3 center;     // world position of Center()

@@ -4,11 +4,14 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <glm/geometric.hpp>
 
-#include "Platform/Physics/Collider.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/PoseWatch.h"
+#include "Platform/Physics/Collider.h"
 
 namespace Platform {
 
@@ -37,13 +40,21 @@ struct PhysicsWorld::Proxy {
     std::uint32_t serial;
 };
 
-/// The grid cells a collider's bounds touch, kept apart from the rest for the grid passes.
-struct PhysicsWorld::CellRange {
-    int min[3];
-    int max[3];
-    bool trigger;
-    bool started;  // the collider has started, so its object's listeners are in place
-    bool wide;     // spans too many cells for the grid
+/// What the step knows of a collider besides its volume.
+struct PhysicsWorld::State {
+    bool changed = false;  // the volume or kind was set since the last sync
+    bool trigger = false;
+    bool started = false;  // the collider has started, so its object's listeners are in place
+    bool wide = false;     // spans too many cells for the grids
+    bool moving = true;    // in the moving set: new, or moved within the last kSettleSteps steps
+};
+
+/// What a collider was last synced from: the pose of its transform chain, and the steps it has
+/// stood still since. The transform is kept here so that the check reads nothing else.
+struct PhysicsWorld::Watch {
+    const Transform* transform = nullptr;
+    PoseWatch pose;
+    int stillSteps = 0;
 };
 
 /// An overlap, `a` being the collider registered first. The key orders pairs by the
@@ -54,26 +65,23 @@ struct PhysicsWorld::Pair {
     Collider* b;
     std::uint32_t hubA;
     std::uint32_t hubB;
-    int proxyA;  // a's place in the proxy list at the step that found the pair
+    int proxyA;  // the places of a and b in the proxy list (kept up to date while the pair lasts)
+    int proxyB;
     bool enteredA = false;  // a's object has heard the enter
     bool enteredB = false;
     bool persists = false;  // overlapped at the step before, too
     bool ended = false;     // a collider was switched off since the step found it
 };
 
-/// A collider in one cell.
-struct PhysicsWorld::GridEntry {
-    int proxy;
-    unsigned char atMin;  // bit per axis: the cell is the first of the collider's range there
-};
-
 namespace {
 
 // Cell coordinates are kept far from int overflow; anything beyond is one edge cell.
 constexpr float kCellLimit = 1 << 24;
-// A collider spanning more cells than this (a floor, a zone) skips the grid and is tested
+// A collider spanning more cells than this (a floor, a zone) skips the grids and is tested
 // against every collider.
 constexpr long long kMaxGridCells = 64;
+// A ray that would walk more cells than this is tested against every collider instead.
+constexpr float kMaxRayCells = 512.0f;
 
 int CellCoordinate(float value, float inverseCell) {
     const float scaled = value * inverseCell;
@@ -84,32 +92,16 @@ int CellCoordinate(float value, float inverseCell) {
     return static_cast<float>(truncated) > scaled ? truncated - 1 : truncated;
 }
 
-std::uint32_t CellHash(const int cell[3]) {
-    return (static_cast<std::uint32_t>(cell[0]) * 73856093u) ^ (static_cast<std::uint32_t>(cell[1]) * 19349663u) ^
-           (static_cast<std::uint32_t>(cell[2]) * 83492791u);
-}
-
-// Cell counts saturate here: three axes of 2^25 cells would overflow a long long.
-constexpr long long kCellCountLimit = 1LL << 40;
-
-long long CellCount(const int min[3], const int max[3]) {
-    long long count = 1;
-    for (int i = 0; i < 3; ++i) {
-        if (max[i] < min[i]) return 0;
-        count *= static_cast<long long>(max[i]) - min[i] + 1;
-        if (count > kCellCountLimit) return kCellCountLimit;
-    }
-    return count;
-}
-
 std::uint64_t PairKey(std::uint32_t first, std::uint32_t second) {
     return (static_cast<std::uint64_t>(first) << 32) | second;
 }
 
-/// Whether the ray enters `box` before `maxDistance`; an origin inside counts.
-bool RayTouchesBox(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aabb& box, float maxDistance) {
-    float near = 0.0f;
-    float far = maxDistance;
+/// Where the ray from `origin` along `direction` is inside `box`, clipped to [0, maxDistance];
+/// false when it misses. An origin inside counts.
+bool RaySpan(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aabb& box, float maxDistance, float* near,
+             float* far) {
+    *near = 0.0f;
+    *far = maxDistance;
     for (int i = 0; i < 3; ++i) {
         if (std::abs(direction[i]) <= 1e-12f) {
             if (origin[i] < box.min[i] || origin[i] > box.max[i]) return false;
@@ -119,11 +111,17 @@ bool RayTouchesBox(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aa
         float t0 = (box.min[i] - origin[i]) * inverse;
         float t1 = (box.max[i] - origin[i]) * inverse;
         if (t0 > t1) std::swap(t0, t1);
-        near = std::max(near, t0);
-        far = std::min(far, t1);
-        if (near > far) return false;
+        *near = std::max(*near, t0);
+        *far = std::min(*far, t1);
+        if (*near > *far) return false;
     }
     return true;
+}
+
+bool RayTouchesBox(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aabb& box, float maxDistance) {
+    float near = 0.0f;
+    float far = 0.0f;
+    return RaySpan(origin, direction, box, maxDistance, &near, &far);
 }
 
 bool OnLayers(const GameObject& object, int layerMask) {
@@ -131,9 +129,17 @@ bool OnLayers(const GameObject& object, int layerMask) {
     return layer >= 0 && layer < GameObject::kLayerCount && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
 
+void Include(PhysicsShape::Aabb& box, const PhysicsShape::Aabb& more) {
+    box.min = glm::min(box.min, more.min);
+    box.max = glm::max(box.max, more.max);
+}
+
+constexpr PhysicsShape::Aabb kNothing{glm::vec3(std::numeric_limits<float>::max()),
+                                      glm::vec3(-std::numeric_limits<float>::max())};
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() : gridBounds_(kNothing) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // Colliders that outlive the world (never the case inside an Engine) must not call back.
@@ -209,8 +215,13 @@ void PhysicsWorld::Register(Collider& collider) {
     proxy.hub = hub;
     proxy.serial = collider.serial_;
     bounds_.emplace_back();
-    cells_.emplace_back();
+    ranges_.emplace_back();
+    states_.emplace_back();
+    watches_.emplace_back();
+    rayMarks_.push_back(0);
     Sync(proxies_.size() - 1);
+    // Ray casts test it one by one until the next step puts it in a grid.
+    loose_.push_back(static_cast<int>(proxies_.size() - 1));
 }
 
 void PhysicsWorld::RemoveProxy(Collider& collider) {
@@ -265,219 +276,281 @@ void PhysicsWorld::RunUntil(double gameTime) {
 int PhysicsWorld::OverlapCount() const { return static_cast<int>(pairs_.size()) - endedPairs_; }
 
 void PhysicsWorld::SetCellSize(float meters) {
-    if (meters > 0.0f) cellSize_ = meters;
+    if (!(meters > 0.0f)) return;
+    cellSize_ = meters;
+    resyncAll_ = true;
+}
+
+bool PhysicsWorld::HasChanged(std::size_t index) const {
+    const State& state = states_[index];
+    const Watch& watch = watches_[index];
+    return state.changed || (!state.started && proxies_[index].collider->HasStarted()) ||
+           watch.pose.Changed(*watch.transform);
+}
+
+void PhysicsWorld::MarkChanged(const Collider& collider) {
+    if (collider.world_ == this) states_[static_cast<std::size_t>(collider.proxy_)].changed = true;
 }
 
 void PhysicsWorld::Sync(std::size_t index) {
     Proxy& proxy = proxies_[index];
+    const Collider& collider = *proxy.collider;
     PhysicsShape::Aabb& bounds = bounds_[index];
-    CellRange& cells = cells_[index];
-    proxy.shape = proxy.collider->WorldShape();
+    PhysicsCellRange& range = ranges_[index];
+    State& state = states_[index];
+    Watch& watch = watches_[index];
+    proxy.shape = collider.WorldShape();
     bounds = proxy.shape.Bounds();
     const float inverse = 1.0f / cellSize_;
     for (int i = 0; i < 3; ++i) {
-        cells.min[i] = CellCoordinate(bounds.min[i], inverse);
-        cells.max[i] = CellCoordinate(bounds.max[i], inverse);
+        range.min[i] = CellCoordinate(bounds.min[i], inverse);
+        range.max[i] = CellCoordinate(bounds.max[i], inverse);
     }
-    cells.trigger = proxy.collider->IsTrigger();
-    cells.started = proxy.collider->HasStarted();
-    cells.wide = CellCount(cells.min, cells.max) > kMaxGridCells;
+    state.changed = false;
+    state.trigger = collider.IsTrigger();
+    state.started = collider.HasStarted();
+    state.wide = PhysicsGrid::CellCount(range) > kMaxGridCells;
+    watch.transform = &collider.transform();
+    watch.stillSteps = 0;
+    watch.pose.Take(*watch.transform);
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (std::size_t index = 0; index < proxies_.size(); ++index) {
-        if (proxies_[index].collider != nullptr) Sync(index);
-    }
+    Refresh(true);
+    BuildGrids();
 }
 
-void PhysicsWorld::CloseHoles() {
-    if (removedProxies_ == 0) return;
+bool PhysicsWorld::CloseHoles() {
+    if (removedProxies_ == 0) return false;
     std::size_t kept = 0;
+    placeAfter_.resize(proxies_.size());
     for (std::size_t index = 0; index < proxies_.size(); ++index) {
+        placeAfter_[index] = static_cast<int>(kept);
         if (proxies_[index].collider == nullptr) continue;
         proxies_[kept] = proxies_[index];
         bounds_[kept] = bounds_[index];
-        cells_[kept] = cells_[index];
+        ranges_[kept] = ranges_[index];
+        states_[kept] = states_[index];
+        watches_[kept] = watches_[index];
         proxies_[kept].collider->proxy_ = static_cast<int>(kept);
         ++kept;
     }
     proxies_.resize(kept);
     bounds_.resize(kept);
-    cells_.resize(kept);
+    ranges_.resize(kept);
+    states_.resize(kept);
+    watches_.resize(kept);
+    rayMarks_.assign(kept, 0);
+    rayMark_ = 0;
     removedProxies_ = 0;
+    // The pairs that last have both colliders still in the list.
+    for (Pair& pair : pairs_) {
+        if (pair.ended) continue;
+        pair.proxyA = placeAfter_[static_cast<std::size_t>(pair.proxyA)];
+        pair.proxyB = placeAfter_[static_cast<std::size_t>(pair.proxyB)];
+    }
+    return true;
+}
+
+void PhysicsWorld::Refresh(bool everything) {
+    for (std::size_t index = 0; index < proxies_.size(); ++index) {
+        if (proxies_[index].collider == nullptr) continue;
+        State& state = states_[index];
+        if (everything || HasChanged(index)) {
+            Sync(index);
+            if (!state.moving) staticDirty_ = true;
+            state.moving = true;
+        } else if (state.moving && state.started && ++watches_[index].stillSteps >= kSettleSteps) {
+            state.moving = false;
+            staticDirty_ = true;
+        }
+    }
+}
+
+void PhysicsWorld::BuildGrids() {
+    if (staticDirty_) {
+        staticMembers_.clear();
+        staticWide_.clear();
+        for (std::size_t index = 0; index < proxies_.size(); ++index) {
+            const State& state = states_[index];
+            if (proxies_[index].collider == nullptr || state.moving) continue;
+            (state.wide ? staticWide_ : staticMembers_).push_back(static_cast<int>(index));
+        }
+        staticGrid_.Build(staticMembers_, ranges_, [this](PhysicsGrid::Entry& entry) { Fill(entry); });
+        staticDirty_ = false;
+    }
+    movingMembers_.clear();
+    movingWide_.clear();
+    gridBounds_ = kNothing;
+    for (std::size_t index = 0; index < proxies_.size(); ++index) {
+        const State& state = states_[index];
+        if (proxies_[index].collider == nullptr) continue;
+        if (!state.wide) Include(gridBounds_, bounds_[index]);
+        if (state.moving) (state.wide ? movingWide_ : movingMembers_).push_back(static_cast<int>(index));
+    }
+    movingGrid_.Build(movingMembers_, ranges_, [this](PhysicsGrid::Entry& entry) { Fill(entry); });
+    loose_.clear();
+}
+
+void PhysicsWorld::Fill(PhysicsGrid::Entry& entry) const {
+    const auto index = static_cast<std::size_t>(entry.index);
+    entry.bounds = bounds_[index];
+    entry.trigger = states_[index].trigger;
+    entry.started = states_[index].started;
 }
 
 void PhysicsWorld::Step() {
     assert(!stepping_ && "a trigger callback stepped the physics world");
     stepping_ = true;
     ++stepCount_;
-    CloseHoles();
-    SyncTransforms();
-    BuildGrid();
+    if (CloseHoles()) staticDirty_ = true;
+    Refresh(resyncAll_);
+    resyncAll_ = false;
+    BuildGrids();
     FindPairs();
+    SortFoundPairs();
     CompareWithLastStep();
     Deliver();
     stepping_ = false;
 }
 
-void PhysicsWorld::BuildGrid() {
-    wide_.clear();
-    long long entryCount = 0;
-    int lo[3] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    int hi[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
-    for (std::size_t index = 0; index < cells_.size(); ++index) {
-        const CellRange& cells = cells_[index];
-        if (!cells.started) continue;
-        if (cells.wide) {
-            wide_.push_back(static_cast<int>(index));
-            continue;
-        }
-        entryCount += CellCount(cells.min, cells.max);
-        for (int i = 0; i < 3; ++i) {
-            lo[i] = std::min(lo[i], cells.min[i]);
-            hi[i] = std::max(hi[i], cells.max[i]);
-        }
-    }
-    const long long boxCells = CellCount(lo, hi);
-    // With nothing in the grid, lo and hi are still their starting extremes.
-    denseGrid_ = entryCount > 0 && boxCells <= 4 * entryCount + 1024;
-    std::size_t buckets = 16;
-    if (denseGrid_) {
-        buckets = static_cast<std::size_t>(std::max(boxCells, 1LL));
-        for (int i = 0; i < 3; ++i) {
-            gridMin_[i] = lo[i];
-            gridSize_[i] = hi[i] - lo[i] + 1;
-        }
-    } else {
-        while (buckets < 2 * static_cast<std::size_t>(entryCount)) buckets *= 2;
-    }
-    // Counting sort into the buckets, in time linear in the entries: count every cell of
-    // every collider, sum, then place the triggers and after them the solid colliders, so
-    // that the scan pairs only entries with a trigger among them.
-    bucketStart_.assign(buckets + 1, 0);
-    const auto count = [this](std::size_t bucket, unsigned char) { ++bucketStart_[bucket + 1]; };
-    for (const CellRange& cells : cells_) {
-        if (cells.started && !cells.wide) ForEachCell(cells, count);
-    }
-    for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
-    bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    entries_.resize(static_cast<std::size_t>(entryCount));
-    for (const bool triggers : {true, false}) {
-        for (std::size_t index = 0; index < cells_.size(); ++index) {
-            const CellRange& cells = cells_[index];
-            if (!cells.started || cells.wide || cells.trigger != triggers) continue;
-            ForEachCell(cells, [&](std::size_t bucket, unsigned char atMin) {
-                entries_[static_cast<std::size_t>(bucketFill_[bucket]++)] = {static_cast<int>(index), atMin};
-            });
-        }
-        if (triggers) bucketSplit_.assign(bucketFill_.begin(), bucketFill_.end());
-    }
-}
-
-template <class Visit>
-void PhysicsWorld::ForEachCell(const CellRange& cells, Visit&& visit) const {
-    int cell[3];
-    for (cell[2] = cells.min[2]; cell[2] <= cells.max[2]; ++cell[2]) {
-        for (cell[1] = cells.min[1]; cell[1] <= cells.max[1]; ++cell[1]) {
-            const int rowAtMin = (cell[1] == cells.min[1] ? 2 : 0) | (cell[2] == cells.min[2] ? 4 : 0);
-            cell[0] = cells.min[0];
-            // Along a row the dense buckets are consecutive.
-            std::size_t bucket = BucketOf(cell);
-            for (int x = cells.min[0]; x <= cells.max[0]; ++x, ++bucket) {
-                if (!denseGrid_) {
-                    cell[0] = x;
-                    bucket = BucketOf(cell);
-                }
-                visit(bucket, static_cast<unsigned char>(rowAtMin | (x == cells.min[0] ? 1 : 0)));
-            }
-        }
-    }
-}
-
-std::size_t PhysicsWorld::BucketOf(const int cell[3]) const {
-    if (denseGrid_) {
-        return (static_cast<std::size_t>(cell[2] - gridMin_[2]) * static_cast<std::size_t>(gridSize_[1]) +
-                static_cast<std::size_t>(cell[1] - gridMin_[1])) *
-                   static_cast<std::size_t>(gridSize_[0]) +
-               static_cast<std::size_t>(cell[0] - gridMin_[0]);
-    }
-    return CellHash(cell) & (bucketStart_.size() - 2);
-}
-
 void PhysicsWorld::FindPairs() {
     found_.clear();
-    const std::size_t buckets = bucketStart_.size() - 1;
-    for (std::size_t b = 0; b < buckets; ++b) {
-        // Each trigger of the bucket against the entries after it: the later triggers, then
-        // the solid colliders.
-        const auto split = static_cast<std::size_t>(bucketSplit_[b]);
-        const auto end = static_cast<std::size_t>(bucketStart_[b + 1]);
-        for (auto i = static_cast<std::size_t>(bucketStart_[b]); i < split; ++i) {
-            const GridEntry& e = entries_[i];
-            const PhysicsShape::Aabb& bounds = bounds_[static_cast<std::size_t>(e.proxy)];
-            for (std::size_t j = i + 1; j < end; ++j) {
-                const GridEntry& f = entries_[j];
-                // A pair sharing several cells is tested only in the first cell of both: on
-                // each axis the cell where the later of the two ranges begins. (Two cells
-                // sharing a hashed bucket may find a pair twice; sorting drops the copy.)
-                if ((e.atMin | f.atMin) != 7 || !bounds.Overlaps(bounds_[static_cast<std::size_t>(f.proxy)])) continue;
-                TestPair(e.proxy, f.proxy);
-            }
+    pairsFull_ = false;
+    // Pairs of two colliders that stand still are carried over untested.
+    keptPairs_ = 0;
+    for (const Pair& pair : pairs_) {
+        if (!pair.ended && !states_[static_cast<std::size_t>(pair.proxyA)].moving &&
+            !states_[static_cast<std::size_t>(pair.proxyB)].moving) {
+            ++keptPairs_;
         }
     }
-    for (const int wide : wide_) {
-        const bool wideIsTrigger = cells_[static_cast<std::size_t>(wide)].trigger;
-        for (int other = 0; other < static_cast<int>(cells_.size()); ++other) {
-            const CellRange& cells = cells_[static_cast<std::size_t>(other)];
-            // Two wide colliders meet once, in the loop of the later one.
-            if (other == wide || !cells.started || (cells.wide && other > wide) || !(wideIsTrigger || cells.trigger)) {
+    // In the order of the moving grid's cells (each collider in its first cell), so that
+    // colliders searched one after the other read neighbouring buckets.
+    for (const PhysicsGrid::Entry& entry : movingGrid_.Entries()) {
+        if (entry.atMin != 7 || !entry.started) continue;
+        // Moving triggers meet the other moving colliders; every moving collider meets the
+        // still ones.
+        if (entry.trigger) SearchGrid(entry, movingGrid_, true);
+        SearchGrid(entry, staticGrid_, false);
+        for (const int wide : staticWide_) {
+            if (entry.trigger || states_[static_cast<std::size_t>(wide)].trigger) TestPair(entry.index, wide);
+        }
+        if (PairsFull()) break;
+    }
+    for (const int wide : movingWide_) {
+        const State& state = states_[static_cast<std::size_t>(wide)];
+        if (!state.started || PairsFull()) continue;
+        for (int other = 0; other < static_cast<int>(states_.size()); ++other) {
+            const State& them = states_[static_cast<std::size_t>(other)];
+            // Two moving wide colliders meet once, in the loop of the later one.
+            if (other == wide || proxies_[static_cast<std::size_t>(other)].collider == nullptr || !them.started ||
+                (them.wide && them.moving && other > wide) || !(state.trigger || them.trigger)) {
                 continue;
             }
             TestPair(wide, other);
         }
     }
-    SortFoundPairs();
 }
 
-void PhysicsWorld::SortFoundPairs() {
-    // The proxy list is in registration order, so grouping the pairs by their earlier
-    // collider's place (a counting sort) orders them by the first half of the key; each
-    // group is small and sorted on its own.
-    pairStart_.assign(proxies_.size() + 1, 0);
-    for (const Pair& pair : found_) ++pairStart_[static_cast<std::size_t>(pair.proxyA)];
-    for (std::size_t i = 1; i <= proxies_.size(); ++i) pairStart_[i] += pairStart_[i - 1];
-    if (found_.size() > newPairs_.capacity()) {
-        // The two lists trade places every step: let both grow at once, with room to spare.
-        newPairs_.reserve(2 * found_.size());
-        pairs_.reserve(2 * found_.size());
+void PhysicsWorld::SearchGrid(const PhysicsGrid::Entry& searching, const PhysicsGrid& grid, bool moving) {
+    const int index = searching.index;
+    const PhysicsShape::Aabb& bounds = searching.bounds;
+    const bool trigger = searching.trigger;
+    // The cells of its range, from the bounds the entry holds (as Sync made the range).
+    const float inverse = 1.0f / cellSize_;
+    PhysicsCellRange range;
+    for (int i = 0; i < 3; ++i) {
+        range.min[i] = CellCoordinate(bounds.min[i], inverse);
+        range.max[i] = CellCoordinate(bounds.max[i], inverse);
     }
-    newPairs_.resize(found_.size());
-    for (const Pair& pair : found_) {
-        newPairs_[static_cast<std::size_t>(--pairStart_[static_cast<std::size_t>(pair.proxyA)])] = pair;
-    }
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const auto begin = newPairs_.begin() + pairStart_[i];
-        const auto end = newPairs_.begin() + pairStart_[i + 1];
-        if (end - begin > 1) std::sort(begin, end, [](const Pair& l, const Pair& r) { return l.key < r.key; });
-    }
-    if (!denseGrid_) {
-        const auto last = std::unique(newPairs_.begin(), newPairs_.end(),
-                                      [](const Pair& l, const Pair& r) { return l.key == r.key; });
-        newPairs_.erase(last, newPairs_.end());
+    int cell[3];
+    for (cell[2] = range.min[2]; cell[2] <= range.max[2]; ++cell[2]) {
+        for (cell[1] = range.min[1]; cell[1] <= range.max[1]; ++cell[1]) {
+            const int rowAtMin = (cell[1] == range.min[1] ? 2 : 0) | (cell[2] == range.min[2] ? 4 : 0);
+            for (cell[0] = range.min[0]; cell[0] <= range.max[0]; ++cell[0]) {
+                const int atMin = rowAtMin | (cell[0] == range.min[0] ? 1 : 0);
+                for (const PhysicsGrid::Entry& other : grid.Bucket(cell)) {
+                    // A pair sharing several cells is tested only in the first cell of both:
+                    // on each axis the cell where the later of the two ranges begins. (Two
+                    // cells sharing a hashed bucket may find a pair twice; sorting drops the
+                    // copy.) Of two moving triggers the earlier one tests the pair.
+                    if ((atMin | other.atMin) != 7 || other.index == index || !other.started ||
+                        (moving && other.trigger && other.index < index) || !(trigger || other.trigger) ||
+                        !bounds.Overlaps(other.bounds)) {
+                        continue;
+                    }
+                    TestShapes(index, other.index);
+                }
+            }
+        }
     }
 }
 
 void PhysicsWorld::TestPair(int first, int second) {
+    if (bounds_[static_cast<std::size_t>(first)].Overlaps(bounds_[static_cast<std::size_t>(second)])) {
+        TestShapes(first, second);
+    }
+}
+
+void PhysicsWorld::TestShapes(int first, int second) {
     const Proxy& p = proxies_[static_cast<std::size_t>(first)];
     const Proxy& q = proxies_[static_cast<std::size_t>(second)];
-    if (p.hub == q.hub || !bounds_[static_cast<std::size_t>(first)].Overlaps(bounds_[static_cast<std::size_t>(second)]) ||
-        !p.shape.Overlaps(q.shape)) {
+    // Colliders of one object never meet.
+    if (p.hub == q.hub || !p.shape.Overlaps(q.shape)) return;
+    if (static_cast<int>(found_.size()) + keptPairs_ >= kMaxPairs) {
+        pairsFull_ = true;
+        if (!warnedFull_) {
+            Log::Warning("Physics: more than " + std::to_string(kMaxPairs) +
+                         " overlapping pairs; the rest are not reported");
+            warnedFull_ = true;
+        }
         return;
     }
     const bool firstIsA = first < second;
     const Proxy& a = firstIsA ? p : q;
     const Proxy& b = firstIsA ? q : p;
-    found_.push_back({PairKey(a.serial, b.serial), a.collider, b.collider, a.hub, b.hub, firstIsA ? first : second});
+    found_.push_back({PairKey(a.serial, b.serial), a.collider, b.collider, a.hub, b.hub, firstIsA ? first : second,
+                      firstIsA ? second : first});
+}
+
+void PhysicsWorld::SortFoundPairs() {
+    // The proxy list is in registration order, so grouping the pairs by their earlier
+    // collider's place (a counting sort) orders them by the first half of the key; each
+    // group is small and sorted on its own. A hashed bucket may have found a pair twice.
+    pairStart_.assign(proxies_.size() + 1, 0);
+    for (const Pair& pair : found_) ++pairStart_[static_cast<std::size_t>(pair.proxyA)];
+    for (std::size_t i = 1; i <= proxies_.size(); ++i) pairStart_[i] += pairStart_[i - 1];
+    const std::size_t room = found_.size() + static_cast<std::size_t>(keptPairs_);
+    if (room > newPairs_.capacity()) {
+        // The two lists trade places every step: let both grow at once, with room to spare.
+        newPairs_.reserve(2 * room);
+        pairs_.reserve(2 * room);
+        sorted_.reserve(2 * room);
+    }
+    sorted_.resize(found_.size());
+    for (const Pair& pair : found_) {
+        sorted_[static_cast<std::size_t>(--pairStart_[static_cast<std::size_t>(pair.proxyA)])] = pair;
+    }
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        const auto begin = sorted_.begin() + pairStart_[i];
+        const auto end = sorted_.begin() + pairStart_[i + 1];
+        if (end - begin > 1) std::sort(begin, end, [](const Pair& l, const Pair& r) { return l.key < r.key; });
+    }
+    sorted_.erase(std::unique(sorted_.begin(), sorted_.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
+                  sorted_.end());
+    // Merged with the pairs carried over, both in key order.
+    newPairs_.clear();
+    std::size_t f = 0;
+    for (const Pair& old : pairs_) {
+        if (old.ended || states_[static_cast<std::size_t>(old.proxyA)].moving ||
+            states_[static_cast<std::size_t>(old.proxyB)].moving) {
+            continue;
+        }
+        while (f < sorted_.size() && sorted_[f].key < old.key) newPairs_.push_back(sorted_[f++]);
+        newPairs_.push_back(old);
+    }
+    while (f < sorted_.size()) newPairs_.push_back(sorted_[f++]);
 }
 
 void PhysicsWorld::CompareWithLastStep() {
@@ -540,21 +613,82 @@ void PhysicsWorld::Deliver() {
 // --- Ray casts -----------------------------------------------------------------------------
 
 template <class Found>
+float PhysicsWorld::TestRay(std::size_t index, glm::vec3 origin, glm::vec3 unit, float reach, int layerMask,
+                            bool hitTriggers, Found& found) const {
+    if (rayMarks_[index] == rayMark_) return reach;
+    rayMarks_[index] = rayMark_;
+    const Proxy& proxy = proxies_[index];
+    if (proxy.collider == nullptr || !RayTouchesBox(origin, unit, bounds_[index], reach)) return reach;
+    if (!OnLayers(proxy.collider->gameObject(), layerMask) || (!hitTriggers && proxy.collider->IsTrigger())) return reach;
+    RaycastHit hit;
+    if (!proxy.shape.Raycast(origin, unit, reach, &hit.distance, &hit.normal)) return reach;
+    hit.collider = proxy.collider;
+    hit.point = origin + unit * hit.distance;
+    return found(hit);
+}
+
+template <class Found>
 void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, bool hitTriggers,
                            Found&& found) const {
     const float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance >= 0.0f)) return;
     const glm::vec3 unit = direction / length;
+    if (++rayMark_ == 0) {  // the marks wrapped round: start them afresh
+        std::fill(rayMarks_.begin(), rayMarks_.end(), 0u);
+        rayMark_ = 1;
+    }
     float reach = maxDistance;
-    for (std::size_t index = 0; index < proxies_.size(); ++index) {
-        const Proxy& proxy = proxies_[index];
-        if (proxy.collider == nullptr || !RayTouchesBox(origin, unit, bounds_[index], reach)) continue;
-        if (!OnLayers(proxy.collider->gameObject(), layerMask) || (!hitTriggers && proxy.collider->IsTrigger())) continue;
-        RaycastHit hit;
-        if (!proxy.shape.Raycast(origin, unit, reach, &hit.distance, &hit.normal)) continue;
-        hit.collider = proxy.collider;
-        hit.point = origin + unit * hit.distance;
-        reach = found(hit);
+    const auto test = [&](int index) {
+        reach = TestRay(static_cast<std::size_t>(index), origin, unit, reach, layerMask, hitTriggers, found);
+    };
+    for (const int index : loose_) test(index);
+    for (const int index : staticWide_) test(index);
+    for (const int index : movingWide_) test(index);
+
+    // The grids' cells along the part of the ray that passes their colliders, nearest first,
+    // until the next cell begins beyond the nearest hit.
+    float near = 0.0f;
+    float far = 0.0f;
+    if (!RaySpan(origin, unit, gridBounds_, reach, &near, &far)) return;
+    if (!((far - near) / cellSize_ < kMaxRayCells)) {
+        for (std::size_t index = 0; index < proxies_.size(); ++index) test(static_cast<int>(index));
+        return;
+    }
+    // Starting half a cell early keeps a rounded entry point from skipping the first cell.
+    const float start = std::max(0.0f, near - 0.5f * cellSize_);
+    const glm::vec3 from = origin + unit * start;
+    const float inverse = 1.0f / cellSize_;
+    int cell[3];
+    int step[3];
+    float next[3];   // the distance along the ray at which it crosses into the next cell, per axis
+    float across[3]; // the distance along the ray across one cell, per axis
+    for (int i = 0; i < 3; ++i) {
+        cell[i] = CellCoordinate(from[i], inverse);
+        if (std::abs(unit[i]) <= 1e-12f) {
+            step[i] = 0;
+            next[i] = std::numeric_limits<float>::infinity();
+            across[i] = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        step[i] = unit[i] > 0.0f ? 1 : -1;
+        const float boundary = static_cast<float>(cell[i] + (step[i] > 0 ? 1 : 0)) * cellSize_;
+        next[i] = start + (boundary - from[i]) / unit[i];
+        across[i] = cellSize_ / std::abs(unit[i]);
+    }
+    // (The count of cells bounds the walk where rounding would keep it from advancing.)
+    const auto cellsAlong = static_cast<int>(3.0f * kMaxRayCells);
+    float entered = start;
+    for (int walked = 0; entered <= std::min(reach, far) && walked < cellsAlong; ++walked) {
+        for (const PhysicsGrid::Entry& entry : staticGrid_.Bucket(cell)) {
+            if (RayTouchesBox(origin, unit, entry.bounds, reach)) test(entry.index);
+        }
+        for (const PhysicsGrid::Entry& entry : movingGrid_.Bucket(cell)) {
+            if (RayTouchesBox(origin, unit, entry.bounds, reach)) test(entry.index);
+        }
+        const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
+        entered = next[axis];
+        cell[axis] += step[axis];
+        next[axis] += across[axis];
     }
 }
 

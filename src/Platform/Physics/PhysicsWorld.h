@@ -4,8 +4,16 @@
 //
 // The engine's small physics layer: trigger volumes and ray casts, no rigid bodies. Active
 // colliders register here; a fixed step (50 per second of game time) moves them to their
-// transforms, finds the overlaps that involve a trigger through a uniform grid, and reports
-// what changed as enter, stay and exit events on both objects. Ray casts answer nearest first.
+// transforms, finds the overlaps that involve a trigger through uniform grids, and reports
+// what changed as enter, stay and exit events on both objects. Ray casts answer nearest first,
+// walking only the grid cells along the ray.
+//
+// Colliders that stand still for a while (kSettleSteps) move to a static grid that persists
+// and is built again only when a collider joins or leaves it; their overlaps with each other
+// are kept as they were, untested. Only the moving ones are followed to their transforms (a
+// collider that has not moved is known by its transforms' pose versions) and searched for
+// overlaps each step. At most kMaxPairs overlaps are kept: beyond that one warning says that
+// the rest are not reported, so no level can make a step take seconds.
 //
 // Event rules, for game code:
 // - A step reports its exits first, then its enters, then its stays, each in the order the
@@ -33,6 +41,7 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Core/ListenerList.h"
+#include "Platform/Physics/PhysicsGrid.h"
 #include "Platform/Physics/PhysicsShape.h"
 #include "Platform/Physics/RaycastHit.h"
 #include "Platform/Core/Subscription.h"
@@ -48,6 +57,10 @@ public:
     /// Edge of a broad-phase grid cell: a little more than a carrier or a station volume.
     static constexpr float kDefaultCellSize = 2.0f;
     static constexpr int kAllLayers = -1;
+    /// Steps a collider must stand still before it joins the static grid.
+    static constexpr int kSettleSteps = 25;
+    /// Overlapping pairs kept at once; beyond it further overlaps are not reported.
+    static constexpr int kMaxPairs = 1 << 16;
 
     using TriggerCallback = std::function<void(Collider& other)>;
 
@@ -91,9 +104,9 @@ private:
 
     struct TriggerHub;
     struct Proxy;
-    struct CellRange;
+    struct State;
+    struct Watch;
     struct Pair;
-    struct GridEntry;
 
     // The three event kinds, as bits.
     static constexpr unsigned char kEnter = 1;
@@ -101,6 +114,8 @@ private:
     static constexpr unsigned char kExit = 4;
 
     void Register(Collider& collider);
+    /// The collider's volume or kind changed: it is synced again at the next step.
+    void MarkChanged(const Collider& collider);
     /// Removes the collider and reports the end of its overlaps.
     void Unregister(Collider& collider);
     /// Removes the collider silently (the engine is going away).
@@ -119,36 +134,58 @@ private:
     template <class Found>
     void CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, bool hitTriggers,
                  Found&& found) const;
+    /// Runs the ray's narrow test on one collider, once per cast; returns the reach from then on.
+    template <class Found>
+    float TestRay(std::size_t index, glm::vec3 origin, glm::vec3 unit, float reach, int layerMask, bool hitTriggers,
+                  Found& found) const;
 
+    /// True when the collider's transforms, volume or state changed since its last sync.
+    bool HasChanged(std::size_t index) const;
     void Sync(std::size_t index);
-    void CloseHoles();
-    void BuildGrid();
-    std::size_t BucketOf(const int cell[3]) const;
-    /// Calls visit(bucket, atMin) for each grid cell of the range.
-    template <class Visit>
-    void ForEachCell(const CellRange& cells, Visit&& visit) const;
+    /// Takes every moved collider to its transform, moves colliders between the static and the
+    /// moving sets, and builds the grids again where their members changed.
+    void Refresh(bool everything);
+    void BuildGrids();
+    /// Copies the bounds and flags of the collider an entry lists into the entry.
+    void Fill(PhysicsGrid::Entry& entry) const;
+    /// True when holes were closed (every place after the first hole moved).
+    bool CloseHoles();
+    /// Adds the overlaps of a moving collider (its entry in the moving grid) with the colliders
+    /// listed in `grid` around it; `moving` tells whether the grid is the moving one.
+    void SearchGrid(const PhysicsGrid::Entry& searching, const PhysicsGrid& grid, bool moving);
+    bool PairsFull() const { return pairsFull_; }
     void FindPairs();
     void TestPair(int first, int second);
+    /// TestPair for two colliders whose bounds are known to overlap.
+    void TestShapes(int first, int second);
     void SortFoundPairs();
     void CompareWithLastStep();
     void Deliver();
 
-    // The registered colliders, in registration order; per collider also its bounds and
-    // grid cells, kept apart for the passes that read nothing else.
+    // The registered colliders, in registration order; per collider also its bounds, grid
+    // cells, state and what it was last synced from, kept apart for the passes that read
+    // nothing else.
     std::vector<Proxy> proxies_;
     std::vector<PhysicsShape::Aabb> bounds_;
-    std::vector<CellRange> cells_;
+    std::vector<PhysicsCellRange> ranges_;
+    std::vector<State> states_;
+    std::vector<Watch> watches_;
     int removedProxies_ = 0;  // holes left by colliders removed since the last step
+    std::vector<int> placeAfter_;  // scratch of CloseHoles: each old place's new one
 
     // Overlaps, sorted by key. The list is never resized while events are delivered, so
     // callbacks that end overlaps only mark them.
     std::vector<Pair> pairs_;
-    std::vector<Pair> found_;     // this step's, as the grid finds them
-    std::vector<Pair> newPairs_;  // the same, sorted
+    std::vector<Pair> found_;     // this step's, as the grids find them
+    std::vector<Pair> newPairs_;  // the same, sorted, with the static ones kept
+    std::vector<Pair> sorted_;    // scratch of the sort
     std::vector<int> pairStart_;
     std::vector<Pair> exits_;             // ended by this step
     std::vector<std::size_t> enters_;  // begun by this step, as places in pairs_
     int endedPairs_ = 0;          // marked ended in pairs_
+    int keptPairs_ = 0;           // pairs of two static colliders carried over by this step
+    bool pairsFull_ = false;
+    bool warnedFull_ = false;
 
     // The listeners of each object that has colliders or subscriptions.
     std::unordered_map<const GameObject*, std::uint32_t> hubIndex_;
@@ -157,17 +194,24 @@ private:
     std::vector<std::uint32_t> freeHubs_;
     std::size_t hubPruneSize_ = 64;
 
-    // The grid: every collider in each cell its bounds touch, bucketed by cell. Buckets are
-    // one per cell in row order when the colliders' cells form a compact box, else hashed.
-    std::vector<GridEntry> entries_;
-    std::vector<int> bucketStart_;
-    std::vector<int> bucketSplit_;  // where each bucket's triggers end
-    std::vector<int> bucketFill_;
-    std::vector<int> wide_;  // colliders too large to enter cell by cell
-    int gridMin_[3] = {0, 0, 0};
-    int gridSize_[3] = {0, 0, 0};
-    bool denseGrid_ = true;
+    // The grids. Static: started colliders that stand still, built again when one joins or
+    // leaves. Moving: the rest, built every step. Colliders too large to enter cell by cell
+    // are listed apart, and colliders registered since the last build are loose (ray casts
+    // test them one by one until the next step).
+    PhysicsGrid staticGrid_;
+    PhysicsGrid movingGrid_;
+    std::vector<int> staticMembers_;
+    std::vector<int> movingMembers_;
+    std::vector<int> staticWide_;
+    std::vector<int> movingWide_;
+    std::vector<int> loose_;
+    bool staticDirty_ = true;
+    bool resyncAll_ = false;
+    PhysicsShape::Aabb gridBounds_;  // around every collider in the two grids
     float cellSize_ = kDefaultCellSize;
+    // Each cast marks the colliders it has tested, so one seen in several cells is tested once.
+    mutable std::vector<std::uint32_t> rayMarks_;
+    mutable std::uint32_t rayMark_ = 0;
 
     long timedSteps_ = 0;  // steps run by RunUntil
     long stepCount_ = 0;

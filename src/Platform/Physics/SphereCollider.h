@@ -9,7 +9,10 @@ namespace Platform {
 class SphereCollider final : public Collider {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     PhysicsShape WorldShape() const override;
 

@@ -50,10 +50,17 @@ bool UIRect::ProjectCorners(std::array<glm::vec2, 4>& corners) const {
     if (!canvas->IsScreenSpace() && camera == nullptr) return false;
 
     const Rect local = LocalRect();
-    const std::array<glm::vec2, 4> locals{local.min, glm::vec2(local.max.x, local.min.y), local.max,
-                                          glm::vec2(local.min.x, local.max.y)};
-    for (std::size_t i = 0; i < locals.size(); ++i) {
-        const glm::vec3 world = transform().TransformPoint(glm::vec3(locals[i], 0.0f));
+    if (placed_.pose.Changed(transform()) || local.min != placed_.local.min || local.max != placed_.local.max) {
+        const std::array<glm::vec2, 4> locals{local.min, glm::vec2(local.max.x, local.min.y), local.max,
+                                              glm::vec2(local.min.x, local.max.y)};
+        for (std::size_t i = 0; i < locals.size(); ++i) {
+            placed_.corners[i] = transform().TransformPoint(glm::vec3(locals[i], 0.0f));
+        }
+        placed_.pose.Take(transform());
+        placed_.local = local;
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec3 world = placed_.corners[i];
         corners[i] = glm::vec2(world);
         if (camera != nullptr) {
             const glm::vec3 projected = camera->WorldToScreenPoint(world);

@@ -13,8 +13,10 @@
 #include <array>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/PoseWatch.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/Core/Ref.h"
 
@@ -68,6 +70,16 @@ private:
     glm::vec2 size_{100.0f, 100.0f};
     glm::vec2 pivot_{0.5f, 0.5f};
     Ref<Canvas> canvas_;
+
+    // The rectangle's corners in the world as last worked out, and what they were made from:
+    // a widget that has not moved is not transformed again (the HUD and its labels ask every
+    // frame).
+    struct Placed {
+        PoseWatch pose;
+        Rect local;
+        std::array<glm::vec3, 4> corners{};
+    };
+    mutable Placed placed_;
 };
 
 }  // namespace Platform

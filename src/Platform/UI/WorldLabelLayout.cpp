@@ -169,14 +169,20 @@ bool WorldLabelLayout::Place(const Rect& bounds, glm::vec2 anchor, glm::vec2* sh
 
 void WorldLabelLayout::PlaceCanvas(Canvas& canvas) const {
     const Camera* camera = canvas.ViewCamera();
-    const Rect bounds = CanvasBounds(canvas);
-    if (camera == nullptr || IsEmpty(bounds)) {
-        canvas.SetPlacement(glm::vec2(0.0f), camera != nullptr);
+    if (camera == nullptr) {
+        canvas.SetPlacement(glm::vec2(0.0f), false);
         return;
     }
+    // A canvas anchored off the screen or behind the camera is not shown, and its widgets
+    // are not projected at all; one that shows nothing stands where it is.
     const glm::vec3 anchor = camera->WorldToScreenPoint(canvas.transform().Position());
+    if (!(anchor.z > 0.0f) || !screen_.Contains(glm::vec2(anchor))) {
+        canvas.SetPlacement(glm::vec2(0.0f), false);
+        return;
+    }
+    const Rect bounds = CanvasBounds(canvas);
     glm::vec2 shift(0.0f);
-    const bool shown = anchor.z > 0.0f && Place(bounds, glm::vec2(anchor), &shift);
+    const bool shown = IsEmpty(bounds) || Place(bounds, glm::vec2(anchor), &shift);
     canvas.SetPlacement(shift, shown);
 }
 

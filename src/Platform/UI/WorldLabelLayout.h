@@ -4,7 +4,8 @@
 // screen's safe area and off the widgets of the screen canvases that block world labels
 // (the HUD's panels and the tutorial's text), so no label is cut at an edge or runs under
 // a panel. A label whose anchor lies off the screen or under a blocking widget, or that
-// finds no free place near it, is not shown. Its placement is what the renderer draws and what a finger hits.
+// finds no free place near it, is not shown (a canvas anchored off the screen is not even
+// measured). Its placement is what the renderer draws and what a finger hits.
 /// Owned by the Engine, which runs it after the frame's late work and before drawing.
 /// Text widths are estimated from the character count (fonts are the renderer's), a
 /// little wider than the HUD's bold face draws them. A steady frame allocates nothing.

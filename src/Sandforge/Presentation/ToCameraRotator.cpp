@@ -11,9 +11,13 @@ void ToCameraRotator::Start() {
 }
 
 void ToCameraRotator::RefreshRotation() {
-    if (const Platform::Camera* camera = _camera.Get()) {
-        _transform->SetRotation(Platform::LookRotation(camera->transform().Forward()));
-    }
+    const Platform::Camera* camera = _camera.Get();
+    if (camera == nullptr) return;
+    const glm::quat cameraRotation = camera->transform().Rotation();
+    if (cameraRotation == turnedFor_ && !placed_.Changed(*_transform)) return;
+    _transform->SetRotation(camera->FacingRotation());
+    turnedFor_ = cameraRotation;
+    placed_.Take(*_transform);
 }
 
 }  // namespace Sandforge

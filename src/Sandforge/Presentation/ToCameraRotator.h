@@ -1,8 +1,12 @@
 #pragma once
 // Turns its object to face the same way as the main camera, after every frame's updates,
-// so an in-world label or canvas always shows its face to the player.
+// so an in-world label or canvas always shows its face to the player. It turns only when the
+// camera has turned or the label (or what carries it) has moved since it last turned.
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/PoseWatch.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Graphics/Camera.h"
@@ -18,6 +22,8 @@ public:
 private:
     Platform::Ref<Platform::Camera> _camera;
     Platform::Transform* _transform = nullptr;
+    glm::quat turnedFor_{0.0f, 0.0f, 0.0f, 0.0f};  // the camera's rotation at the last turn
+    Platform::PoseWatch placed_;                  // the label's transforms since the last turn
 };
 
 }  // namespace Sandforge

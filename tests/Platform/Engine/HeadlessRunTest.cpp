@@ -35,6 +35,12 @@ TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
         EXPECT_NEAR(json.at("gameSeconds").get<double>(), 2.0, 1e-9);
         EXPECT_EQ(json.at("seed").get<long>(), 9);
         EXPECT_GE(json.at("wallSeconds").get<double>(), 0.0);
+        // The first frame (with the level's start-up) apart from the other 119.
+        EXPECT_GT(json.at("startUs").get<double>(), 0.0);
+        const nlohmann::json& logic = json.at("logicUs");
+        EXPECT_GT(logic.at("mean").get<double>(), 0.0);
+        EXPECT_LE(logic.at("mean").get<double>(), logic.at("max").get<double>());
+        EXPECT_LE(logic.at("p99").get<double>(), logic.at("max").get<double>());
         EXPECT_TRUE(fs::exists(save));
     }
 }

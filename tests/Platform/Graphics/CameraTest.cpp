@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -94,6 +95,39 @@ TEST_F(CameraTest, AResizeChangesTheProjection) {
     const glm::vec3 after = camera.WorldToScreenPoint(glm::vec3(2.0f, 0.0f, 1.0f));
     EXPECT_NEAR(after.x - 540.0f, before.x - 270.0f, kPixel) << "same offset from the new centre";
     EXPECT_NEAR(after.y, before.y, kPixel);
+}
+
+// A camera works its projection out once for many points: every change of the camera, of
+// what carries it and of its settings still shows in the next point.
+TEST_F(CameraTest, AProjectionFollowsEveryChangeOfTheCamera) {
+    GameObject& rig = engine.ActiveScene().CreateObject("Rig");
+    GameObject& eye = engine.ActiveScene().CreateObject("Eye", &rig);
+    eye.GetTransform().SetPosition({0, 6, -8});
+    Camera& camera = *eye.AddComponent<Camera>();
+    const glm::vec3 point(1, 2, 10);
+    const auto direct = [&] {
+        const glm::vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * glm::vec4(point, 1.0f);
+        const glm::vec2 size = engine.GetScreen().Size();
+        return glm::vec3((clip.x / clip.w * 0.5f + 0.5f) * size.x, (clip.y / clip.w * 0.5f + 0.5f) * size.y, clip.w);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the camera moves", [&] { eye.GetTransform().SetPosition({2, 5, -9}); }},
+        {"the camera turns", [&] { eye.GetTransform().SetRotation(Platform::LookRotation({0.2f, -0.3f, 1.0f})); }},
+        {"what carries it moves", [&] { rig.GetTransform().SetPosition({-3, 1, 2}); }},
+        {"its field of view", [&] { camera.SetFieldOfView(45.0f); }},
+        {"the screen", [&] { engine.GetScreen().SetSize(720, 1280); }},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 before = camera.WorldToScreenPoint(point);
+        c.change();
+        const glm::vec3 after = camera.WorldToScreenPoint(point);
+        ExpectNear(after, direct(), kPixel);
+        EXPECT_GT(glm::distance(after, before), kPixel) << c.what;
+    }
 }
 
 TEST_F(CameraTest, ScreenToWorldAndRaysInvertTheProjection) {

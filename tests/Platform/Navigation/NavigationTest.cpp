@@ -200,13 +200,111 @@ TEST_F(NavigationTest, ReachesPlacesBesideObstaclesAndAtTheEdge) {
     }
 }
 
-TEST_F(NavigationTest, AGroundScaledBeyondTheCellLimitIsNotBakedAndSaysSo) {
-    NavMeshSurface& ground = Ground({200, 200});
-    ground.gameObject().GetTransform().SetLocalScale(glm::vec3(1e30f));  // a scale no bound on the file can stop
-    Platform::Log::ClearHistory();
+TEST_F(NavigationTest, AGroundTooLargeToBakeIsNotBakedAndSaysSo) {
+    struct Case {
+        float scale;
+        const char* says;
+    };
+    const Case cases[] = {
+        {1e30f, "more than 2048 cells across"},     // a scale no bound on the file can stop
+        {2.0f, "4096 tiles the navigation holds"},  // 400 m across: 80 x 80 tiles of 5 m
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        GameObject& object = engine.ActiveScene().CreateObject("Ground");
+        auto* ground = object.AddComponent<NavMeshSurface>();
+        ground->SetSize({200, 200});
+        object.GetTransform().SetLocalScale(glm::vec3(c.scale));
+        Platform::Log::ClearHistory();
+        engine.Step(kFrame);
+        EXPECT_EQ(ground->PolygonCount(), 0) << c.says;
+        EXPECT_FALSE(engine.Navigation().HasMesh()) << c.says;
+        EXPECT_NE(Platform::Log::History().find(c.says), std::string::npos) << Platform::Log::History();
+    }
+}
+
+/// Polygons of a 40 x 40 m ground at `groundAt` with one small rock, baked from nothing.
+int PolygonsBakedAfresh(glm::vec3 groundAt, bool rockShown, glm::vec3 rockAt) {
+    Engine engine;
+    GameObject& groundObject = engine.ActiveScene().CreateObject("Ground");
+    groundObject.GetTransform().SetPosition(groundAt);
+    auto* ground = groundObject.AddComponent<NavMeshSurface>();
+    ground->SetSize({40, 40});
+    GameObject& rock = engine.ActiveScene().CreateObject("Rock");
+    rock.GetTransform().SetPosition(rockAt);
+    rock.AddComponent<NavMeshObstacle>()->SetSize({0.5f, 1, 0.5f});
+    rock.SetActive(rockShown);
+    engine.Step(kFrame);
+    return ground->PolygonCount();
+}
+
+TEST_F(NavigationTest, ARebuildBakesOnlyTheTilesAChangeReachesAndComesOutAsABakeFromNothing) {
+    // 40 x 40 m from -20 to 20: 8 x 8 tiles of 5 m. The rock and the agents' clearance reach
+    // 1.45 m around its centre, so one in the middle of a tile touches that tile alone.
+    NavMeshSurface& ground = Ground({40, 40});
+    GameObject& rock = Box("Rock", {2.5f, 0.5f, 2.5f}, {0.5f, 1, 0.5f});
     Step();
-    EXPECT_EQ(ground.PolygonCount(), 0);
-    EXPECT_NE(Platform::Log::History().find("more than 2048 cells across"), std::string::npos) << Platform::Log::History();
+    ASSERT_EQ(ground.RebuiltTiles(), 64);
+    Platform::Transform& rockAt = rock.GetTransform();
+    Platform::Transform& groundAt = ground.gameObject().GetTransform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int tiles;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, 0},
+        {"gone from the middle of a tile", [&] { rock.SetActive(false); }, 1},
+        {"back, on a tile edge", [&] { rockAt.SetPosition({5, 0.5f, 2.5f}); rock.SetActive(true); }, 2},
+        {"from the edge to a corner", [&] { rockAt.SetPosition({5, 0.5f, 5}); }, 4},
+        {"the ground moved", [&] { groundAt.SetPosition({5, 0, 5}); }, 64},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        ground.Rebuild();
+        EXPECT_EQ(ground.RebuiltTiles(), c.tiles) << c.what;
+        EXPECT_EQ(ground.PolygonCount(), PolygonsBakedAfresh(groundAt.Position(), rock.ActiveSelf(), rockAt.Position()))
+            << c.what;
+    }
+}
+
+TEST_F(NavigationTest, AgentsKeepTheirPathsAcrossARebuildElsewhereAndPlanAnewWhenItCrossesTheirWay) {
+    NavMeshSurface& ground = Ground({40, 40});
+    Box("Wall", {-10, 0.5f, 0}, {1, 1, 24});  // x in [-10.5, -9.5], z in [-12, 12]
+    GameObject& farRock = Box("FarRock", {15, 0.5f, 15}, {1, 1, 1});
+    GameObject& barrier = Box("Barrier", {7.5f, 0.5f, 0}, {15, 1, 1});  // x in [0, 15] at z = 0
+    barrier.SetActive(false);
+    NavMeshAgent& roundTheWall = Agent({-15, 0, 0});
+    roundTheWall.SetDestination({-5, 0, 0});
+    NavMeshAgent& straightOn = Agent({7.5f, 0, -15});
+    straightOn.SetDestination({7.5f, 0, 15});
+    for (int i = 0; i < 30; ++i) Step();
+    const float aroundTheWall = roundTheWall.RemainingDistance();
+    ASSERT_GT(aroundTheWall, glm::distance(PositionOf(roundTheWall), glm::vec3(-5, 0, 0)) + 10.0f);
+
+    // A rock far from both goes: the walk round the wall goes on as it was, its remaining
+    // distance falling by its pace (a path planned anew would read as the straight line first).
+    farRock.SetActive(false);
+    ground.Rebuild();
+    ASSERT_GT(ground.RebuiltTiles(), 0);
+    const float pace = roundTheWall.Speed() * static_cast<float>(kFrame);
+    float last = roundTheWall.RemainingDistance();
+    EXPECT_NEAR(last, aroundTheWall, 1e-4f);
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        const float now = roundTheWall.RemainingDistance();
+        EXPECT_NEAR(last - now, pace, 0.3f * pace) << "frame " << i;
+        last = now;
+    }
+
+    // A barrier across the other's way, on tiles it is not on: it turns round its end.
+    ASSERT_LT(PositionOf(straightOn).z, -5.0f);
+    barrier.SetActive(true);
+    ground.Rebuild();
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_GT(straightOn.RemainingDistance(), glm::distance(PositionOf(straightOn), glm::vec3(7.5f, 0, 15)) + 4.0f)
+        << "walks round the barrier's end";
+    EXPECT_GE(StepUntil([&] { return Arrived(straightOn); }), 0.0);
 }
 
 TEST_F(NavigationTest, InactiveObstaclesDoNotBlock) {
@@ -304,6 +402,31 @@ TEST_F(NavigationTest, ManyAgentsAskingAtOnceAllArrive) {
         },
         40.0);
     EXPECT_GE(took, 0.0) << "some agents never arrived";
+}
+
+TEST_F(NavigationTest, WalkersSteerRoundAgentsThatStand) {
+    Ground({20, 20});
+    NavMeshAgent& home = Agent({0, 0, 0});     // no destination
+    NavMeshAgent& waiting = Agent({4, 0, 0});  // arrived where it was sent
+    waiting.SetDestination({4, 0, 0});
+    for (int i = 0; i < 30; ++i) Step();
+    // Standing, they leave their transforms alone, so what watches their pose sees them stand.
+    const std::uint32_t homeVersion = home.transform().PoseVersion();
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(home.transform().PoseVersion(), homeVersion);
+
+    NavMeshAgent& walker = Agent({-6, 0, 0});
+    walker.SetDestination({8, 0, 0});  // straight through both
+    float closest = 100.0f;
+    const double took = StepUntil([&] {
+        closest = std::min({closest, glm::distance(PositionOf(walker), PositionOf(home)),
+                            glm::distance(PositionOf(walker), PositionOf(waiting))});
+        return Arrived(walker);
+    });
+    EXPECT_GE(took, 0.0) << "never arrived";
+    EXPECT_GT(closest, 0.9f) << "kept clear of the bodies it passed (radii 0.5 each)";
+    EXPECT_LT(glm::distance(PositionOf(home), glm::vec3(0, 0, 0)), 0.2f) << "not pushed out of its place";
+    EXPECT_LT(glm::distance(PositionOf(waiting), glm::vec3(4, 0, 0)), 0.2f);
 }
 
 TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndWalksOnWhenReleased) {

@@ -17,6 +17,7 @@
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Physics/PhysicsShape.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/SphereCollider.h"
@@ -491,22 +492,32 @@ TEST_F(PhysicsTest, CallbacksMaySwitchCollidersOffWhileEventsAreDelivered) {
 }
 
 /// Mixed shapes and sizes, with a few triggers too wide for the grid to take cell by cell
-/// and a solid hall around everything, move for a while; every other collider sits
-/// `farOffset` away. After every step the overlaps known from the events must be exactly
-/// those that testing every pair finds.
+/// and a solid hall around everything, some of them carried by moving parents; every other
+/// collider sits `farOffset` away. They move as `motion` says, long enough for those that
+/// stand to settle into the static grid and leave it again. After every step the overlaps
+/// known from the events must be exactly those that testing every pair finds, and rays must
+/// hit what testing every collider finds.
 class BroadPhaseTest : public PhysicsTest {
 protected:
-    void CheckAgainstEveryPair(glm::vec3 farOffset) {
+    enum class Motion {
+        Everything,  // every collider drifts at every step
+        InTurns,     // each stands for a while, then moves for a while; parents carry some
+    };
+
+    void CheckAgainstEveryPair(glm::vec3 farOffset, Motion motion, int steps) {
         world.SetCellSize(1.5f);
         std::mt19937 random(7);
         std::uniform_real_distribution<float> place(-12.0f, 12.0f);
         std::uniform_real_distribution<float> size(0.2f, 3.0f);
         std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+        std::vector<GameObject*> carriers;
+        for (int i = 0; i < 4; ++i) carriers.push_back(&Make("Carrier" + std::to_string(i), {place(random), 0, place(random)}));
         std::vector<Collider*> colliders;
         for (int i = 0; i < 300; ++i) {
             const glm::vec3 offset = i % 2 == 0 ? glm::vec3(0.0f) : farOffset;
+            GameObject* parent = motion == Motion::InTurns && i % 10 == 0 ? carriers[static_cast<std::size_t>(i / 10 % 4)] : nullptr;
             GameObject& object =
-                Make(std::to_string(i), glm::vec3(place(random), place(random) * 0.2f, place(random)) + offset);
+                Make(std::to_string(i), glm::vec3(place(random), place(random) * 0.2f, place(random)) + offset, parent);
             object.GetTransform().SetRotation(AroundY(angle(random)) * AroundX(angle(random)));
             const bool trigger = i % 3 == 0;
             if (i % 3 == 1) {
@@ -538,8 +549,13 @@ protected:
                 EXPECT_EQ(known.erase({collider, &other}), 1u) << "exit without enter";
             }));
         }
+        for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->gameObject().SetLayer(static_cast<int>(i % 4));
         std::uniform_real_distribution<float> drift(-0.4f, 0.4f);
-        for (int step = 0; step < 20; ++step) {
+        std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+        const auto moves = [&](std::size_t i, int step) {
+            return motion == Motion::Everything || (static_cast<int>(i) + step / 40) % 3 == 0;
+        };
+        for (int step = 0; step < steps; ++step) {
             StepOnce();
             std::set<Directed> expected;
             for (const Collider* a : colliders) {
@@ -551,18 +567,78 @@ protected:
             }
             ASSERT_EQ(known, expected) << "step " << step;
             ASSERT_GT(expected.size(), 100u);
-            for (Collider* collider : colliders) {
-                Platform::Transform& t = collider->transform();
+
+            for (int ray = 0; ray < 20; ++ray) {
+                const glm::vec3 origin(place(random), place(random) * 0.2f, place(random));
+                const glm::vec3 direction(unit(random), unit(random) * 0.3f, unit(random));
+                const int mask = 1 << (ray % 4) | (ray % 3 == 0 ? 1 << 2 : 0);
+                const float reach = ray % 2 == 0 ? 4.0f : 40.0f;
+                std::vector<std::pair<float, const Collider*>> every;
+                for (const Collider* c : colliders) {
+                    float distance = 0.0f;
+                    glm::vec3 normal;
+                    if (((mask >> c->gameObject().Layer()) & 1) != 0 &&
+                        c->WorldShape().Raycast(origin, direction / glm::length(direction), reach, &distance, &normal)) {
+                        every.emplace_back(distance, c);
+                    }
+                }
+                std::vector<RaycastHit> hits;
+                world.RaycastAll(origin, direction, reach, mask, hits);
+                ASSERT_EQ(hits.size(), every.size()) << "step " << step << " ray " << ray;
+                RaycastHit nearest;
+                ASSERT_EQ(world.Raycast(origin, direction, reach, mask, &nearest), !every.empty());
+                if (every.empty()) continue;
+                const float best = std::min_element(every.begin(), every.end())->first;
+                EXPECT_NEAR(nearest.distance, best, 1e-4f) << "step " << step << " ray " << ray;
+                EXPECT_NEAR(hits[0].distance, best, 1e-4f);
+            }
+
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                if (!moves(i, step)) continue;
+                Platform::Transform& t = colliders[i]->transform();
                 t.SetPosition(t.Position() + glm::vec3(drift(random), 0, drift(random)));
+            }
+            if (motion == Motion::InTurns) {
+                // A carrier walks for a while (its colliders go with it); a box that stands
+                // changes its size.
+                GameObject& carrier = *carriers[static_cast<std::size_t>(step / 30 % 4)];
+                carrier.GetTransform().SetPosition(carrier.GetTransform().Position() + glm::vec3(0.3f, 0, -0.2f));
+                if (step % 35 == 34) {
+                    auto* box = static_cast<BoxCollider*>(colliders[static_cast<std::size_t>(1 + 3 * (step % 7))]);
+                    box->SetSize(box->Size() * 1.5f);
+                }
             }
         }
     }
 };
 
-TEST_F(BroadPhaseTest, FindsExactlyThePairsThatOverlap) { CheckAgainstEveryPair(glm::vec3(0.0f)); }
+TEST_F(BroadPhaseTest, FindsExactlyThePairsThatOverlap) { CheckAgainstEveryPair(glm::vec3(0.0f), Motion::Everything, 20); }
 
 // Far-apart groups make the grid hash its cells rather than lay out one box of them.
-TEST_F(BroadPhaseTest, FindsThemInFarApartGroupsToo) { CheckAgainstEveryPair({700, 50, -400}); }
+TEST_F(BroadPhaseTest, FindsThemInFarApartGroupsToo) { CheckAgainstEveryPair({700, 50, -400}, Motion::Everything, 20); }
+
+// Colliders settle into the static grid, keep their pairs there and leave it when they, a
+// parent or their size changes.
+TEST_F(BroadPhaseTest, FindsThemWhileSomeStandAndOthersMove) {
+    CheckAgainstEveryPair(glm::vec3(0.0f), Motion::InTurns, 160);
+}
+
+TEST_F(PhysicsTest, OverlapsBeyondTheCapAreNotKeptAndSaySoOnce) {
+    // 400 huge triggers in one place: 79,800 pairs, more than the physics keeps.
+    for (int i = 0; i < 400; ++i) AddBox(Make("Zone" + std::to_string(i), {0, 0, 0}), {1000, 1000, 1000}, true);
+    GameObject& mover = Make("Mover", {0, 0, 0});
+    AddSphere(mover, 0.5f, false);
+    Platform::Log::ClearHistory();
+    for (int step = 0; step < 3 * PhysicsWorld::kSettleSteps; ++step) {
+        StepOnce();
+        ASSERT_EQ(world.OverlapCount(), PhysicsWorld::kMaxPairs) << "step " << step;
+        mover.GetTransform().SetPosition({0.01f * static_cast<float>(step), 0, 0});
+    }
+    const std::string history = Platform::Log::History();
+    const std::string says = "more than 65536 overlapping pairs";
+    ASSERT_NE(history.find(says), std::string::npos) << history;
+    EXPECT_EQ(history.find(says), history.rfind(says)) << "said once";
+}
 
 // --- Ray casts -----------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@ constexpr const char* kLevel = R"({"objects": [
   {"name": "Label", "components": [{"type": "Anchor", "_anchorPoint": "Pile"}]},
   {"name": "Shifted", "components": [{"type": "Anchor", "_anchorPoint": "Pile", "_anchorDistanceY": 2, "_anchorDistanceX": -1.5}]},
   {"name": "Sign", "rotation": [0, 90, 0], "components": [{"type": "ToCameraRotator"}]},
+  {"name": "Cart", "position": [3, 0, 0], "children": [{"name": "Tag", "components": [{"type": "ToCameraRotator"}]}]},
   {"name": "Hand", "scale": [2, 2, 2], "components": [{"type": "MarketingHand"}]},
   {"name": "Switch", "components": [{"type": "DisableMe"}]},
   {"name": "Animated", "components": [{"type": "DisableMe"}, {"type": "Animator"}]}
@@ -66,7 +67,19 @@ TEST_F(PresentationTest, ACameraFacingObjectLooksTheCamerasWay) {
     ExpectNear(Object("Sign").GetTransform().Forward(), Camera().transform().Forward(), 1e-5f);
     Camera().transform().SetRotation(Platform::LookRotation({1, -1, 0}));
     Frames(1);
-    ExpectNear(Object("Sign").GetTransform().Forward(), glm::normalize(glm::vec3(1, -1, 0)), 1e-5f);
+    const glm::vec3 look = glm::normalize(glm::vec3(1, -1, 0));
+    ExpectNear(Object("Sign").GetTransform().Forward(), look, 1e-5f);
+
+    // With the camera still, a label turns again when what carries it turns, or when its own
+    // turn is set from elsewhere.
+    Platform::Transform& tag = Object("Cart/Tag").GetTransform();
+    ExpectNear(tag.Forward(), look, 1e-5f);
+    Object("Cart").GetTransform().SetRotation(Platform::LookRotation({0, 0, -1}));
+    Frames(1);
+    ExpectNear(tag.Forward(), look, 1e-5f);
+    tag.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    Frames(1);
+    ExpectNear(tag.Forward(), look, 1e-5f);
 }
 
 TEST_F(PresentationTest, TheHandLeansWithThePointersPlaceOnTheScreen) {
