@@ -1,8 +1,10 @@
 #include "GameApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -21,9 +23,11 @@
 #include "AnalyticsJournal.h"
 #include "Autoplay/AutoPlayer.h"
 #include "GameReport.h"
+#include "MinuteLog.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
+#include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "QuitSignals.h"
 #include "ScreenshotRunner.h"
@@ -32,7 +36,9 @@
 using Platform::Log;
 
 namespace {
-constexpr const char* kDefaultLevel = "levels/site.json";
+// The sites in the order they are played, as a build lists its scenes; the save says which
+// one is current.
+const std::vector<std::string> kSites = {"levels/site.json", "levels/site2.json"};
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 
@@ -98,14 +104,24 @@ int GameApp::Start() {
     QuitSignals::Install();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
-    // The level and its templates load before anything starts; it goes live once the save is open.
-    const std::string level = commandLine_.level.empty() ? kDefaultLevel : commandLine_.level;
-    std::string error;
-    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), level, &error);
-    if (scene == nullptr) {
-        std::cerr << "sandforge: " << error << "\n";
-        return kExitBadLevel;
+    if (commandLine_.now) engine_->GetTime().SetWallClock(*commandLine_.now);
+    // The level and its templates load before anything starts (a bad file touches no save);
+    // it goes live once the save is open. Without --level that is the first site, unless the
+    // save says another is current.
+    std::vector<std::string> sites = kSites;
+    int site = 0;
+    if (!commandLine_.level.empty()) {
+        // A file of the list keeps its place in it; any other is a list of its own.
+        const auto listed = std::find(sites.begin(), sites.end(), SiteName(commandLine_.level));
+        if (listed != sites.end()) {
+            site = static_cast<int>(listed - sites.begin());
+        } else {
+            sites = {commandLine_.level};
+        }
     }
+    std::string error;
+    std::unique_ptr<Platform::Scene> scene = LoadLevel(sites[static_cast<std::size_t>(site)]);
+    if (scene == nullptr) return kExitBadLevel;
     // Every level needs the shared state; without it nothing would start.
     const Platform::Asset* shared = engine_->GetResources().LoadAsset(Sandforge::DataController::kDefaultPath, &error);
     const auto* data = dynamic_cast<const Sandforge::Data*>(shared);
@@ -125,14 +141,37 @@ int GameApp::Start() {
     }
     if (const int status = OpenSave(); status != kExitOk) return status;
     if (commandLine_.reset) Sandforge::ExtensionModel::DeleteAllData(engine_->Settings());
+    if (commandLine_.level.empty()) {
+        const int saved = std::clamp(engine_->Settings().GetInt(Sandforge::GameManager::kSiteKey, 0), 0,
+                                     static_cast<int>(sites.size()) - 1);
+        if (saved != site) {
+            site = saved;
+            scene = LoadLevel(sites[static_cast<std::size_t>(site)]);
+            if (scene == nullptr) return kExitBadLevel;
+        }
+    }
     OpenAnalytics();
-    engine_->Scenes().SetScenes({level});
+    engine_->Scenes().SetScenes(std::move(sites));
+    engine_->Scenes().SetActiveIndex(site);
     Platform::SceneLoader::InstallSceneList(*engine_);
     engine_->ReplaceActiveScene(std::move(scene));
-    if (hand != nullptr) Platform::Instantiate(*hand, nullptr);
+    // Kept across sites, as the recording goes on.
+    if (hand != nullptr) Platform::Instantiate(*hand, nullptr).KeepAcrossScenes();
+    minutes_ = std::make_unique<MinuteLog>(*engine_, commandLine_.seconds);
     if (inputScript_) inputFeed_ = inputScript_->Play(*engine_);
     if (commandLine_.autoplay) autoPlayer_ = std::make_unique<Autoplay::AutoPlayer>(*engine_);
     return kExitOk;
+}
+
+std::string GameApp::SiteName(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().generic_string();
+}
+
+std::unique_ptr<Platform::Scene> GameApp::LoadLevel(const std::string& path) {
+    std::string error;
+    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), path, &error);
+    if (scene == nullptr) std::cerr << "sandforge: " << error << "\n";
+    return scene;
 }
 
 int GameApp::RunWindow() {
@@ -210,6 +249,6 @@ std::string GameApp::ReportJson() const {
     report["wallSeconds"] = wall;
     report["seed"] = commandLine_.seed;
     if (analytics_ != nullptr) report["analyticsFile"] = analytics_->Path();
-    AddGameReport(report, *engine_);
+    AddGameReport(report, *engine_, *minutes_);
     return report.dump();
 }

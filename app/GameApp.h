@@ -13,6 +13,7 @@
 #include "Platform/Engine/Engine.h"
 
 class AnalyticsJournal;
+class MinuteLog;
 
 namespace Autoplay {
 class AutoPlayer;
@@ -46,6 +47,10 @@ public:
 
 private:
     int OpenSave();
+    /// A level file, or null with its one line written to stderr.
+    std::unique_ptr<Platform::Scene> LoadLevel(const std::string& path);
+    /// The path as the site list writes it ("levels/site.json").
+    static std::string SiteName(const std::string& path);
     /// The analytics file, and the publisher SDK's instance when the save's setting allows it.
     void OpenAnalytics();
     int RunHeadless();
@@ -63,5 +68,6 @@ private:
     std::optional<InputScript> inputScript_;
     Platform::Subscription inputFeed_;
     std::unique_ptr<Autoplay::AutoPlayer> autoPlayer_;
+    std::unique_ptr<MinuteLog> minutes_;
     std::chrono::steady_clock::time_point wallStart_;
 };

@@ -2,13 +2,17 @@
 // The game's part of the end-of-run report (--report): money, level, zones, stations
 // bought, the upgrade records of the three carrier kinds, the player, and the trade of
 // the run (products made and sold, cash collected, buyers served, each factory's state)
-// and the shop's (stations and upgrades bought, each purchase of the run).
+// and the shop's (stations and upgrades bought, each purchase of the run); the site played,
+// the time-away offer, and the run's timeline.
 
 #include <nlohmann/json.hpp>
+
+class MinuteLog;
 
 namespace Platform {
 class Engine;
 }
 
-/// Adds the game's fields to `report`; fields whose source is missing are left out.
-void AddGameReport(nlohmann::json& report, Platform::Engine& engine);
+/// Adds the game's fields to `report`; fields whose source is missing are left out. The
+/// timeline's minutes come from `minutes`.
+void AddGameReport(nlohmann::json& report, Platform::Engine& engine, const MinuteLog& minutes);

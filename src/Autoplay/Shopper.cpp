@@ -44,6 +44,20 @@ void Shopper::Gather() {
     for (const Platform::Ref<Sandforge::BuildUpgrade>& spot : carriers_) popups_.push_back(spot->Popup());
 }
 
+void Shopper::Forget() {
+    gathered_ = false;
+    stations_.clear();
+    factoryLevels_.clear();
+    carriers_.clear();
+    carriersAtWork_.clear();
+    popups_.clear();
+    // A factory's level starts afresh on the next site; a carrier's upgrades go along.
+    std::erase_if(futile_, [](const std::pair<const void*, Gain>& key) { return key.second == Gain::FactoryCapacity; });
+    target_ = Offer{};
+    givenUp_ = nullptr;
+    pressedAt_ = -1.0;
+}
+
 Shopper::Offer Shopper::Choose(int money) const {
     auto cheaper = [](const Offer& offer, const Offer& best) {
         return offer.spot != nullptr && (best.spot == nullptr || offer.price < best.price);
@@ -110,7 +124,7 @@ bool Shopper::Step(const Sandforge::Deliver& player, int money) {
         pressedAt_ = -1.0;
     }
     if (Buy(player)) {
-        if (GaveNothing()) futile_.push_back(target_.button);
+        if (GaveNothing()) futile_.push_back(FutileKey(target_));
         target_ = Offer{};
         hand_.Release();
         return false;
@@ -163,8 +177,13 @@ bool Shopper::GaveNothing() const {
            GainOf(target_) == gainBefore_;
 }
 
+std::pair<const void*, Shopper::Gain> Shopper::FutileKey(const Offer& offer) {
+    if (offer.record != nullptr) return {offer.record, offer.gain};
+    return {offer.button, offer.gain};
+}
+
 bool Shopper::Futile(const Offer& offer) const {
-    return std::find(futile_.begin(), futile_.end(), offer.button) != futile_.end();
+    return std::find(futile_.begin(), futile_.end(), FutileKey(offer)) != futile_.end();
 }
 
 bool Shopper::OnlyOpenPopup() const {

@@ -10,6 +10,7 @@
 /// Steers through the same hand and walker as the rest of the built-in player.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -52,6 +53,8 @@ public:
     /// One frame. True while it is on its way to a spot or buying there: the joystick is
     /// its own until it returns false.
     bool Step(const Sandforge::Deliver& player, int money);
+    /// A new scene: the spots of the last one are forgotten and found again at the next step.
+    void Forget();
 
 private:
     /// What an upgrade gives, as a person reads it after buying.
@@ -86,6 +89,8 @@ private:
     /// The purchase just made raised the level and left the gain as it was.
     bool GaveNothing() const;
     bool Futile(const Offer& offer) const;
+    /// What futility is noted by: the carrier record and the gain, or the factory level's button.
+    static std::pair<const void*, Gain> FutileKey(const Offer& offer);
 
     Platform::Engine& engine_;
     JoystickHand& hand_;
@@ -96,8 +101,9 @@ private:
     std::vector<Platform::Ref<Sandforge::BuildUpgrade>> carriers_;
     std::vector<Platform::Ref<Sandforge::Deliver>> carriersAtWork_;
     std::vector<const Platform::GameObject*> popups_;
-    /// The buttons of upgrades that gave nothing more the last time.
-    std::vector<const Platform::GameObject*> futile_;
+    /// Upgrades that gave nothing more the last time: a factory's level by its spot's button
+    /// (each site has its own), a carrier's by its record (the same on every site).
+    std::vector<std::pair<const void*, Gain>> futile_;
     Offer target_;
     const Platform::GameObject* givenUp_ = nullptr;
     double givenUpAt_ = 0.0;

@@ -2,7 +2,8 @@
 // on the first zone's stations at their purchase spots and plays the first loop: it mines,
 // feeds the factories, fills the crafting inputs, sells the products and collects the cash;
 // in a quarter of an hour it buys its way into the second zone; with money to spare it
-// buys every upgrade up to the level past which a purchase changes nothing, and no further.
+// buys every upgrade up to the level past which a purchase changes nothing, and no further,
+// on this site and the next.
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(AutoPlayerTest, WithMoneyToSpareItStopsBuyingAnUpgradeOnceAPurchaseOfItChan
         store->SetInt("PlayerLevelSpeed", 3);
     }
     const json report = AutoplayReport(dir, 120, "");
-    EXPECT_EQ(report.at("stationsBought"), 14);
+    EXPECT_GE(report.at("sitesCompleted"), 1);
     // The highest level each upgrade was bought to: one past the last that gives more.
     std::map<std::string, int> highest;
     for (const json& purchase : report.at("purchases")) {

@@ -4,6 +4,7 @@
 #include "Sandforge/Build/BuildUpgrade.h"
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
+#include "Sandforge/Build/SiteGoal.h"
 #include "Sandforge/Build/UpgradeFactory.h"
 
 namespace Sandforge {
@@ -16,6 +17,7 @@ void RegisterBuildTypes() {
     registry.RegisterComponent<SimpleFactoryTable, Building>("SimpleFactoryTable");
     registry.RegisterComponent<UpgradeFactory, Building>("UpgradeFactory");
     registry.RegisterComponent<BuildUpgrade, Platform::Component>("BuildUpgrade");
+    registry.RegisterComponent<SiteGoal, Platform::Component>("SiteGoal");
 }
 
 }  // namespace Sandforge

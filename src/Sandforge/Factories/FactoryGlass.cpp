@@ -3,6 +3,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
@@ -24,7 +25,10 @@ int FactoryGlass::LevelCount() { return kLevelCount; }
 
 std::string FactoryGlass::Key(const char* suffix) const {
     const std::string* name = EnumInfoOf(productType).NameOf(static_cast<int>(productType));
-    return (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;
+    const std::string key = (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;
+    // Each site keeps its own factories.
+    const StackSharedState* shared = StackSharedState::Get();
+    return shared != nullptr ? shared->SiteValueKey(key) : key;
 }
 
 void FactoryGlass::LoadFactory() {

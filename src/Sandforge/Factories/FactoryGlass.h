@@ -1,7 +1,8 @@
 #pragma once
 // A factory's data asset: the product it makes and its upgrade level, with the capacities,
 // production interval and upgrade price the level gives. Persisted in the settings store
-// under the product type's name followed by "count", "speed", "level" and "price".
+// under the product type's name followed by "count", "speed", "level" and "price", within
+// the current site's key.
 /// Owned by the resource cache and shared by reference: factory tables given the same
 /// asset share its level and values.
 

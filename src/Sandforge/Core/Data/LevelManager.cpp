@@ -36,18 +36,18 @@ void Derive(LevelManager::PropertyDeliver& property, const UpgradeTable& table) 
 }
 
 /// A stored money amount or level: never below 0.
-int ReadCount(const Platform::SettingsStore& store, const char* key, int defaultValue) {
+int ReadCount(const Platform::SettingsStore& store, const std::string& key, int defaultValue) {
     const int stored = store.GetInt(key, defaultValue);
     if (stored >= 0) return stored;
-    Platform::Log::Warning(std::string("Saved \"") + key + "\" is " + std::to_string(stored) + ", below 0; read as 0");
+    Platform::Log::Warning("Saved \"" + key + "\" is " + std::to_string(stored) + ", below 0; read as 0");
     return 0;
 }
 
 }  // namespace
 
-void LevelManager::Load(const Platform::SettingsStore& store) {
+void LevelManager::Load(const Platform::SettingsStore& store, const std::string& levelKey) {
     money = ReadCount(store, "Money", kStartMoney);
-    level = ReadCount(store, "Level", 0);
+    level = ReadCount(store, levelKey, 0);
     _playerProperty.levelSpeed = ReadCount(store, "PlayerLevelSpeed", 0);
     _workerProperty.levelSpeed = ReadCount(store, "WorkerLevelSpeed", 0);
     _sellerProperty.levelSpeed = ReadCount(store, "SellerLevelSpeed", 0);
@@ -62,9 +62,9 @@ void LevelManager::AddMoney(int amount) {
     money = static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(INT_MAX)));
 }
 
-void LevelManager::Save(Platform::SettingsStore& store) const {
+void LevelManager::Save(Platform::SettingsStore& store, const std::string& levelKey) const {
     store.SetInt("Money", money.Value());
-    store.SetInt("Level", level);
+    store.SetInt(levelKey, level);
     store.SetInt("PlayerLevelSpeed", _playerProperty.levelSpeed);
     store.SetInt("WorkerLevelSpeed", _workerProperty.levelSpeed);
     store.SetInt("SellerLevelSpeed", _sellerProperty.levelSpeed);

@@ -6,6 +6,8 @@
 /// Save() stores them. A stored value outside its domain (money below 0, a negative level)
 /// is read as the nearest valid one, with a warning.
 
+#include <string>
+
 #include "Platform/Core/ObservableInt.h"
 #include "Sandforge/Delivers/PropertyDeliver.h"
 
@@ -33,12 +35,16 @@ public:
     PropertyDeliver& WorkerProperty() { return _workerProperty; }
     PropertyDeliver& SellerProperty() { return _sellerProperty; }
 
+    /// Where the level count is stored on the first site; other sites keep theirs apart.
+    static constexpr const char* kLevelKey = "Level";
+
     /// Reads the eight keys (absent ones give their defaults), then derives the records.
-    void Load(const Platform::SettingsStore& store);
+    /// The level count is read from `levelKey`, the site's own.
+    void Load(const Platform::SettingsStore& store, const std::string& levelKey = kLevelKey);
     /// Changes money by `amount`, saturating at 0 and at the top of an int's range.
     void AddMoney(int amount);
     /// Writes the eight keys; the caller groups the writes into one transaction.
-    void Save(Platform::SettingsStore& store) const;
+    void Save(Platform::SettingsStore& store, const std::string& levelKey = kLevelKey) const;
 
     void InitAllDelivers();
     void InitPlayer();
