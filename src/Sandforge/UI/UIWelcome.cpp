@@ -32,8 +32,16 @@ void UIWelcome::Refresh(int offer) {
         Hide();
         return;
     }
-    if (Platform::Text* text = _away_t.Get()) text->SetText("You were away " + FormatAway(_data->Offline().OfferedMinutes()));
-    if (Platform::Text* text = _offer_t.Get()) text->SetText("+" + std::to_string(offer));
+    if (Platform::Text* text = _away_t.Get()) {
+        std::string away = "You were away ";
+        away += FormatAway(_data->Offline().OfferedMinutes());
+        text->SetText(away);
+    }
+    if (Platform::Text* text = _offer_t.Get()) {
+        char amount[16];
+        std::snprintf(amount, sizeof amount, "+%d", offer);
+        text->SetText(amount);
+    }
     Show();
 }
 
