@@ -37,6 +37,7 @@ struct CommandLine {
     bool dev = false;         // --dev
     bool marketingHand = false;  // --marketing-hand
     std::optional<double> now;   // --now EPOCH_SECONDS: the wall clock at the run's start
+    bool mute = false;        // --mute: the window opens no audio device
     bool help = false;        // --help
 
     /// Parses argv; on a bad argument returns nullopt and sets *error to one line.

@@ -35,10 +35,14 @@
 
 using Platform::Log;
 
+namespace fs = std::filesystem;
+
 namespace {
-// The sites in the order they are played, as a build lists its scenes; the save says which
-// one is current.
-const std::vector<std::string> kSites = {"levels/site.json", "levels/site2.json"};
+// The sites in the order they are played (below the game's folder), as a build lists its
+// scenes; the save says which one is current.
+const char* const kSites[] = {"levels/site.json", "levels/site2.json"};
+constexpr const char* kLevelFolder = "levels";
+constexpr const char* kResourceFolder = "resources";
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 
@@ -49,6 +53,21 @@ constexpr const char* kSdkSetting = "PublisherSdk";
 AnalyticsJournal* g_analytics = nullptr;
 bool g_sdkEnabled = false;
 }  // namespace
+
+std::filesystem::path GameApp::GameFolder() {
+    // Both folders, so that a folder of another program's "resources" is not taken for the game's.
+    const auto holdsTheGame = [](const fs::path& folder) {
+        std::error_code ignored;
+        return fs::is_directory(folder / kResourceFolder, ignored) && fs::is_directory(folder / kLevelFolder, ignored);
+    };
+    // Relative while it is the current folder, so that messages name "resources/..." as before.
+    if (holdsTheGame(".")) return {};
+    std::error_code ignored;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ignored);
+    if (!executable.empty() && holdsTheGame(executable.parent_path())) return executable.parent_path();
+    if (holdsTheGame(SANDFORGE_SOURCE_DIR)) return SANDFORGE_SOURCE_DIR;
+    return {};
+}
 
 GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
@@ -105,10 +124,14 @@ int GameApp::Start() {
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
     if (commandLine_.now) engine_->GetTime().SetWallClock(*commandLine_.now);
+    const fs::path folder = GameFolder();
+    engine_->GetResources().SetRoot(folder / kResourceFolder);
     // The level and its templates load before anything starts (a bad file touches no save);
     // it goes live once the save is open. Without --level that is the first site, unless the
-    // save says another is current.
-    std::vector<std::string> sites = kSites;
+    // save says another is current; a level given on the command line is read from where it
+    // is given.
+    std::vector<std::string> sites;
+    for (const char* site : kSites) sites.push_back((folder / site).string());
     int site = 0;
     if (!commandLine_.level.empty()) {
         // A file of the list keeps its place in it; any other is a list of its own.
@@ -182,8 +205,7 @@ int GameApp::RunWindow() {
         std::cerr << "sandforge: " << error << "\n";
         return kExitNoWindow;
     }
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
 int GameApp::OpenSave() {
@@ -213,12 +235,14 @@ void GameApp::OpenAnalytics() {
 int GameApp::RunHeadless() {
     const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
     for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) engine_->Step(kFixedFrameTime);
-    Finish();
-    return kExitOk;
+    return Finish();
 }
 
-void GameApp::Finish() {
+int GameApp::Finish() {
     if (const int signal = QuitSignals::Received()) Log::Info("Quitting on signal " + std::to_string(signal));
+    // The quit is one save point: what the level stores as it quits and closes goes in whole.
+    Platform::SettingsStore& save = engine_->Settings();
+    save.BeginBatch();
     engine_->Quit();
     if (!commandLine_.report.empty()) WriteJson(commandLine_.report, ReportJson());
     if (!commandLine_.dump.empty()) {
@@ -228,6 +252,12 @@ void GameApp::Finish() {
     // The level closes: its components hear that they are destroyed (the analytics relay
     // reports the completion), which tearing the engine down alone would not tell them.
     engine_->ReplaceActiveScene(engine_->MakeScene("closed"));
+    std::string error;
+    if (!save.CommitLastBatch(&error)) {
+        std::cerr << "sandforge: " << error << "\n";
+        return kExitBadSave;
+    }
+    return kExitOk;
 }
 
 void GameApp::WriteJson(const std::string& target, const std::string& text) const {

@@ -4,6 +4,7 @@
 // report and dump at the end. Run() returns the process exit status.
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitBadArguments = 2;
     static constexpr int kExitBadLevel = 3;
+    /// The save cannot be opened, or the last save at the quit cannot be written.
     static constexpr int kExitBadSave = 4;
     /// No window or offscreen drawing could be made, or the screenshot not written.
     static constexpr int kExitNoWindow = 1;
@@ -44,6 +46,10 @@ public:
 
     /// $XDG_DATA_HOME/sandforge/settings.db, or ~/.local/share/sandforge/settings.db.
     static std::string DefaultSavePath();
+    /// The folder holding the game's levels/ and resources/ folders: the current folder
+    /// when it holds both (empty), else the executable's folder, else the source folder the
+    /// build was configured from; empty when none does.
+    static std::filesystem::path GameFolder();
 
 private:
     int OpenSave();
@@ -56,7 +62,9 @@ private:
     int RunHeadless();
     /// The window, or with --screenshot the one offscreen frame.
     int RunWindow();
-    void Finish();
+    /// The quit: the level saves and closes, the report and dump are written. kExitOk, or
+    /// kExitBadSave when the last save could not be written (said in one line on stderr).
+    int Finish();
     /// `target` is a file or "-" for stdout; a failed write is logged.
     void WriteJson(const std::string& target, const std::string& text) const;
     std::string ReportJson() const;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "MinuteLog.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Haptics/Haptics.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
@@ -269,6 +271,20 @@ void AddSiteReport(nlohmann::json& report, Platform::Engine& engine, const Sandf
     report["offlineMinutes"] = data.Offline().OfferedMinutes();
 }
 
+/// What the player heard and felt: how often each sound started (heard or not: headless
+/// and muted runs count too), the haptic pulses asked for, and the switches as they stand.
+void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
+    const Platform::AudioSystem& audio = engine.GetAudio();
+    nlohmann::json sounds = nlohmann::json::object();
+    const std::vector<std::string>& names = audio.Names();
+    for (std::size_t id = 0; id < names.size(); ++id) sounds[names[id]] = audio.Started(static_cast<int>(id));
+    report["sounds"] = std::move(sounds);
+    report["haptics"] = engine.GetHaptics().Requested();
+    report["settings"] = {{"sound", audio.EffectsOn()},
+                          {"music", audio.MusicOn()},
+                          {"vibration", engine.GetHaptics().Enabled()}};
+}
+
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine, const MinuteLog& minutes) {
@@ -296,4 +312,5 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine, const Minut
         report["timeline"] = TimelineJson(*data, minutes);
     }
     AddHudReport(report, engine.ActiveScene());
+    AddFeedbackReport(report, engine);
 }

@@ -152,7 +152,7 @@ void InputScript::FeedUntil(double time, Platform::Input& input) {
 }
 
 Platform::Subscription InputScript::Play(Platform::Engine& engine) {
-    FeedUntil(engine.GetTime().TimeSinceStart(), engine.GetInput());
+    FeedUntil(engine.GetTime().UnscaledTimeSinceStart(), engine.GetInput());
     return engine.Ticker().AfterFrame(
-        [this, &engine] { FeedUntil(engine.GetTime().TimeSinceStart(), engine.GetInput()); });
+        [this, &engine] { FeedUntil(engine.GetTime().UnscaledTimeSinceStart(), engine.GetInput()); });
 }

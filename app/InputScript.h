@@ -1,15 +1,16 @@
 #pragma once
 // A script of timed input events played into a run, so that a scenario replays without a
 // person (--input FILE; tests use the same scripts). One event per line, `#` starts a
-// comment, times in game seconds from the start, pixels from the bottom-left corner:
+// comment, times in seconds from the start of the run, pixels from the bottom-left corner:
 //     0.5  click         StartButton
 //     1.0  key-down      A
 //     1.1  key-up        A
 //     2.0  pointer-down  270 700
 //     2.5  pointer-move  270 500
 //     4.0  pointer-up
-/// Events are fed between frames, once game time has reached them, and take effect on the
-/// next frame.
+/// Events are fed between frames, once the run's clock has reached them, and take effect on
+/// the next frame. The clock is the unscaled one, which goes on while the game is paused,
+/// so a script can press Resume.
 
 #include <cstddef>
 #include <istream>

@@ -15,6 +15,8 @@ const std::array<std::optional<Platform::Key>, SDL_NUM_SCANCODES>& KeyTable() {
             const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
             if (name != nullptr && *name != '\0') keys[static_cast<std::size_t>(code)] = Platform::KeyFromName(name);
         }
+        // A phone's back button or gesture ("AC Back" to SDL).
+        keys[SDL_SCANCODE_AC_BACK] = Platform::Key::Back;
         return keys;
     }();
     return table;

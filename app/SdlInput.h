@@ -2,7 +2,8 @@
 // Turns SDL's mouse, touch and keyboard events into Platform::Input calls: the pointer in
 // pixels from the window's bottom-left corner (the first finger down is the pointer;
 // mouse events SDL makes up from touches are ignored), keys by their position on the
-// keyboard (scancodes), so WASD sits under the same fingers on every layout.
+// keyboard (scancodes), so WASD sits under the same fingers on every layout. A phone's
+// back gesture arrives as SDL_SCANCODE_AC_BACK and reads as the key Back.
 
 #include <array>
 #include <optional>

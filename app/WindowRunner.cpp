@@ -3,11 +3,14 @@
 #include <chrono>
 #include <functional>
 
+#include "AudioOutput.h"
 #include "FramePacer.h"
 #include "GraphicsWindow.h"
 #include "QuitSignals.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Engine/Engine.h"
 #include "Render/Renderer.h"
+#include "SdlHaptics.h"
 #include "SdlInput.h"
 
 namespace {
@@ -43,6 +46,14 @@ bool WindowRunner::Run(std::string* error) {
     }
     window_ = window->Window();
     SdlInput input(engine_.GetInput());
+    AudioOutput audio(engine_.GetAudio(), AudioOutput::Start::Now);
+    std::string audioError;
+    if (!commandLine_.mute && !audio.Open(&audioError)) Platform::Log::Warning("no sound: " + audioError);
+    if (audio.IsOpen()) {
+        Platform::Log::Info("sound: " + std::to_string(audio.SampleRate()) + " Hz, " + std::to_string(audio.Channels()) +
+                            " channels");
+    }
+    SdlHaptics haptics(engine_.GetHaptics());
     SDL_SetEventFilter(&WindowRunner::FilterEvent, this);
 
     glm::ivec2 pixels(0);
@@ -56,8 +67,13 @@ bool WindowRunner::Run(std::string* error) {
     FramePacer pacer(kMaxFramesPerSecond);
     auto last = std::chrono::steady_clock::now();
     bool running = true;
+    bool soundPaused = false;
     while (running) {
         if (clock_.IsPaused()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+        if (clock_.IsPaused() != soundPaused) {
+            soundPaused = clock_.IsPaused();
+            audio.SetPaused(soundPaused);
+        }
         pixels = window->PixelSize();
         input.SetWindowSize(window->WindowSize(), pixels);
         SDL_Event event;
@@ -69,6 +85,7 @@ bool WindowRunner::Run(std::string* error) {
             if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F3 && event.key.repeat == 0) {
                 renderer.ToggleReadout();
             }
+            audio.StartOnGesture(event);
             input.Handle(event);
         }
         const auto frameStart = std::chrono::steady_clock::now();

@@ -3,7 +3,9 @@
 // wall clock times --speed (GameClock), draws every frame with vsync and at most 60
 // frames per second where vsync does not hold (FramePacer), and stops when the window is
 // closed. Minimising, losing focus or going to the background pauses the game (it
-// saves, each time it is told); coming back resumes it. F3 shows the frame readout.
+// saves, each time it is told) and its sound; coming back resumes both. It opens the
+// audio device (unless --mute) and gives the engine the desktop's rumble, where there is
+// one. F3 shows the frame readout.
 /// Pauses are taken from SDL's event filter, as the event arrives: a phone may give no
 /// more time after it. On desktops the filter runs on the main thread; on a phone it may
 /// run on the system's thread.

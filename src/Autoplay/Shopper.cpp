@@ -1,7 +1,5 @@
 #include "Autoplay/Shopper.h"
 
-#include <algorithm>
-
 #include "Autoplay/JoystickHand.h"
 #include "Autoplay/Walker.h"
 #include "Platform/Core/GameObject.h"
@@ -12,7 +10,6 @@
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Build/UpgradeFactory.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/Factories/FactoryGlass.h"
 
 namespace Autoplay {
 
@@ -51,8 +48,6 @@ void Shopper::Forget() {
     carriers_.clear();
     carriersAtWork_.clear();
     popups_.clear();
-    // A factory's level starts afresh on the next site; a carrier's upgrades go along.
-    std::erase_if(futile_, [](const std::pair<const void*, Gain>& key) { return key.second == Gain::FactoryCapacity; });
     target_ = Offer{};
     givenUp_ = nullptr;
     pressedAt_ = -1.0;
@@ -74,25 +69,24 @@ Shopper::Offer Shopper::Choose(int money) const {
     // No station to be had: an upgrade it can pay for now, if it is small beside the next
     // station (saving for that comes first).
     Offer upgrade;
+    // A price label that reads "MAX" has nothing more to sell.
     for (const Platform::Ref<Sandforge::UpgradeFactory>& ref : factoryLevels_) {
         const Sandforge::UpgradeFactory* spot = ref.Get();
-        if (spot == nullptr || !Open(&spot->gameObject())) continue;
-        const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()),
-                          spot->ShownPrice(), Gain::FactoryCapacity, spot->Factory()};
-        if (!Futile(offer) && cheaper(offer, upgrade)) upgrade = offer;
+        if (spot == nullptr || !Open(&spot->gameObject()) || spot->ShowsMax()) continue;
+        const Offer offer{&spot->gameObject(), spot->Popup(), ObjectOf(spot->BuyButton()), spot->ShownPrice()};
+        if (cheaper(offer, upgrade)) upgrade = offer;
     }
     for (const Platform::Ref<Sandforge::BuildUpgrade>& ref : carriers_) {
         const Sandforge::BuildUpgrade* spot = ref.Get();
         if (spot == nullptr || !Open(&spot->gameObject()) || spot->Record() == nullptr) continue;
         if (!Hired(spot->GetDeliverType())) continue;
-        const Sandforge::LevelManager::PropertyDeliver& record = *spot->Record();
-        const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()),
-                          record.speedPrice, Gain::Speed, nullptr, &record};
-        const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()),
-                          record.holdCountPrice, Gain::Capacity, nullptr, &record};
+        const Sandforge::PriceLabel& speedShown = spot->SpeedPriceShown();
+        const Sandforge::PriceLabel& countShown = spot->CountPriceShown();
+        const Offer speed{&spot->gameObject(), spot->Popup(), ObjectOf(spot->SpeedButton()), speedShown.Price()};
+        const Offer count{&spot->gameObject(), spot->Popup(), ObjectOf(spot->CountButton()), countShown.Price()};
         // Carrying more pays before walking faster.
-        if (!Futile(count) && cheaper(count, upgrade)) upgrade = count;
-        if (!Futile(speed) && cheaper(speed, upgrade)) upgrade = speed;
+        if (!countShown.AtMax() && cheaper(count, upgrade)) upgrade = count;
+        if (!speedShown.AtMax() && cheaper(speed, upgrade)) upgrade = speed;
     }
     const bool small = station.spot == nullptr || upgrade.price * kUpgradeShare <= station.price;
     return upgrade.spot != nullptr && upgrade.price <= money && small ? upgrade : Offer{};
@@ -124,7 +118,6 @@ bool Shopper::Step(const Sandforge::Deliver& player, int money) {
         pressedAt_ = -1.0;
     }
     if (Buy(player)) {
-        if (GaveNothing()) futile_.push_back(FutileKey(target_));
         target_ = Offer{};
         hand_.Release();
         return false;
@@ -144,46 +137,9 @@ bool Shopper::Buy(const Sandforge::Deliver& player) {
     }
     if (!walker_.WalkTo(player.transform().Position(), target_.spot->GetTransform().Position(), kOnSpot)) return false;
     if (!Shows(target_.popup) || !OnlyOpenPopup()) return false;
-    levelBefore_ = LevelOf(target_);
-    gainBefore_ = GainOf(target_);
     engine_.GetInput().ClickButton(target_.button->Name());
     pressedAt_ = now;
     return false;
-}
-
-int Shopper::LevelOf(const Offer& offer) {
-    switch (offer.gain) {
-        case Gain::FactoryCapacity: return offer.factory != nullptr ? offer.factory->level : 0;
-        case Gain::Capacity: return offer.record->levelCount;
-        case Gain::Speed: return offer.record->levelSpeed;
-        case Gain::None: break;
-    }
-    return 0;
-}
-
-float Shopper::GainOf(const Offer& offer) {
-    switch (offer.gain) {
-        case Gain::FactoryCapacity:
-            return offer.factory != nullptr ? static_cast<float>(offer.factory->MaxCountProduct.Value()) : 0.0f;
-        case Gain::Capacity: return static_cast<float>(offer.record->holdCount);
-        case Gain::Speed: return offer.record->speed;
-        case Gain::None: break;
-    }
-    return 0.0f;
-}
-
-bool Shopper::GaveNothing() const {
-    return target_.gain != Gain::None && pressedAt_ >= 0.0 && LevelOf(target_) > levelBefore_ &&
-           GainOf(target_) == gainBefore_;
-}
-
-std::pair<const void*, Shopper::Gain> Shopper::FutileKey(const Offer& offer) {
-    if (offer.record != nullptr) return {offer.record, offer.gain};
-    return {offer.button, offer.gain};
-}
-
-bool Shopper::Futile(const Offer& offer) const {
-    return std::find(futile_.begin(), futile_.end(), FutileKey(offer)) != futile_.end();
 }
 
 bool Shopper::OnlyOpenPopup() const {

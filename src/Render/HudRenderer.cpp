@@ -41,6 +41,7 @@ constexpr int kJoystickOrder = 100;  // screen canvases sorted above it draw ove
 constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
 // The one sprite drawn by its corners, so that it turns with its widget (border arrows).
 constexpr std::string_view kArrowSprite = "Arrow";
+constexpr std::string_view kGearSprite = "Gear";
 constexpr glm::vec4 kReadoutColor{1.0f, 1.0f, 0.6f, 1.0f};
 constexpr glm::vec4 kReadoutBacking{0.0f, 0.0f, 0.0f, 0.55f};
 
@@ -131,6 +132,8 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& s
         std::array<glm::vec2, 4> corners;
         if (IsLive(widget.image) && widget.image->Sprite() == kArrowSprite && widget.rect->ScreenCorners(corners)) {
             painter.Arrow(*widget.image, corners, dimmed ? kDimmed : glm::vec4(1.0f));
+        } else if (IsLive(widget.image) && widget.image->Sprite() == kGearSprite) {
+            painter.Gear(*widget.image, area, dimmed ? kDimmed : glm::vec4(1.0f));
         } else if (IsLive(widget.image)) {
             painter.Image(*widget.image, area, dimmed ? kDimmed : glm::vec4(1.0f));
         } else if (IsLive(widget.button)) {

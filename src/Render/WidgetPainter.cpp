@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <numbers>
 
 #include <glm/common.hpp>
 #include <imgui.h>
@@ -50,6 +52,25 @@ void WidgetPainter::Arrow(const Platform::Image& image, const std::array<glm::ve
     const ImU32 color = ToColor(image.Color() * tint);
     list_.AddTriangleFilled(ToVec(ToPoints(corners[0])), ToVec(ToPoints(tip)), ToVec(ToPoints(notch)), color);
     list_.AddTriangleFilled(ToVec(ToPoints(notch)), ToVec(ToPoints(tip)), ToVec(ToPoints(corners[1])), color);
+}
+
+void WidgetPainter::Gear(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const {
+    constexpr int kTeeth = 8;
+    const glm::vec2 centre = ToPoints(rect.Center());
+    const float radius = std::min(rect.Size().x * pointsPerPixel_.x, rect.Size().y * pointsPerPixel_.y) * 0.5f;
+    const ImU32 color = ToColor(image.Color() * tint);
+    // The teeth stand on a thick ring, whose open middle shows what lies behind.
+    for (int i = 0; i < kTeeth; ++i) {
+        const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kTeeth;
+        const glm::vec2 out(std::cos(angle), std::sin(angle));
+        const glm::vec2 side(-out.y, out.x);
+        const glm::vec2 base = centre + out * (radius * 0.55f);
+        const glm::vec2 tip = centre + out * radius;
+        const ImVec2 tooth[4] = {ToVec(base - side * (radius * 0.2f)), ToVec(tip - side * (radius * 0.14f)),
+                                 ToVec(tip + side * (radius * 0.14f)), ToVec(base + side * (radius * 0.2f))};
+        list_.AddConvexPolyFilled(tooth, 4, color);
+    }
+    list_.AddCircle(ToVec(centre), radius * 0.52f, color, 32, radius * 0.34f);
 }
 
 void WidgetPainter::Panel(const Platform::Rect& rect, glm::vec4 color) const { Fill(rect, color, true); }

@@ -34,6 +34,8 @@ public:
     /// The "Arrow" sprite: a dart pointing from the widget's local bottom edge to the middle
     /// of its top edge, given the widget's corners on the screen (UIRect::ScreenCorners).
     void Arrow(const Platform::Image& image, const std::array<glm::vec2, 4>& corners, glm::vec4 tint) const;
+    /// The "Gear" sprite: a cog filling the widget's rectangle (the settings button).
+    void Gear(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const;
     /// A plain rounded panel: a button without an image of its own.
     void Panel(const Platform::Rect& rect, glm::vec4 color) const;
     /// `pixels` is the line height on screen.

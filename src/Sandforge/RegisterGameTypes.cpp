@@ -14,6 +14,7 @@
 #include "Sandforge/Pool/RegisterPoolTypes.h"
 #include "Sandforge/Presentation/RegisterPresentationTypes.h"
 #include "Sandforge/Products/RegisterProductTypes.h"
+#include "Sandforge/Sound/RegisterSoundTypes.h"
 #include "Sandforge/Stack/RegisterStackTypes.h"
 #include "Sandforge/Tasks/RegisterTasksTypes.h"
 #include "Sandforge/Tutor/RegisterTutorTypes.h"
@@ -25,6 +26,7 @@ namespace Sandforge {
 void RegisterGameTypes() {
     // Each folder registers its own types, in layer order (README, Layout): a folder's
     // bases and records are registered before the folders above use them.
+    RegisterSoundTypes();
     RegisterPresentationTypes();
     RegisterBorderArrowsTypes();
     RegisterPoolTypes();

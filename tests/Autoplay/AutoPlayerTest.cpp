@@ -2,7 +2,7 @@
 // on the first zone's stations at their purchase spots and plays the first loop: it mines,
 // feeds the factories, fills the crafting inputs, sells the products and collects the cash;
 // in a quarter of an hour it buys its way into the second zone; with money to spare it
-// buys every upgrade up to the level past which a purchase changes nothing, and no further,
+// buys every upgrade to the top of its table, where the price reads MAX, and no further,
 // on this site and the next.
 
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ TEST(AutoPlayerTest, AQuarterHourOfPlayBuysIntoTheSecondZoneInTimeOrder) {
     }
 }
 
-TEST(AutoPlayerTest, WithMoneyToSpareItStopsBuyingAnUpgradeOnceAPurchaseOfItChangedNothing) {
+TEST(AutoPlayerTest, WithMoneyToSpareItBuysEveryUpgradeToTheTopOfItsTableAndNoFurther) {
     const TempDir dir;
     AutoplayReport(dir, 1);
     {
@@ -80,14 +80,13 @@ TEST(AutoPlayerTest, WithMoneyToSpareItStopsBuyingAnUpgradeOnceAPurchaseOfItChan
         auto store = Platform::SqliteSettingsStore::Open(dir.Path() / "s.db", &error);
         ASSERT_NE(store, nullptr) << error;
         store->SetInt("Money", 100000);
-        // The player's capacity and speed are at their last level: the next purchase of
-        // each changes nothing.
+        // The player's capacity and speed are at the top already: their prices read MAX.
         store->SetInt("PlayerLevelCount", 3);
         store->SetInt("PlayerLevelSpeed", 3);
     }
     const json report = AutoplayReport(dir, 120, "");
     EXPECT_GE(report.at("sitesCompleted"), 1);
-    // The highest level each upgrade was bought to: one past the last that gives more.
+    // The highest level each upgrade was bought to: the top of its table.
     std::map<std::string, int> highest;
     for (const json& purchase : report.at("purchases")) {
         const std::string name = purchase.at("name");
@@ -97,12 +96,15 @@ TEST(AutoPlayerTest, WithMoneyToSpareItStopsBuyingAnUpgradeOnceAPurchaseOfItChan
         level = std::max(level, std::stoi(name.substr(space + 1)));
     }
     const std::map<std::string, int> expected = {
-        {"PlayerLevelCount", 4},        {"PlayerLevelSpeed", 4},       {"WorkerLevelCount", 4},
-        {"WorkerLevelSpeed", 4},        {"SellerLevelCount", 4},       {"SellerLevelSpeed", 4},
-        {"EmeraldFactory level", 4},    {"RingFactory level", 4},      {"TiaraFactory level", 4},
-        {"RubyFactory level", 4},
+        {"WorkerLevelCount", 3},     {"WorkerLevelSpeed", 3},  {"SellerLevelCount", 3},  {"SellerLevelSpeed", 3},
+        {"EmeraldFactory level", 3}, {"RingFactory level", 3}, {"TiaraFactory level", 3}, {"RubyFactory level", 3},
     };
     EXPECT_EQ(highest, expected);
+
+    // Everything at its top: a restart, and ten minutes more, buy nothing.
+    const json after = AutoplayReport(dir, 600, "");
+    EXPECT_TRUE(after.at("purchases").empty()) << after.at("purchases");
+    EXPECT_GE(after.at("money"), report.at("money"));
 }
 
 }  // namespace

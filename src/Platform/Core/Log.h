@@ -1,6 +1,8 @@
 #pragma once
 // The console log: diagnostic lines for developers, never shown to the player.
-// Lines go to stderr, or to the file given by --log.
+// Lines go to stderr, or to the file given by --log. The game's messages may carry colour
+// tags (<color=#95F23C>...</color>): a terminal shows them as colours, a file or a pipe
+// gets the text without them.
 
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@ public:
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-    /// Every line written at Info or above, kept for tests (cleared by ClearHistory).
+    /// Every line written at Info or above, as the game wrote it (tags kept), for tests
+    /// (cleared by ClearHistory).
     static const std::string& History();
     static void ClearHistory();
 };

@@ -5,8 +5,8 @@
 //
 // The core of one running game world: its scenes, the component lifecycle and the
 // services every module's components reach (time, input, random, frame ticker, message
-// bus, screen). Services of higher modules (physics, navigation, resources, settings)
-// are owned by the Engine, which installs them here so lower modules can reach them
+// bus, screen). Services of higher modules (physics, navigation, resources, settings,
+// audio, haptics) are owned by the Engine, which installs them here so lower modules can reach them
 /// through their component's world without depending on the Engine.
 /// One World per Engine; World::Current() is the most recently made one that still exists.
 
@@ -28,6 +28,8 @@
 
 namespace Platform {
 
+class AudioSystem;
+class Haptics;
 class NavigationWorld;
 class PhysicsWorld;
 class Resources;
@@ -62,6 +64,10 @@ public:
     Resources& GetResources() const { return *resources_; }
     /// The settings store; an in-memory one until the app installs the save file's.
     SettingsStore& Settings() const { return *settings_; }
+    /// Sounds: counted always, heard once the app opens an output.
+    AudioSystem& GetAudio() const { return *audio_; }
+    /// Haptic pulses: counted always, felt where the app gives a device.
+    Haptics& GetHaptics() const { return *haptics_; }
 
     Scene& ActiveScene() { return *activeScene_; }
     const Scene& ActiveScene() const { return *activeScene_; }
@@ -91,6 +97,10 @@ protected:
     /// Called by the Engine once its services exist; they outlive the scenes.
     void InstallServices(PhysicsWorld& physics, NavigationWorld& navigation, Resources& resources);
     void InstallSettings(SettingsStore& settings) { settings_ = &settings; }
+    void InstallFeedback(AudioSystem& audio, Haptics& haptics) {
+        audio_ = &audio;
+        haptics_ = &haptics;
+    }
     /// Frees every object flagged for destruction, running their hooks first.
     void DestroyPending();
     /// Tears both scenes down while the services they reach still exist.
@@ -115,6 +125,8 @@ private:
     NavigationWorld* navigation_ = nullptr;
     Resources* resources_ = nullptr;
     SettingsStore* settings_ = nullptr;
+    AudioSystem* audio_ = nullptr;
+    Haptics* haptics_ = nullptr;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::vector<GameObject*> destroyQueue_;

@@ -10,6 +10,7 @@ Engine::Engine(std::uint64_t seed)
       resources_(std::make_unique<Resources>(*this, "resources")) {
     InstallServices(physics_, navigation_, *resources_);
     InstallSettings(*settings_);
+    InstallFeedback(audio_, haptics_);
 }
 
 Engine::~Engine() { DestroyScenes(); }
@@ -32,6 +33,7 @@ void Engine::Step(double unscaledSeconds, const std::function<void()>& draw) {
     ticker_.RunRoutines();
     components_.RunLateUpdates();
     ticker_.RunAfterFrame();
+    audio_.Update();
     if (draw) draw();
     DestroyPending();
     sceneList_.LoadPending();

@@ -1,12 +1,13 @@
 #pragma once
-// Module Engine. Owns the Engine (a World with its physics, navigation, resources and
-// settings), the frame step and the registration of every engine type.
+// Module Engine. Owns the Engine (a World with its physics, navigation, resources,
+// settings, audio and haptics), the frame step and the registration of every engine type.
 // Uses every module.
 //
 // One running game: the World plus the services it owns (physics, navigation, resources,
-// settings). Step() runs one frame in the documented order: input, physics, starts,
-// updates, every-frame streams, polled watches, timers, navigation agents, routines,
-// after-frame work, drawing, then destruction of what was destroyed.
+// settings, audio, haptics). Step() runs one frame in the documented order: input,
+// physics, starts, updates, every-frame streams, polled watches, timers, navigation
+// agents, routines, after-frame work, sound sources following the listener, drawing,
+// then destruction of what was destroyed.
 /// The game has one Engine per process; tests make one per case. Engine::Current() is
 /// the most recently made engine that still exists.
 
@@ -14,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/World.h"
+#include "Platform/Haptics/Haptics.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/Resources.h"
@@ -37,6 +40,8 @@ public:
     void Step(double unscaledSeconds, const std::function<void()>& draw = {});
 
 private:
+    AudioSystem audio_;
+    Haptics haptics_;
     PhysicsWorld physics_;
     NavigationWorld navigation_;
     std::unique_ptr<SettingsStore> settings_;

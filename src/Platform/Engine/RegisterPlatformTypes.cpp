@@ -6,6 +6,8 @@
 #include "Platform/Animation/AnimatorCondition.h"
 #include "Platform/Animation/AnimatorState.h"
 #include "Platform/Animation/AnimatorTransition.h"
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Graphics/Camera.h"
@@ -58,6 +60,9 @@ void RegisterPlatformTypes() {
     registry.RegisterComponent<NavMeshSurface, Component>("NavMeshSurface");
     registry.RegisterComponent<NavMeshObstacle, Component>("NavMeshObstacle");
     registry.RegisterComponent<NavMeshAgent, Component>("NavMeshAgent");
+    // Sound.
+    registry.RegisterComponent<AudioSource, Component>("AudioSource");
+    registry.RegisterComponent<AudioListener, Component>("AudioListener");
 }
 
 }  // namespace Platform

@@ -11,7 +11,8 @@
     ENTRY(H, 7) ENTRY(I, 8) ENTRY(J, 9) ENTRY(K, 10) ENTRY(L, 11) ENTRY(M, 12) ENTRY(N, 13)        \
     ENTRY(O, 14) ENTRY(P, 15) ENTRY(Q, 16) ENTRY(R, 17) ENTRY(S, 18) ENTRY(T, 19) ENTRY(U, 20)     \
     ENTRY(V, 21) ENTRY(W, 22) ENTRY(X, 23) ENTRY(Y, 24) ENTRY(Z, 25) ENTRY(Up, 26) ENTRY(Down, 27) \
-    ENTRY(Left, 28) ENTRY(Right, 29) ENTRY(Space, 30) ENTRY(Escape, 31) ENTRY(Return, 32)
+    ENTRY(Left, 28) ENTRY(Right, 29) ENTRY(Space, 30) ENTRY(Escape, 31) ENTRY(Return, 32) \
+    ENTRY(Back, 33)
 
 namespace Platform {
 

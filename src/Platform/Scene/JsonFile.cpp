@@ -43,7 +43,8 @@ public:
         // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." without the tag.
         std::string message = error.what();
         if (const std::size_t tag = message.find("] "); tag != std::string::npos) message.erase(0, tag + 2);
-        return Fail(message);
+        // It quotes the token it read last, which may be a whole unterminated string.
+        return Fail(LoadError::Cut(message, 2 * LoadError::kPointerLimit));
     }
 
     const std::string& Pointer() const { return pointer_; }

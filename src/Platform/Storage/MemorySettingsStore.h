@@ -22,6 +22,11 @@ public:
     /// Writes land at once, so a batch groups nothing here.
     void BeginBatch() override {}
     void CommitBatch() override {}
+    bool CommitLastBatch(std::string* /*error*/) override { return true; }
+
+    using Values = std::map<std::string, std::variant<int, float>, std::less<>>;
+    /// Every key with its value.
+    const Values& Entries() const { return values_; }
 
 private:
     template <typename T>
@@ -29,7 +34,7 @@ private:
     template <typename T>
     void Set(std::string_view key, T value);
 
-    std::map<std::string, std::variant<int, float>, std::less<>> values_;
+    Values values_;
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 // The player's saved progress as a flat key-value store of integers and floats.
 // The game talks to this interface; SqliteSettingsStore keeps it on disk, MemorySettingsStore serves tests.
 
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -27,6 +28,10 @@ public:
     /// Groups the writes until CommitBatch into one transaction (nesting counts; only the outermost commits).
     virtual void BeginBatch() = 0;
     virtual void CommitBatch() = 0;
+    /// The last save before the game ends: ends every open batch and writes what is not saved yet,
+    /// waiting a little (two seconds) for another program's lock. False, with *error set to one line,
+    /// when the progress could not be written; the caller says so, the store logs nothing about it.
+    virtual bool CommitLastBatch(std::string* error) = 0;
 };
 
 }  // namespace Platform

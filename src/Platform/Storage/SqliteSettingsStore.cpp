@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,10 +74,10 @@ bool AnyExists(const std::string& base) {
     return false;
 }
 
-/// Renames the file and its side files to "<file>.corrupt-<stamp>[-N]" under a name none of them uses yet.
+/// Renames the file and its side files to "<file>.<tag>-<stamp>[-N]" under a name none of them uses yet.
 /// Side files go first: should the main rename then fail, the next open still finds the file corrupt.
-bool MoveAside(const std::string& file, std::string* aside, std::string* why) {
-    const std::string base = file + ".corrupt-" + LocalTimeStamp();
+bool MoveAside(const std::string& file, const char* tag, std::string* aside, std::string* why) {
+    const std::string base = file + "." + tag + "-" + LocalTimeStamp();
     std::string target = base;
     for (int n = 1; AnyExists(target); ++n) target = base + "-" + std::to_string(n);
 
@@ -95,19 +96,38 @@ bool MoveAside(const std::string& file, std::string* aside, std::string* why) {
     return true;
 }
 
+/// Whether another running game holds the file at `path` (its lock is taken).
+bool HeldByAnotherGame(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (db_ != nullptr && upsert_ != nullptr) {
-        sqlite3_busy_timeout(db_, kOpenCloseTimeoutMs);
+    const bool open = (db_ != nullptr && upsert_ != nullptr) || loss_ != Loss::None;
+    if (open && !lastSaveFailed_) {
+        busyWaitMs_ = kOpenCloseTimeoutMs;
         if (!Flush()) Log::Warning("Settings store " + path_ + ": closed with changes that could not be saved");
     }
-    for (sqlite3_stmt* statement : {upsert_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(statement);
+    Disconnect();
+}
+
+void SqliteSettingsStore::Disconnect() {
+    for (sqlite3_stmt** statement : {&upsert_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     sqlite3_close_v2(db_);
+    db_ = nullptr;
     // Only now: closing any descriptor of the file drops the process's SQLite locks on it.
     if (lockFd_ >= 0) close(lockFd_);
+    lockFd_ = -1;
 }
 
 bool SqliteSettingsStore::Lock(std::string* reason) {
@@ -148,7 +168,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     store.reset();  // Closes the broken file before it moves.
     std::string aside;
     std::string moveError;
-    if (!MoveAside(path, &aside, &moveError)) return fail("it is corrupt (" + reason + ") and " + moveError);
+    if (!MoveAside(path, "corrupt", &aside, &moveError)) return fail("it is corrupt (" + reason + ") and " + moveError);
     Log::Warning("Settings store " + path + " was corrupt (" + reason + "); moved it to " + aside +
                  " and started an empty one");
 
@@ -158,7 +178,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     return store;
 }
 
-SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason) {
+SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason, bool load) {
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Trouble(code, reason);
     sqlite3_busy_timeout(db_, kOpenCloseTimeoutMs);
@@ -191,11 +211,17 @@ SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason) {
     }
     if (code != SQLITE_OK) return Trouble(code, reason);
 
-    code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    std::string mode;
+    code = ForEachRow(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return Trouble(code, reason);
+    // A file system without shared memory keeps the rollback journal, and no log beside the file.
+    logged_ = mode == "wal";
 
-    code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) { CacheRow(row); });
-    if (code != SQLITE_OK) return Trouble(code, reason);
+    if (load) {
+        code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) { CacheRow(row); });
+        if (code != SQLITE_OK) return Trouble(code, reason);
+    }
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(db_, 0);
@@ -309,14 +335,119 @@ void SqliteSettingsStore::CommitBatch() {
     if (--batchDepth_ == 0) Flush();
 }
 
+bool SqliteSettingsStore::CommitLastBatch(std::string* error) {
+    batchDepth_ = 0;
+    busyWaitMs_ = kOpenCloseTimeoutMs;
+    std::string failure;
+    lastSaveFailure_ = &failure;
+    const bool saved = Flush();
+    lastSaveFailure_ = nullptr;
+    busyWaitMs_ = 0;
+    lastSaveFailed_ = !saved;
+    if (!saved && error != nullptr) *error = "Cannot save the progress to " + path_ + ": " + failure;
+    return saved;
+}
+
+void SqliteSettingsStore::Complain(const std::string& reason, std::string_view inPlay) {
+    if (lastSaveFailure_ != nullptr) {
+        if (lastSaveFailure_->empty()) *lastSaveFailure_ = reason;
+        return;
+    }
+    Log::Warning("Settings store " + path_ + ": " + reason + "; " + std::string(inPlay));
+}
+
+SqliteSettingsStore::Loss SqliteSettingsStore::CheckFile(std::string* how) {
+    struct stat atPath {};
+    if (stat(path_.c_str(), &atPath) != 0) {
+        // Anything else (a folder that cannot be searched) is for the write to report.
+        if (errno != ENOENT && errno != ENOTDIR) return Loss::None;
+        *how = "its file was deleted";
+        return Loss::Deleted;
+    }
+    struct stat held {};
+    if (lockFd_ >= 0 && fstat(lockFd_, &held) == 0 && (held.st_dev != atPath.st_dev || held.st_ino != atPath.st_ino)) {
+        *how = "another file was put in its place";
+        return Loss::Replaced;
+    }
+    // The log holds the saves since the last checkpoint; gone, they would die with the game.
+    struct stat logFile {};
+    if (logged_ && stat((path_ + "-wal").c_str(), &logFile) != 0 && errno == ENOENT) {
+        *how = "its log file " + path_ + "-wal was deleted";
+        return Loss::LogDeleted;
+    }
+    if (lockFd_ >= 0) {
+        char header[16] = {};
+        if (pread(lockFd_, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+            std::memcmp(header, "SQLite format 3", sizeof header) != 0) {
+            *how = "its file was written over";
+            return Loss::WrittenOver;
+        }
+    }
+    // Pages kept in memory would hide what was written into the file behind SQLite's back.
+    sqlite3_db_release_memory(db_);
+    std::string verdict;
+    const int code = ForEachRow(db_, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+        if (verdict.empty()) verdict = ColumnText(row, 0);
+    });
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) verdict = sqlite3_errmsg(db_);
+    else if (code != SQLITE_OK) return Loss::None;  // busy or the like: nothing to tell
+    if (verdict == "ok") return Loss::None;
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    *how = "its file was written over (" + verdict.substr(0, 80) + ")";
+    return Loss::WrittenOver;
+}
+
+bool SqliteSettingsStore::HoldFile() {
+    if (db_ != nullptr) {
+        std::string how;
+        const Loss loss = CheckFile(&how);
+        if (loss == Loss::None) return true;
+        loss_ = loss;
+        lost_ = how;
+        warnedLoss_ = false;
+        // Nothing more goes into the lost file: the cache holds the whole progress.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Disconnect();
+        // The log and index beside the path were the lost file's; replayed into a new file they would spoil it.
+        std::error_code ignored;
+        for (const char* suffix : kSideSuffixes) fs::remove(path_ + suffix, ignored);
+    }
+    auto fail = [this](const std::string& why) {
+        Disconnect();
+        if (!warnedLoss_ || lastSaveFailure_ != nullptr) Complain(lost_ + ", and " + why, "the progress waits for the next save");
+        warnedLoss_ = true;
+        return false;
+    };
+    std::error_code ec;
+    // What sits at the path now is not this store's file (unless only its log was lost): it is kept aside.
+    if (loss_ != Loss::LogDeleted && fs::exists(fs::symlink_status(path_, ec))) {
+        if (HeldByAnotherGame(path_)) return fail(std::string("its path is taken: ") + kInUse);
+        std::string aside;
+        std::string why;
+        if (!MoveAside(path_, loss_ == Loss::WrittenOver ? "corrupt" : "replaced", &aside, &why)) return fail(why);
+        lostAside_ = aside;
+        loss_ = Loss::Deleted;
+    }
+    const fs::path file(path_);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    std::string reason;
+    if (!Lock(&reason)) return fail(reason);
+    // The file may still hold an older save, which the cache replaces whole.
+    if (Connect(&reason, false) != Health::Good) return fail("cannot write a new file (" + reason + ")");
+    unsaved_ = cache_.Entries();
+    deleteAllUnsaved_ = true;
+    return true;
+}
+
 bool SqliteSettingsStore::Flush() {
     if (unsaved_.empty() && !deleteAllUnsaved_) return true;
+    if (!HoldFile()) return false;
+    sqlite3_busy_timeout(db_, busyWaitMs_);
     const int begun = sqlite3_step(begin_);
     sqlite3_reset(begin_);
     if ((begun & 0xff) == SQLITE_BUSY) {
-        if (!warnedBusy_) {
-            Log::Warning("Settings store " + path_ + ": another program holds its lock; the save waits for the next one");
-        }
+        if (!warnedBusy_ || lastSaveFailure_ != nullptr) Complain("another program holds its lock", "the save waits for the next one");
         warnedBusy_ = true;
         return false;
     }
@@ -349,6 +480,13 @@ bool SqliteSettingsStore::Flush() {
         unsaved_.clear();
         deleteAllUnsaved_ = false;
         warnedBusy_ = false;
+        if (loss_ != Loss::None) {
+            Log::Warning("Settings store " + path_ + ": " + lost_ + " while the game ran; wrote the whole progress to it anew" +
+                         (lostAside_.empty() ? "" : " (what was there is now " + lostAside_ + ")"));
+            loss_ = Loss::None;
+            lost_.clear();
+            lostAside_.clear();
+        }
         return true;
     }
     if (written) WarnWriteFailed("save");
@@ -370,8 +508,8 @@ bool SqliteSettingsStore::Run(sqlite3_stmt* statement) {
     return code == SQLITE_DONE;
 }
 
-void SqliteSettingsStore::WarnWriteFailed(std::string_view action) const {
-    Log::Warning("Settings store " + path_ + ": could not " + std::string(action) + ": " + sqlite3_errmsg(db_));
+void SqliteSettingsStore::WarnWriteFailed(std::string_view action) {
+    Complain("could not " + std::string(action) + ": " + sqlite3_errmsg(db_), "it is tried again at the next save");
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "Platform/UI/Button.h"
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
@@ -11,11 +12,15 @@ namespace Platform {
 void Button::Start() {
     rect_ = gameObject().GetComponent<UIRect>();
     canvas_.Reset(gameObject().GetComponentInParent<Canvas>());
+    if (!clickSound_.empty()) clickSoundId_ = GetWorld().GetAudio().Find(clickSound_);
 }
 
 bool Button::CanClick() const {
     const Canvas* canvas = canvas_.Get();
-    return interactable_ && (canvas == nullptr || canvas->IsActiveAndEnabled());
+    if (!interactable_ || (canvas != nullptr && !canvas->IsActiveAndEnabled())) return false;
+    // A panel laid over the game takes every press: only the top panel's own buttons work.
+    const Canvas* modal = Canvas::TopModal(GetWorld());
+    return modal == nullptr || modal == canvas;
 }
 
 void Button::Update() {
@@ -32,9 +37,14 @@ void Button::Update() {
             pressed_ = false;
         }
     }
-    for (; clicks > 0 && CanClick() && IsActiveAndEnabled(); --clicks) clicks_.Notify();
+    for (; clicks > 0 && CanClick() && IsActiveAndEnabled(); --clicks) {
+        GetWorld().GetAudio().Play(clickSoundId_);
+        clicks_.Notify();
+    }
 }
 
-void Button::Describe(TypeBuilder<Button>& b) { b.Field("interactable", &Button::interactable_); }
+void Button::Describe(TypeBuilder<Button>& b) {
+    b.Field("interactable", &Button::interactable_).Field("clickSound", &Button::clickSound_);
+}
 
 }  // namespace Platform

@@ -16,6 +16,14 @@ Canvas::~Canvas() { GetWorld().Enabled().Of<Canvas>().Remove(this); }
 
 std::span<const Canvas* const> Canvas::AllEnabled(const World& world) { return world.Enabled().Items<Canvas>(); }
 
+const Canvas* Canvas::TopModal(const World& world) {
+    const Canvas* top = nullptr;
+    for (const Canvas* canvas : AllEnabled(world)) {
+        if (canvas->IsModal() && (top == nullptr || canvas->SortOrder() >= top->SortOrder())) top = canvas;
+    }
+    return top;
+}
+
 const Camera* Canvas::ViewCamera() const {
     const Camera* own = worldCamera_.Get();
     return own != nullptr ? own : Camera::Main(GetWorld());
@@ -70,7 +78,8 @@ void Canvas::LateUpdate() {
 void Canvas::Describe(TypeBuilder<Canvas>& b) {
     b.Field("renderMode", &Canvas::renderMode_)
         .Field("worldCamera", &Canvas::worldCamera_)
-        .Field("sortOrder", &Canvas::sortOrder_);
+        .Field("sortOrder", &Canvas::sortOrder_)
+        .Field("modal", &Canvas::modal_);
 }
 
 }  // namespace Platform

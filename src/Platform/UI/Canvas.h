@@ -1,11 +1,13 @@
 #pragma once
 // Module UI. Owns canvases and widgets: rects, text, images, buttons, 3D text, the on-screen
 // joystick.
-// Uses Core, Input, Scene, Graphics.
+// Uses Core, Input, Scene, Graphics, Audio.
 //
 // The root of a group of widgets (UIRect, Text, Image, Button): over the screen or placed
 // in the world. Its enabled flag shows or hides the whole group and stops its buttons;
-// a world-space canvas is seen through its world camera (the main camera if unset).
+// a world-space canvas is seen through its world camera (the main camera if unset). A modal
+// canvas (a panel over the game) takes every press while it is enabled: buttons of other
+// canvases do not click and the joystick does not start.
 /// A screen-space canvas lays its widgets out again when the screen size changes. Its
 /// widget list is a cache of its subtree, rebuilt on read after the subtree changed shape.
 
@@ -44,6 +46,10 @@ public:
     void SetWorldCamera(Camera* camera);
     /// Screen-space canvases with a higher order draw over those with a lower one.
     int SortOrder() const { return sortOrder_; }
+    bool IsModal() const { return modal_; }
+    /// The enabled modal canvas of `world` drawn over the others (highest sort order, the
+    /// later enabled of equals); null when none is on show.
+    static const Canvas* TopModal(const World& world);
 
     /// Lays out every UIRect below the canvas again, parents before children.
     void LayOut();
@@ -64,6 +70,7 @@ private:
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpace;
     Ref<Camera> worldCamera_;
     int sortOrder_ = 0;
+    bool modal_ = false;
     glm::vec2 laidOutFor_{0.0f};
     // The widget cache and the subtree version it was built from.
     mutable std::vector<CanvasWidget> widgets_;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/World.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
@@ -23,7 +24,8 @@ void Joystick::OnDisable() {
 
 void Joystick::Update() {
     const Input& input = GetWorld().GetInput();
-    if (input.PointerWentDown()) {
+    // A press on a panel laid over the game is the panel's, not a step of the player.
+    if (input.PointerWentDown() && Canvas::TopModal(GetWorld()) == nullptr) {
         dragging_ = true;
         base_ = knob_ = input.PointerPosition();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen joystick: horizontal and vertical axes in [-1, 1]. It appears where the
 // pointer goes down and its knob follows the drag, reading 0 inside the dead zone and full
-// tilt at the range; without a drag the arrow keys and WASD drive the same axes.
+// tilt at the range; without a drag the arrow keys and WASD drive the same axes. A press
+// while a modal canvas is on show starts no drag.
 /// Positions are pixels from the screen's bottom-left corner. Enabled joysticks are
 /// listed for the renderer (AllEnabled); the axes are updated in Update.
 

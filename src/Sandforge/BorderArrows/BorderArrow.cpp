@@ -47,8 +47,14 @@ void BorderArrow::Run() {
     ShowPivot(target != nullptr);
     if (target == nullptr || camera == nullptr) return;
     const glm::vec3 p = camera->WorldToScreenPoint(target->Position());
-    const glm::vec2 rel(p.x - _center.x, p.y - _center.y);
-    if (!IsInScreen(rel)) {
+    glm::vec2 rel(p.x - _center.x, p.y - _center.y);
+    // Behind the camera the projection comes out mirrored through the centre: turned back,
+    // it points to the target's own side. Such a target is never on the screen; one
+    // straight behind is below the viewer.
+    const bool behind = p.z <= 0.0f;
+    if (p.z < 0.0f) rel = -rel;
+    if (behind && rel == glm::vec2(0.0f)) rel = glm::vec2(0.0f, -1.0f);
+    if (behind || !IsInScreen(rel)) {
         SetDisableText();
         SetBorderPos(rel);
     } else {

@@ -2,7 +2,8 @@
 // A screen-space pointer to a place in the level. While the target is inside the screen's
 // inner rectangle (the screen less `_borderOffset` on every side) the arrow stands over it
 // or is parked out of sight; outside it, the arrow sits where the line from the screen
-// centre to the target crosses the inner rectangle, turned towards the target.
+// centre to the target crosses the inner rectangle, turned towards the target. A target
+// behind the camera is off the screen, and its arrow is on the border of its own side.
 /// Lives under an ArrowsContainer, whose canvas scale turns pixels into canvas units.
 /// The screen size is read once, when the arrow is set up; placement runs every frame,
 /// also while the arrow is hidden. An arrow without a target hides its pivot.

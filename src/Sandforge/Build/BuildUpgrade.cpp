@@ -36,6 +36,7 @@ void BuildUpgrade::Describe(Platform::TypeBuilder<BuildUpgrade>& b) {
 void BuildUpgrade::Start() {
     _data = DataController().GetData();
     _shop.emplace();
+    feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buySpeed_button.Get()) Lifetime().Add(button->OnClick([this] { BuySpeed(); }));
     if (Platform::Button* button = _buyCountHold_button.Get()) {
         Lifetime().Add(button->OnClick([this] { BuyCountHold(); }));
@@ -69,8 +70,8 @@ Platform::GameObject* BuildUpgrade::Popup() const {
 void BuildUpgrade::SetPrice() {
     const LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount);
-    RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed);
+    RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount, record->holdCountAtTop);
+    RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed, record->speedAtTop);
 }
 
 void BuildUpgrade::ShowUI() {
@@ -89,24 +90,24 @@ void BuildUpgrade::CloseUI() {
 void BuildUpgrade::BuySpeed() {
     LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    _shop->BuySpeed(*record);
-    RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed);
+    if (_shop->BuySpeed(*record)) feedback_->Upgraded();
+    RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed, record->speedAtTop);
 }
 
 void BuildUpgrade::BuyCountHold() {
     LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    _shop->BuyCount(*record);
-    RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount);
+    if (_shop->BuyCount(*record)) feedback_->Upgraded();
+    RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount, record->holdCountAtTop);
 }
 
-void BuildUpgrade::RefreshSpeedPriceAndLevel(int price, int level) {
-    Show(_speedPrice_text.Get(), std::to_string(price));
+void BuildUpgrade::RefreshSpeedPriceAndLevel(int price, int level, bool atTop) {
+    speedPrice_.Show(_speedPrice_text.Get(), price, atTop);
     Show(_levelSpeed_text.Get(), std::to_string(level) + " LVL");
 }
 
-void BuildUpgrade::RefreshCountPriceAndLevel(int price, int level) {
-    Show(_countPrice_text.Get(), std::to_string(price));
+void BuildUpgrade::RefreshCountPriceAndLevel(int price, int level, bool atTop) {
+    countPrice_.Show(_countPrice_text.Get(), price, atTop);
     Show(_levelCount_text.Get(), std::to_string(level) + " LVL");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade spot of one carrier kind (player, workers or sellers): a popup with a speed
-// and a capacity upgrade, each with its price and the number bought so far. Any other
-// kind has no upgrade record, and its buttons do nothing.
+// and a capacity upgrade, each with its price and the number bought so far; at the top of
+// its table an upgrade's price reads "MAX" and its button does nothing. Any other kind has
+// no upgrade record, and its buttons do nothing.
 /// Subscriptions last as long as the component.
 
 #include <optional>
@@ -11,6 +12,8 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/PurchaseFeedback.h"
+#include "Sandforge/Build/PriceLabel.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Tasks/DeliverType.h"
 
@@ -32,6 +35,9 @@ public:
     Platform::GameObject* Popup() const;
     Platform::Button* SpeedButton() const { return _buySpeed_button.Get(); }
     Platform::Button* CountButton() const { return _buyCountHold_button.Get(); }
+    /// What the two price labels show.
+    const PriceLabel& SpeedPriceShown() const { return speedPrice_; }
+    const PriceLabel& CountPriceShown() const { return countPrice_; }
 
     static void Describe(Platform::TypeBuilder<BuildUpgrade>& b);
 
@@ -41,8 +47,9 @@ private:
     void CloseUI();
     void BuySpeed();
     void BuyCountHold();
-    void RefreshSpeedPriceAndLevel(int price, int level);
-    void RefreshCountPriceAndLevel(int price, int level);
+    /// The labels of one upgrade: its price ("MAX" at the top) and its level.
+    void RefreshSpeedPriceAndLevel(int price, int level, bool atTop);
+    void RefreshCountPriceAndLevel(int price, int level, bool atTop);
 
     DeliverType _deliverType = DeliverType::Player;
     Platform::Ref<Platform::Text> _speedPrice_text;
@@ -55,6 +62,9 @@ private:
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
     std::optional<Shop> _shop;  // made when the spot starts
+    std::optional<PurchaseFeedback> feedback_;  // made when the spot starts
+    PriceLabel speedPrice_;
+    PriceLabel countPrice_;
 };
 
 }  // namespace Sandforge

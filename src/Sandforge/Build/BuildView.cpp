@@ -1,7 +1,5 @@
 #include "Sandforge/Build/BuildView.h"
 
-#include <string>
-
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Physics/Collider.h"
@@ -15,11 +13,13 @@ void BuildView::Describe(Platform::TypeBuilder<BuildView>& b) {
     b.Field("_price_text", &BuildView::_price_text)
         .Field("_popAnimator", &BuildView::_popAnimator)
         .Field("_buy_button", &BuildView::_buy_button)
-        .Value("ShownPrice", &BuildView::shownPrice_);
+        .Value("ShownPrice", [](const BuildView& v) { return v.ShownPrice(); })
+        .Value("ShowsMax", [](const BuildView& v) { return v.ShowsMax(); });
 }
 
 void BuildView::Init() {
     _data = DataController().GetData();
+    feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buy_button.Get()) Lifetime().Add(button->OnClick([this] { Buy(); }));
     Platform::PhysicsWorld& physics = GetEngine().Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
@@ -34,10 +34,9 @@ bool BuildView::IsPlayer(const Platform::Collider& other) {
     return other.gameObject().GetComponent<PlayerDeliver>() != nullptr;
 }
 
-void BuildView::RefreshPrice(int price) {
-    shownPrice_ = price;
-    if (Platform::Text* label = _price_text.Get()) label->SetText(std::to_string(price));
-}
+void BuildView::RefreshPrice(int price) { price_.ShowPrice(_price_text.Get(), price); }
+
+void BuildView::ShowMax() { price_.ShowMax(_price_text.Get()); }
 
 Platform::GameObject* BuildView::Popup() const {
     Platform::Animator* animator = _popAnimator.Get();

@@ -4,11 +4,15 @@
 // out; the button calls Buy(), which each kind of spot implements.
 /// Subscriptions made by Init last as long as the component.
 
+#include <optional>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/PurchaseFeedback.h"
+#include "Sandforge/Build/PriceLabel.h"
 
 namespace Platform {
 class Collider;
@@ -28,8 +32,10 @@ public:
     void RefreshPrice(int price);
     virtual void Buy() = 0;
 
-    /// What the label shows now (the built-in player reads it as a person reads the popup).
-    int ShownPrice() const { return shownPrice_; }
+    /// What the label shows now (the built-in player reads it as a person reads the popup):
+    /// the price, or that there is nothing more to buy here.
+    int ShownPrice() const { return price_.Price(); }
+    bool ShowsMax() const { return price_.AtMax(); }
     Platform::GameObject* Popup() const;
     Platform::Button* BuyButton() const { return _buy_button.Get(); }
 
@@ -38,7 +44,11 @@ public:
 protected:
     /// Opens the popup: activates it and plays its opening.
     virtual void ShowUI();
+    /// The price label reads "MAX": nothing more is sold here.
+    void ShowMax();
     Data* GetData() const { return _data; }
+    /// Made by Init.
+    const PurchaseFeedback& Feedback() const { return *feedback_; }
 
 private:
     void CloseUI();
@@ -49,7 +59,8 @@ private:
     Platform::Ref<Platform::Button> _buy_button;
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
-    int shownPrice_ = 0;
+    std::optional<PurchaseFeedback> feedback_;
+    PriceLabel price_;
 };
 
 }  // namespace Sandforge

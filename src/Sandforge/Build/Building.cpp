@@ -18,7 +18,10 @@ void Building::EnableTable() {
 
 void Building::ShowBought() {
     EnableTable();
-    if (Table* table = _table.Get()) table->EnableCreateAnimate();
+    if (Table* table = _table.Get()) {
+        table->EnableCreateAnimate();
+        Feedback().Bought(*table);
+    }
     GetEngine().Bus().Publish(MessageService(this, StateGame::BUY_BUILDING));
 }
 

@@ -19,8 +19,8 @@ public:
 protected:
     /// Hides the spot and shows the station once its purchase flag is set.
     void EnableTable();
-    /// After a purchase: shows the station with its appearance animation, hides the spot
-    /// and tells the level (BUY_BUILDING, this spot as sender).
+    /// After a purchase: shows the station with its appearance animation and fanfare, hides
+    /// the spot and tells the level (BUY_BUILDING, this spot as sender).
     void ShowBought();
 
 private:

@@ -47,7 +47,7 @@ bool Shop::BuyFactory(Table& factory) { return BuyTable(factory); }
 
 bool Shop::UpdateFactory(FactoryTable& table) {
     FactoryGlass* factory = table.Factory();
-    if (factory == nullptr) return false;
+    if (factory == nullptr || factory->AtTopLevel()) return false;
     const int price = factory->Price();
     if (!Buy(price)) return false;
     factory->level += 1;
@@ -58,6 +58,7 @@ bool Shop::UpdateFactory(FactoryTable& table) {
 }
 
 bool Shop::BuySpeed(LevelManager::PropertyDeliver& property) {
+    if (property.speedAtTop) return false;
     const int price = property.speedPrice;
     if (!Buy(price)) return false;
     property.levelSpeed += 1;
@@ -68,6 +69,7 @@ bool Shop::BuySpeed(LevelManager::PropertyDeliver& property) {
 }
 
 bool Shop::BuyCount(LevelManager::PropertyDeliver& property) {
+    if (property.holdCountAtTop) return false;
     const int price = property.holdCountPrice;
     if (!Buy(price)) return false;
     property.levelCount += 1;

@@ -27,11 +27,12 @@ public:
     /// The same as BuyTable, for a factory station.
     bool BuyFactory(Table& factory);
     /// Pays the factory's next level; then the level rises and its values are derived
-    /// again. The factory's stored values go with the purchase.
+    /// again. The factory's stored values go with the purchase. Nothing is sold at the top level.
     bool UpdateFactory(FactoryTable& table);
     /// Pays the next speed upgrade of the record; then the records and the player refresh.
+    /// Nothing is sold at the top of the table.
     bool BuySpeed(LevelManager::PropertyDeliver& property);
-    /// Pays the next capacity upgrade of the record; then the records and the player refresh.
+    /// Pays the next capacity upgrade of the record, as BuySpeed does.
     bool BuyCount(LevelManager::PropertyDeliver& property);
 
 private:

@@ -26,7 +26,13 @@ FactoryGlass* UpgradeFactory::Factory() const {
 }
 
 void UpgradeFactory::RefreshPrice() {
-    if (const FactoryGlass* factory = Factory()) BuildView::RefreshPrice(factory->Price());
+    const FactoryGlass* factory = Factory();
+    if (factory == nullptr) return;
+    if (factory->AtTopLevel()) {
+        ShowMax();
+    } else {
+        BuildView::RefreshPrice(factory->Price());
+    }
 }
 
 void UpgradeFactory::ShowUI() {
@@ -38,7 +44,9 @@ void UpgradeFactory::Buy() {
     // A factory not bought yet has not read its saved level: a level bought now would be
     // priced from nothing and overwrite the saved one.
     auto* table = dynamic_cast<FactoryTable*>(GetTable());
-    if (table != nullptr && table->gameObject().ActiveInHierarchy()) Shop().UpdateFactory(*table);
+    if (table != nullptr && table->gameObject().ActiveInHierarchy() && Shop().UpdateFactory(*table)) {
+        Feedback().Upgraded();
+    }
     RefreshPrice();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The upgrade spot of a factory: shows the price of the factory's next level and buys it.
+// The upgrade spot of a factory: shows the price of the factory's next level and buys it;
+// at the top level it reads "MAX" and its button does nothing.
 // The label follows the factory's data asset, so it shows what a purchase will charge
 // also when the factory loads its saved level after the spot started. A factory that is
 // not bought yet cannot be upgraded.

@@ -6,6 +6,7 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Movable/DeliverMove.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/CourierView.h"
 
@@ -25,6 +26,7 @@ void DeliverCourierAI::Describe(Platform::TypeBuilder<DeliverCourierAI>& b) {
 
 void DeliverCourierAI::Start() {
     Init();
+    cashSound_ = GetEngine().GetAudio().Find(SoundNames::kCash);
     _arrowFactory.emplace(GetEngine());
     MakeArrow();
     if (data != nullptr) data->AddDeliver(this);
@@ -125,6 +127,7 @@ void DeliverCourierAI::GiveMoney() {
     if (value > 0 && data != nullptr) {
         data->AddMoney(value);
         moneyEarned_ = value > 2147483647 - moneyEarned_ ? 2147483647 : moneyEarned_ + value;
+        GetEngine().GetAudio().PlayAt(cashSound_, transform().Position());
     }
     GetEngine().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
 }

@@ -81,6 +81,7 @@ private:
     bool completed_ = false;
     int ordersCompleted_ = 0;
     int moneyEarned_ = 0;
+    Platform::AudioSystem::SoundId cashSound_ = Platform::AudioSystem::kNoSound;
 };
 
 }  // namespace Sandforge

@@ -1,10 +1,19 @@
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
+#include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Sound/SoundNames.h"
 
 namespace Sandforge {
 
 void PlayerDeliver::Describe(Platform::TypeBuilder<PlayerDeliver>&) {}
+
+void PlayerDeliver::Start() {
+    Init();
+    const Platform::AudioSystem::SoundId pickup = GetEngine().GetAudio().Find(SoundNames::kPickup);
+    if (Stackable* hands = HandStack()) hands->SetLandFeedback(pickup, true);
+    if (Stackable* backpack = BackpackStack()) backpack->SetLandFeedback(pickup, true);
+}
 
 void PlayerDeliver::Swap() {
     // SwitchTable may change TablesTo (a purchase, a station switched off): walk by index.

@@ -10,7 +10,8 @@ namespace Sandforge {
 
 class PlayerDeliver final : public Deliver {
 public:
-    void Start() override { Init(); }
+    /// Also gives the two stacks the pickup tick and its light pulse.
+    void Start() override;
     void Swap() override;
     bool IsPlayer() const override { return true; }
     /// One exchange with one station, with the stack the station works with.

@@ -1,7 +1,9 @@
 #include "Sandforge/Enviroment/Pickaxe.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Sound/SoundNames.h"
 
 namespace Sandforge {
 
@@ -10,16 +12,19 @@ void Pickaxe::Describe(Platform::TypeBuilder<Pickaxe>& b) {
 }
 
 void Pickaxe::Start() {
+    hitSound_ = GetWorld().GetAudio().Find(SoundNames::kHit);
     if (Platform::GameObject* fx = _fx.Get()) fx->GetTransform().SetParent(nullptr);
 }
 
 void Pickaxe::ShowFx() {
+    const Platform::Transform* hitPoint = _hitPoint.Get();
+    GetWorld().GetAudio().PlayAt(hitSound_, hitPoint != nullptr ? hitPoint->Position() : transform().Position());
     Platform::GameObject* fx = _fx.Get();
     if (fx == nullptr) return;
     // Switching it off and on again restarts the effect.
     if (fx->ActiveInHierarchy()) fx->SetActive(false);
     fx->SetActive(true);
-    if (const Platform::Transform* hitPoint = _hitPoint.Get()) fx->GetTransform().SetPosition(hitPoint->Position());
+    if (hitPoint != nullptr) fx->GetTransform().SetPosition(hitPoint->Position());
 }
 
 }  // namespace Sandforge

@@ -1,9 +1,10 @@
 #pragma once
-// The pickaxe of a carrier: it plays the hit effect at its tip when a swing lands, so a
-// hit on a rock shows where the sand comes from.
+// The pickaxe of a carrier: it plays the hit effect and its sound at its tip when a swing
+// lands, so a hit on a rock shows where the sand comes from.
 /// The effect object is detached from the carrier when the pickaxe starts, so that it
 /// stays where it was placed while the carrier walks on.
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
@@ -28,6 +29,7 @@ public:
 private:
     Platform::Ref<Platform::GameObject> _fx;
     Platform::Ref<Platform::Transform> _hitPoint;
+    Platform::AudioSystem::SoundId hitSound_ = Platform::AudioSystem::kNoSound;
 };
 
 }  // namespace Sandforge

@@ -23,6 +23,8 @@ constexpr int kLevelCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]
 
 int FactoryGlass::LevelCount() { return kLevelCount; }
 
+bool FactoryGlass::AtTopLevel() const { return level >= kLevelCount - 1 || level < 0; }
+
 std::string FactoryGlass::Key(const char* suffix) const {
     const std::string* name = EnumInfoOf(productType).NameOf(static_cast<int>(productType));
     const std::string key = (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;

@@ -27,10 +27,13 @@ public:
 
     /// Seconds per product; larger is slower.
     float CreateSpeed() const { return _createSpeed; }
-    /// Price of the next upgrade.
+    /// Price of the next upgrade; it means nothing at the top level.
     int Price() const { return _price; }
     /// Levels with values of their own; higher ones keep the last one's values.
     static int LevelCount();
+    /// At the last level with values of its own (or past it): a higher one would change
+    /// nothing, so none is sold.
+    bool AtTopLevel() const;
 
     /// A new product from the pool, or null when it gives none.
     virtual GlassProduct* CreateProduct() = 0;

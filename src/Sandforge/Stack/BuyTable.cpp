@@ -1,5 +1,6 @@
 #include "Sandforge/Stack/BuyTable.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "Platform/Core/Log.h"
@@ -8,6 +9,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
@@ -36,6 +38,7 @@ void BuyTable::Start() {
     Init();
     SetMaxCountStack(_maxCount);
     Platform::Engine& engine = GetEngine();
+    cashSound_ = engine.GetAudio().Find(SoundNames::kCash);
     Lifetime().Add(engine.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
     Lifetime().Add(engine.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
         const Carrier* carrier = other.gameObject().GetComponent<Carrier>();
@@ -81,6 +84,9 @@ void BuyTable::GetFromStack(Stackable* /*toStack*/) { Platform::Log::Info("Nothi
 Platform::Routine BuyTable::GetMoney() {
     Stackable& pile = *StackPlace();
     const int startCount = pile.CurrentCountStack;
+    Platform::AudioSystem& audio = GetEngine().GetAudio();
+    // Each clink of one collection rings a little higher than the last.
+    float pitch = 1.0f;
     while (pile.CurrentCountStack > 0) {
         // An item still flying in counts but cannot be taken yet: wait for it to land.
         if (StackObject* item = pile.GetProduct()) {
@@ -88,6 +94,8 @@ Platform::Routine BuyTable::GetMoney() {
             const int price = PriceOf(*item);
             moneyEarned_ = price > INT_MAX - moneyEarned_ ? INT_MAX : moneyEarned_ + price;
             if (data != nullptr) data->AddMoney(price);
+            audio.PlayAt(cashSound_, item->transform().Position(), pitch);
+            pitch = std::min(pitch * 1.03f, 1.6f);
             item->gameObject().SetActive(false);
         }
         co_await Platform::NextFrame{};

@@ -1,7 +1,8 @@
 #pragma once
 // The cash desk of a sales point: buyers pay here for the product they took from a sell
 // table, each payment a cash item worth the product's price on the desk's cash pile, and
-// the player standing at the desk collects the cash, one item per frame, into money. It
+// the player standing at the desk collects the cash, one item per frame and a clink each,
+// into money. It
 // also picks, every `_delay` seconds, which product the next buyer wants.
 /// The collection routine runs until the pile is empty, whether the player stays or not;
 /// at most one runs at a time.
@@ -41,6 +42,7 @@ private:
     Platform::SubscriptionBag _disposables;
     int moneyEarned_ = 0;
     int payments_ = 0;
+    Platform::AudioSystem::SoundId cashSound_ = Platform::AudioSystem::kNoSound;
 };
 
 }  // namespace Sandforge

@@ -38,6 +38,7 @@ Platform::Routine ShelfStackPlace::PlaceOnShelf(StackObject* item) {
     moved.SetPosition(target->Position());
     moved.SetParent(&transform());
     item->isBusy = false;
+    Landed(moved);
 }
 
 }  // namespace Sandforge

@@ -6,9 +6,11 @@
 #include <glm/common.hpp>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Haptics/Haptics.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
+#include "Sandforge/Sound/SoundDesign.h"
 
 namespace Sandforge {
 
@@ -70,6 +72,19 @@ void Stackable::Init() {
     Lifetime().Add(ticker.Observe(MaxCountStack, [this](int max) {
         if (Viewable* view = _view.Get()) view->RefreshValue(CurrentCountStack, max);
     }));
+}
+
+void Stackable::SetLandFeedback(Platform::AudioSystem::SoundId sound, bool pulse) {
+    landSound_ = sound;
+    landPulse_ = pulse;
+}
+
+void Stackable::Landed(const Platform::Transform& item) {
+    Platform::Engine& engine = GetEngine();
+    if (landSound_ != Platform::AudioSystem::kNoSound) {
+        engine.GetAudio().PlayAt(landSound_, item.Position(), SoundDesign::PitchForHeight(GetCount()));
+    }
+    if (landPulse_) engine.GetHaptics().Pulse(Platform::HapticPulse::Light);
 }
 
 Platform::Transform& Stackable::StackPointOrSelf() {
@@ -139,6 +154,7 @@ Platform::Routine Stackable::PlaceOnPile(StackObject* item, bool alignRotation) 
     moved.SetParent(&transform());
     if (alignRotation) moved.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     item->isBusy = false;
+    Landed(moved);
 }
 
 Platform::Routine Stackable::MoveToSort(int index) {

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/AnimationCurve.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/ObservableInt.h"
@@ -54,6 +55,9 @@ public:
     int GetCount() const { return static_cast<int>(Stacks.size()); }
     /// Connects the counter display, if there is one.
     void Init();
+    /// What an item landing here sounds like (its pitch rising with the pile's height) and
+    /// whether it is felt as a light pulse; no sound by default.
+    void SetLandFeedback(Platform::AudioSystem::SoundId sound, bool pulse);
 
     static void Describe(Platform::TypeBuilder<Stackable>& b);
 
@@ -74,6 +78,8 @@ protected:
     /// that it leaves the item where it is and returns false. A routine flies an item with
     /// `for (t = 0; PlaceFlightStep(..., t); t += DeltaTime()) co_await NextFrame{};`.
     bool PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to, float t) const;
+    /// An item has settled here: its landing sound and pulse, if the pile has them.
+    void Landed(const Platform::Transform& item);
 
     float _speedToPlace = 0.05f;
     float _speedToStack = 0.05f;
@@ -81,6 +87,9 @@ protected:
     Platform::Ref<Viewable> _view;
 
 private:
+    Platform::AudioSystem::SoundId landSound_ = Platform::AudioSystem::kNoSound;
+    bool landPulse_ = false;
+
     Platform::Routine PlaceOnPile(StackObject* item, bool alignRotation);
     Platform::Routine MoveToSort(int index);
 };

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
@@ -117,6 +118,7 @@ void Table::EnableCreateAnimate() {
 void Table::Init() {
     data = StackSharedState::Get();
     if (data != nullptr) data->AddTable(this);
+    if (Stackable* pile = _stackPlace.Get()) pile->SetLandFeedback(GetEngine().GetAudio().Find(SoundNames::kLand), false);
 }
 
 }  // namespace Sandforge

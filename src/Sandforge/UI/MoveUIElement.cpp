@@ -28,7 +28,12 @@ void MoveUIElement::StartMove(glm::vec3 point) {
     const Platform::Camera* camera = _camera.Get();
     if (camera == nullptr) return;
     ++_flights;
-    GetEngine().Ticker().StartRoutine(Move(camera->WorldToScreenPoint(point)), &gameObject());
+    const glm::vec3 start = camera->WorldToScreenPoint(point);
+    // The flight takes its first step on the routines' next pass, which may come after this
+    // frame is drawn: the icon, on show from now on, stands at the start already.
+    _transform->SetPosition(start);
+    _transform->SetLocalScale(glm::vec3(1.0f));
+    GetEngine().Ticker().StartRoutine(Move(start), &gameObject());
 }
 
 Platform::Routine MoveUIElement::Move(glm::vec3 startPoint) {

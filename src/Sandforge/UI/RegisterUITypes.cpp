@@ -2,6 +2,8 @@
 
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/UI/MoveUIElement.h"
+#include "Sandforge/UI/PauseController.h"
+#include "Sandforge/UI/SettingsPanel.h"
 #include "Sandforge/UI/UILose.h"
 #include "Sandforge/UI/UIMain.h"
 #include "Sandforge/UI/UIProgress.h"
@@ -20,6 +22,8 @@ void RegisterUITypes() {
     registry.RegisterComponent<UIProgress, UIElementBase>("UIProgress");
     registry.RegisterComponent<UIProgressView, Platform::Component>("UIProgressView");
     registry.RegisterComponent<MoveUIElement, Platform::Component>("MoveUIElement");
+    registry.RegisterComponent<SettingsPanel, Platform::Component>("SettingsPanel");
+    registry.RegisterComponent<PauseController, Platform::Component>("PauseController");
 }
 
 }  // namespace Sandforge

@@ -1,6 +1,7 @@
 #pragma once
 // Folder UI, the top game layer: the HUD screens. May use every folder below it.
-// Registers the screens and the progress screen's helpers (after RegisterCoreUITypes).
+// Registers the screens, the progress screen's helpers and the settings and pause panels
+// (after RegisterCoreUITypes).
 
 namespace Sandforge {
 

@@ -57,6 +57,7 @@ TEST(LevelFileTest, SizesBeyondTheirBoundExitWithStatus3NamingTheBound) {
         {"NavMeshSurface", "cellSize", 0.001, "/cellSize: expected a number from 0.1 to 10, got 0.001"},
         {"NavMeshSurface", "size", {3000, 3000}, "/size/0: expected a number from 0 to 200, got 3000"},
         {"BoxCollider", "size", {3e38, 1, 1}, "/size/0: expected a number from 0 to 1000, got 3e+38"},
+        {"GameManager", "_timeScale", 1e30, "/_timeScale: expected a number from 0 to 100, got 1e+30"},
     };
     const TempDir files;
     for (const Case& c : cases) {

@@ -173,7 +173,7 @@ TEST_F(SceneLoaderTest, TheDumpShowsPathsFlagsWorldPositionsAndValuesOfBothScene
 struct BadFile {
     const char* what;
     std::string text;
-    const char* expected;  // a part of the one-line message
+    std::string expected;  // a part of the one-line message
 };
 
 /// `count` copies of `element`, separated by commas.
@@ -276,6 +276,31 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithOneLineThatLocatesTheProblem
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     EXPECT_EQ(engine.ActiveScene().ObjectCount(), 0);  // nothing went live
+}
+
+TEST_F(SceneLoaderTest, AHugeValueOrNameIsQuotedCutWithItsLength) {
+    const std::string big(7u << 20, 'x');
+    const std::string name(1u << 20, 'k');
+    // Two-byte characters after one of one byte: the cut at byte 80 would split one.
+    std::string accented = "a";
+    for (int i = 0; i < 100; ++i) accented += "\xc3\xa9";
+    const BadFile cases[] = {
+        {"an enumeration value", WithKind("\"_gem\": \"" + big + "\""),
+         "got \"" + std::string(80, 'x') + "...\" (7340032 characters)"},
+        {"a field name", WithKind("\"" + name + "\": 1"),
+         "/objects/0/components/0/" + std::string(136, 'k') + "... (1048600 characters): unknown field \"" +
+             std::string(80, 'k') + "...\" (1048576 characters) of EveryKind"},
+        {"an unterminated string", "{\"objects\": [{\"name\": \"" + big, "parse error at line 1"},
+        {"a name of wide characters", WithKind("\"_gem\": \"" + accented + "\""),
+         "got \"" + accented.substr(0, 79) + "...\" (101 characters)"},
+    };
+    for (const BadFile& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        error.clear();
+        EXPECT_FALSE(Load(bad.text));
+        EXPECT_NE(error.find(bad.expected), std::string::npos) << error.substr(0, 1000);
+        EXPECT_LT(error.size(), 600u) << error.substr(0, 1000);
+    }
 }
 
 TEST_F(SceneLoaderTest, AMissingOrOversizedFileIsRefusedWithItsName) {

@@ -15,6 +15,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Core/Log.h"
@@ -75,6 +76,14 @@ std::string RawQuery(const fs::path& path, const char* sql) {
 
 std::string RawRowCount(const fs::path& path) { return RawQuery(path, "SELECT count(*) FROM settings"); }
 
+/// A connection of another program that holds the file's write lock until it rolls back.
+sqlite3* HoldWriteLock(const fs::path& path) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return other;
+}
+
 /// Gives each test a fresh folder under the system temp folder.
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -101,9 +110,9 @@ protected:
         return store;
     }
 
-    /// The main files moved aside next to DbPath(), without their side files.
-    std::vector<fs::path> AsideFiles() const {
-        const std::regex pattern(R"(settings\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    /// The main files moved aside next to DbPath() under `tag`, without their side files.
+    std::vector<fs::path> AsideFiles(const std::string& tag = "corrupt") const {
+        const std::regex pattern(R"(settings\.db\.)" + tag + R"(-\d{8}-\d{6}(-\d+)?)");
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(fs::path(DbPath()).parent_path())) {
             if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
@@ -336,9 +345,7 @@ TEST_F(SqliteSettingsStoreTest, ALockHeldByAnotherProgramDefersTheSaveToTheNextO
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
     store->SetInt("coins", 1);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* other = HoldWriteLock(DbPath());
 
     const auto start = std::chrono::steady_clock::now();
     for (int save = 0; save < 3; ++save) {
@@ -423,6 +430,165 @@ TEST_F(SqliteSettingsStoreTest, UnopenablePathsFailWithOneLineNamingThePath) {
         EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST_F(SqliteSettingsStoreTest, TheLastSaveWaitsForAnotherProgramsLockAndReportsWithoutLogging) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 1);
+    sqlite3* other = HoldWriteLock(DbPath());
+
+    // A lock let go within the wait: the save goes in.
+    store->BeginBatch();
+    store->SetInt("coins", 2);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    std::string error;
+    EXPECT_TRUE(store->CommitLastBatch(&error)) << error;
+    release.join();
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "2");
+
+    // A lock held beyond it: the save fails with one line for the caller, and nothing is logged.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Platform::Log::ClearHistory();
+    store->BeginBatch();
+    store->SetInt("coins", 3);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store->CommitLastBatch(&error));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900)) << "it did not wait";
+    EXPECT_EQ(error, "Cannot save the progress to " + DbPath() + ": another program holds its lock");
+    EXPECT_EQ(Platform::Log::History(), "");
+    // Closing does not wait and complain a second time.
+    const auto closing = std::chrono::steady_clock::now();
+    store.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(1500));
+    EXPECT_EQ(Platform::Log::History(), "");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "2");
+}
+
+// ---- A file lost while the game plays ----
+
+struct LossCase {
+    const char* name;
+    std::function<void(const fs::path& db)> spoil;
+    const char* asideTag;  // what the file found at the path is kept as, if one is
+};
+
+const LossCase kLossCases[] = {
+    {"the file deleted", [](const fs::path& db) { fs::remove(db); }, nullptr},
+    {"the file and its side files deleted",
+     [](const fs::path& db) {
+         for (const std::string suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
+     },
+     nullptr},
+    {"its folder deleted", [](const fs::path& db) { fs::remove_all(db.parent_path()); }, nullptr},
+    {"its log deleted", [](const fs::path& db) { fs::remove(db.string() + "-wal"); }, nullptr},
+    {"garbage renamed over it",
+     [](const fs::path& db) {
+         WriteBytes(db.string() + ".new", Garbage(8192, 20));
+         fs::rename(db.string() + ".new", db);
+     },
+     "replaced"},
+    {"garbage written into it", [](const fs::path& db) { WriteBytes(db, Garbage(8192, 21)); }, "corrupt"},
+    {"its header written over",
+     [](const fs::path& db) {
+         std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+         file << Garbage(100, 22);
+     },
+     "corrupt"},
+    {"another save put in its place",
+     [](const fs::path& db) {
+         const std::string other = db.string() + ".other";
+         {
+             std::string error;
+             auto store = SqliteSettingsStore::Open(other, &error);
+             ASSERT_NE(store, nullptr) << error;
+             store->SetInt("coins", 99);
+         }
+         fs::rename(other, db);
+     },
+     "replaced"},
+};
+
+TEST_F(SqliteSettingsStoreTest, AFileLostWhileInUseGetsTheWholeProgressAtTheNextSave) {
+    for (const LossCase& c : kLossCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        const fs::path db = DbPath();
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("coins", 5);
+        store->BeginBatch();
+        store->SetInt("level", 2);
+        store->SetFloat("volume", 0.5f);
+        store->CommitBatch();
+        c.spoil(db);
+        const std::string spoiled = ReadFile(db);
+        Platform::Log::ClearHistory();
+
+        store->SetInt("coins", 6);  // the next save point
+        EXPECT_EQ(RawQuery(db, "SELECT ivalue FROM settings WHERE key = 'coins'"), "6");
+        EXPECT_EQ(RawQuery(db, "SELECT ivalue FROM settings WHERE key = 'level'"), "2");
+        EXPECT_EQ(RawQuery(db, "SELECT fvalue FROM settings WHERE key = 'volume'"), "0.5");
+        EXPECT_EQ(RawRowCount(db), "3");
+        const std::string& log = Platform::Log::History();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(DbPath() + ": "), std::string::npos) << log;
+        EXPECT_NE(log.find("wrote the whole progress to it anew"), std::string::npos) << log;
+
+        if (c.asideTag != nullptr) {
+            const std::vector<fs::path> aside = AsideFiles(c.asideTag);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_NE(log.find(aside[0].string()), std::string::npos) << log;
+            EXPECT_TRUE(ReadFile(aside[0]) == spoiled) << "the file found there is kept as it was";
+        }
+        if (std::string(c.name) == "another save put in its place") {
+            EXPECT_EQ(RawQuery(AsideFiles("replaced").at(0), "SELECT ivalue FROM settings WHERE key = 'coins'"), "99");
+        }
+
+        // The new file is this game's: a second game is kept off it, and later saves go on quietly.
+        std::string error;
+        EXPECT_EQ(SqliteSettingsStore::Open(DbPath(), &error), nullptr);
+        EXPECT_NE(error.find(SqliteSettingsStore::kInUse), std::string::npos) << error;
+        store->SetInt("coins", 7);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        store.reset();
+        store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("coins"), 7);
+        EXPECT_EQ(store->GetInt("level"), 2);
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, AFileThatCannotBeMadeAgainLeavesTheProgressForTheNextSave) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 5);
+    // Its folder gone and a file where the folder was: nothing can be written at the path.
+    const fs::path folder = fs::path(DbPath()).parent_path();
+    fs::remove_all(folder);
+    WriteBytes(folder, "x");
+    Platform::Log::ClearHistory();
+    store->SetInt("coins", 6);
+    store->SetInt("coins", 7);
+    const std::string& log = Platform::Log::History();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "one warning, not one a save" << log;
+    EXPECT_NE(log.find("its file was deleted"), std::string::npos) << log;
+
+    std::string error;
+    EXPECT_FALSE(store->CommitLastBatch(&error));
+    EXPECT_NE(error.find("Cannot save the progress to " + DbPath() + ": its file was deleted"), std::string::npos) << error;
+
+    // Once the path can take a file again, the next save writes everything there.
+    fs::remove(folder);
+    store->SetInt("level", 1);
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "7");
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'level'"), "1");
 }
 
 // ---- Recovery from a corrupt file ----

@@ -76,6 +76,38 @@ TEST_F(BorderArrowTest, AnOffScreenTargetPutsTheArrowOnTheBorderTowardsIt) {
     }
 }
 
+TEST_F(BorderArrowTest, ATargetBehindTheCameraIsOffScreenWithItsArrowOnItsOwnSide) {
+    LoadArrow(true);
+    // The camera stands at z = -10 looking along +z; a target behind it at z = -20 has its
+    // mirror image through the camera at z = 0, in front.
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+    };
+    for (const Case c : {Case{"behind and to the left", {-5, 0, -20}},
+                         Case{"behind, to the right and above", {5, 5, -20}},
+                         Case{"behind, where its mirror image is on the screen", {1, -1, -20}}}) {
+        SCOPED_TRACE(c.what);
+        const glm::vec3 mirror(c.target.x, c.target.y, 0.0f);
+        const glm::vec3 seen = Get<Platform::Camera>("Camera").WorldToScreenPoint(mirror);
+        Arrow().SetBorderPos(glm::vec2(seen) - glm::vec2(540, 960));
+        const glm::vec2 expected = PivotAt();
+        Object("Target").GetTransform().SetPosition(c.target);
+        Frames(1);
+        ExpectAt(PivotAt(), expected);
+        EXPECT_FALSE(TextShown());
+    }
+    // The case that was seen: behind and to the left gave an arrow on the right border.
+    Object("Target").GetTransform().SetPosition({-5, 0, -20});
+    Frames(1);
+    ExpectAt(PivotAt(), {100, 960});
+
+    Object("Target").GetTransform().SetPosition({0, 0, -20});
+    Frames(1);
+    ExpectAt(PivotAt(), {540, 100});
+    EXPECT_FALSE(TextShown()) << "straight behind is not on the screen";
+}
+
 TEST_F(BorderArrowTest, TheBranchesOfTheBorderPlacement) {
     LoadArrow();
     struct Case {

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameRun.h"
+#include "VirtualDisplay.h"
 
 namespace SandforgeTest {
 namespace {
@@ -45,44 +46,6 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display) {
     execvp(args[0], args.data());
     _exit(127);
 }
-
-/// A virtual X server on a free display number; stopped with the object.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(pipeFds[0]);
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, STDIN_FILENO);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            const std::string fd = std::to_string(pipeFds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        // The server writes its display number once it accepts clients.
-        char buffer[16] = {};
-        const ssize_t got = pid_ > 0 ? read(pipeFds[0], buffer, sizeof buffer - 1) : -1;
-        close(pipeFds[0]);
-        if (got > 0) name_ = std::string(":").append(buffer, static_cast<std::size_t>(got - (buffer[got - 1] == '\n')));
-    }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    /// Empty when no server could be started.
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
 
 TEST(PurchaseKillTest, AGameKilledRightAfterAPurchaseKeepsTheStationAndItsPrice) {
     const TempDir dir;

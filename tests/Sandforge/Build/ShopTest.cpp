@@ -133,6 +133,11 @@ public:
     void CommitBatch() override {
         if (--depth_ == 0) Land();
     }
+    bool CommitLastBatch(std::string* /*error*/) override {
+        depth_ = 0;
+        Land();
+        return true;
+    }
 
 private:
     void Write(std::string_view key, int value) {
@@ -286,22 +291,49 @@ TEST_F(ShopTest, AFactorySpotSellsTheFactoryAtItsOwnPrice) {
     EXPECT_FALSE(Active("Zone1/FurnaceSpot"));
 }
 
-TEST_F(ShopTest, FactoryLevelsCost500Then1000Then2000AndStay2000) {
+TEST_F(ShopTest, FactoryLevelsCost500Then1000Then2000AndTheTopLevelIsNotSold) {
     engine.Settings().SetInt("Furnace", 1);
     Start(10000);
-    EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), "500");
     WalkInto("Zone1/FurnaceUpgrade");
-    const int charged[] = {500, 1000, 2000, 2000};
-    for (int i = 0; i < 4; ++i) {
+    const char* const shown[] = {"500", "1000", "2000", "MAX", "MAX"};
+    const int charged[] = {500, 1000, 2000, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), shown[i]) << "upgrade " << i;
         const int before = Money();
         Click("UpgradeButton");
         EXPECT_EQ(before - Money(), charged[i]) << "upgrade " << i;
     }
-    EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), "2000");
+    EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), "MAX");
     EXPECT_EQ(Level().level, 0) << "a factory level is not a station";
     EXPECT_EQ(Get<Sandforge::Table>("Zone1/FurnaceExit").MaxCountStack(), 15);
-    EXPECT_EQ(engine.Settings().GetInt("Emeraldlevel"), 4);
-    EXPECT_EQ(engine.Settings().GetInt("Money"), 10000 - 5500);
+    EXPECT_EQ(engine.Settings().GetInt("Emeraldlevel"), 3);
+    EXPECT_EQ(engine.Settings().GetInt("Money"), 10000 - 3500);
+    EXPECT_EQ(SharedData().Purchases().Purchases().size(), 3u);
+}
+
+TEST_F(ShopTest, ALevelPastTheTopFromTheSaveIsNotSoldEither) {
+    // Levels past the top were sold before they stopped changing anything.
+    engine.Settings().SetInt("Furnace", 1);
+    engine.Settings().SetInt("Emeraldlevel", 60);
+    engine.Settings().SetInt("PlayerLevelSpeed", 60);
+    engine.Settings().SetInt("WorkerLevelCount", 60);
+    Start(10000);
+    EXPECT_EQ(TextOf("Zone1/FurnaceUpgrade/Popup/Price"), "MAX");
+    EXPECT_EQ(TextOf("PlayerUpgrade/Popup/SpeedPrice"), "MAX");
+    EXPECT_EQ(TextOf("PlayerUpgrade/Popup/SpeedLevel"), "60 LVL");
+    EXPECT_EQ(TextOf("PlayerUpgrade/Popup/CountPrice"), "50") << "the other upgrade is still for sale";
+    EXPECT_EQ(TextOf("WorkerUpgrade/Popup/CountPrice"), "MAX");
+    for (const auto& [spot, button] : {std::pair{"Zone1/FurnaceUpgrade", "UpgradeButton"},
+                                       std::pair{"PlayerUpgrade", "SpeedButton"}, std::pair{"WorkerUpgrade", "CountButton"}}) {
+        WalkInto(spot);
+        Click(button);
+        WalkAway();
+        RunFor(1.0);  // the popup has closed: the next click is the next spot's alone
+    }
+    EXPECT_EQ(Money(), 10000);
+    EXPECT_EQ(engine.Settings().GetInt("Emeraldlevel"), 60);
+    EXPECT_EQ(Level().PlayerProperty().levelSpeed, 60);
+    EXPECT_EQ(Level().WorkerProperty().levelCount, 60);
 }
 
 TEST_F(ShopTest, AFactoryNotBoughtYetCannotBeUpgraded) {
@@ -361,19 +393,26 @@ TEST_F(ShopTest, APlayerCapacityUpgradeCosts50AndTheStacksHold5AtOnce) {
     EXPECT_EQ(TextOf("PlayerUpgrade/Popup/CountLevel"), "1 LVL");
 }
 
-TEST_F(ShopTest, UpgradesKeepCountingPastTheLastRowAtTheLastPrice) {
+TEST_F(ShopTest, UpgradesStopAtTheTopOfTheirTable) {
     Start(2000);
     WalkInto("PlayerUpgrade");
-    const int charged[] = {50, 100, 200, 200, 200};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(TextOf("PlayerUpgrade/Popup/CountPrice"), std::to_string(charged[i])) << "purchase " << i;
-        const int before = Money();
-        Click("CountButton");
-        EXPECT_EQ(before - Money(), charged[i]) << "purchase " << i;
+    const char* const shown[] = {"50", "100", "200", "MAX", "MAX"};
+    const int charged[] = {50, 100, 200, 0, 0};
+    for (const char* upgrade : {"Count", "Speed"}) {
+        SCOPED_TRACE(upgrade);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(TextOf(std::string("PlayerUpgrade/Popup/") + upgrade + "Price"), shown[i]) << "purchase " << i;
+            const int before = Money();
+            Click((std::string(upgrade) + "Button").c_str());
+            EXPECT_EQ(before - Money(), charged[i]) << "purchase " << i;
+        }
+        EXPECT_EQ(TextOf(std::string("PlayerUpgrade/Popup/") + upgrade + "Level"), "3 LVL");
     }
-    EXPECT_EQ(TextOf("PlayerUpgrade/Popup/CountLevel"), "5 LVL");
     EXPECT_EQ(Level().PlayerProperty().holdCount, 10);
+    EXPECT_FLOAT_EQ(Level().PlayerProperty().speed, 10.0f);
     EXPECT_EQ(Player().HandStack()->MaxCountStack.Value(), 10);
+    EXPECT_EQ(engine.Settings().GetInt("PlayerLevelCount"), 3);
+    EXPECT_EQ(engine.Settings().GetInt("Money"), 2000 - 700);
 }
 
 TEST_F(ShopTest, AWorkerSpeedUpgradeReachesTheActiveWorkersThroughTheLevelEntry) {

@@ -73,9 +73,13 @@ TEST_F(CashFlightTest, CollectingFliesTheIconFromTheDeskToTheCounter) {
     ASSERT_TRUE(cash->gameObject().ActiveSelf()) << "no GET_MONEY after the pile was emptied";
     EXPECT_EQ(desk->Count(), 0);
     EXPECT_EQ(cash->Flights(), 1);
+    // The frame on which it shows is drawn with the icon at the start already.
+    const glm::vec3 start = camera->WorldToScreenPoint(kDesk);
+    EXPECT_NEAR(Icon().Position().x, start.x, 1e-3);
+    EXPECT_NEAR(Icon().Position().y, start.y, 1e-3);
+    EXPECT_EQ(Icon().LocalScale(), glm::vec3(1.0f));
 
     Frames(1);
-    const glm::vec3 start = camera->WorldToScreenPoint(kDesk);
     EXPECT_NEAR(Icon().Position().x, start.x, 1e-3);
     EXPECT_NEAR(Icon().Position().y, start.y, 1e-3);
     RunFor(0.2);

@@ -52,6 +52,23 @@ TEST_F(MoveUIElementTest, GetMoneyFliesTheIconFromTheSenderToTheCounter) {
     EXPECT_FALSE(Object("Progress/Cash").ActiveSelf());
 }
 
+TEST_F(MoveUIElementTest, TheIconShowsAtTheStartAtScaleOneBeforeItsFlightTakesAStep) {
+    Platform::Component& desk = Get<Sandforge::Table>("Desk");
+    const glm::vec3 start = Get<Platform::Camera>("Camera").WorldToScreenPoint(desk.transform().Position());
+    engine.Bus().Publish(Sandforge::MessageService(&desk, Sandforge::StateGame::GET_MONEY));
+    RunFor(0.6);
+    ASSERT_FALSE(Object("Progress/Cash").ActiveSelf());
+    ASSERT_GT(Icon().LocalScale().x, 1.0f) << "the pulse left its size";
+
+    // A flight started after this frame's routines have run takes its first step on the
+    // next frame; the icon is on show before that.
+    engine.Bus().Publish(Sandforge::MessageService(&desk, Sandforge::StateGame::GET_MONEY));
+    ASSERT_TRUE(Object("Progress/Cash").ActiveSelf());
+    EXPECT_NEAR(Icon().Position().x, start.x, 1e-3);
+    EXPECT_NEAR(Icon().Position().y, start.y, 1e-3);
+    EXPECT_EQ(Icon().LocalScale(), glm::vec3(1.0f));
+}
+
 TEST_F(MoveUIElementTest, OtherMessagesLeaveTheIconHidden) {
     engine.Bus().Publish(Sandforge::MessageService(nullptr, Sandforge::StateGame::GET_MONEY));
     engine.Bus().Publish(Sandforge::MessageService(&Get<Sandforge::Table>("Desk"), Sandforge::StateGame::BUY_BUILDING));

@@ -17,6 +17,7 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
+#include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
@@ -34,7 +35,8 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
     b.Field("_delayForTask", &GameManager::_delayForTask).Range(0.1, 1000000.0);
     b.Field("_levels", &GameManager::_levels);
     b.Field("_camera", &GameManager::_camera);
-    b.Field("_timeScale", &GameManager::_timeScale);
+    // Beyond a hundred one frame would step minutes of play (and the physics its steps by the billion).
+    b.Field("_timeScale", &GameManager::_timeScale).Range(0.0, 100.0);
     b.Field("_saveKey", &GameManager::_saveKey);
     b.Value("ZonesOpen", [](const GameManager& g) { return g.ZonesOpen(); });
 }
@@ -51,6 +53,7 @@ void GameManager::Awake() {
     // The site's key first: its progress is read under it.
     _data->Site().SetKey(_saveKey);
     _data->Load(engine);
+    zoneSound_ = engine.GetAudio().Find(SoundNames::kZone);
 
     Platform::FollowCamera* camera = _camera.Get();
     Deliver* player = _data->Player();
@@ -100,10 +103,13 @@ void GameManager::OnMessage(const MessageService& message) {
         case StateGame::COLLECT_OFFLINE:
             _data->CollectOffline(GetEngine());
             break;
-        case StateGame::BUY_BUILDING:
+        case StateGame::BUY_BUILDING: {
+            const int open = ZonesOpen();
             CheckOpenTables();
+            if (ZonesOpen() > open) GetEngine().GetAudio().Play(zoneSound_);
             RebakeNavMesh();
             break;
+        }
         case StateGame::BUY_PROPERTY:
             UpdateDelivers();
             break;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Subscription.h"
@@ -109,6 +110,8 @@ private:
     Data* _data = nullptr;
     /// Saves every kAutosaveSeconds of play while the component is enabled.
     Platform::Subscription autosave_;
+    /// Played when a purchase opens a zone (not when a saved game opens them at the start).
+    Platform::AudioSystem::SoundId zoneSound_ = Platform::AudioSystem::kNoSound;
 };
 
 }  // namespace Sandforge

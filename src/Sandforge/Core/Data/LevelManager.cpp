@@ -14,10 +14,13 @@ namespace {
 
 // The values an upgrade level gives: one row per level, the last row for every level
 // past the table (and for negative levels).
+constexpr std::size_t kRows = 4;
+
 struct UpgradeTable {
-    std::array<int, 4> holdCount;
-    std::array<float, 4> speed;
-    std::array<int, 3> price;
+    std::array<int, kRows> holdCount;
+    std::array<float, kRows> speed;
+    /// What each level but the top one costs to leave.
+    std::array<int, kRows - 1> price;
 };
 
 constexpr UpgradeTable kPlayerTable{{3, 5, 8, 10}, {7.0f, 8.0f, 9.0f, 10.0f}, {50, 100, 200}};
@@ -28,11 +31,16 @@ std::size_t Row(int level) {
     return level >= 0 && level < static_cast<int>(N) ? static_cast<std::size_t>(level) : N - 1;
 }
 
+/// On the last row of the values a level gives: a higher level gives the same.
+bool AtTop(int level) { return Row<kRows>(level) == kRows - 1; }
+
 void Derive(LevelManager::PropertyDeliver& property, const UpgradeTable& table) {
-    property.holdCount = table.holdCount[Row<4>(property.levelCount)];
-    property.speed = table.speed[Row<4>(property.levelSpeed)];
-    property.speedPrice = table.price[Row<3>(property.levelSpeed)];
-    property.holdCountPrice = table.price[Row<3>(property.levelCount)];
+    property.holdCount = table.holdCount[Row<kRows>(property.levelCount)];
+    property.speed = table.speed[Row<kRows>(property.levelSpeed)];
+    property.speedPrice = table.price[Row<kRows - 1>(property.levelSpeed)];
+    property.holdCountPrice = table.price[Row<kRows - 1>(property.levelCount)];
+    property.speedAtTop = AtTop(property.levelSpeed);
+    property.holdCountAtTop = AtTop(property.levelCount);
 }
 
 /// A stored money amount or level: never below 0.

@@ -180,6 +180,11 @@ public:
     void CommitBatch() override {
         if (--depth_ == 0) ++commits;
     }
+    bool CommitLastBatch(std::string* /*error*/) override {
+        depth_ = 0;
+        ++commits;
+        return true;
+    }
 
 private:
     Platform::MemorySettingsStore store_;

@@ -1,6 +1,7 @@
 // The object pool at size: taking and giving back a copy looks at a fixed number of
-// copies however many the pool holds, and slots whose copy was destroyed or switched on
-// behind the pool's back are never handed out.
+// copies however many the pool holds, slots whose copy was destroyed or switched on
+// behind the pool's back are never handed out, and a copy whose pool component is off is
+// still taken back.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,23 @@ TEST_F(ObjectPoolTest, ACopyDestroyedOrSwitchedOnElsewhereIsNotHandedOut) {
     // Once the copy taken elsewhere is switched off, it is free again.
     second->SetActive(false);
     EXPECT_EQ(&pool.Get(), second);
+}
+
+TEST_F(ObjectPoolTest, ACopyWhosePoolComponentAloneWasSwitchedOffIsHandedOutOnceItIsFree) {
+    Pool pool = MakePool(1);
+    Sandforge::PoolObjectBase* item = &pool.Get();
+    item->SetEnabled(false);  // the copy stays in use
+    Sandforge::PoolObjectBase* other = &pool.Get();
+    EXPECT_NE(other, item);
+    item->gameObject().SetActive(false);
+    EXPECT_EQ(&pool.Get(), item) << "switched off, it is free";
+    EXPECT_EQ(pool.pooledObjects.size(), 2u);
+    // Handed out with its component still off, it comes back the same way.
+    item->gameObject().SetActive(false);
+    other->SetActive(false);
+    EXPECT_EQ(&pool.Get(), other);
+    EXPECT_EQ(&pool.Get(), item);
+    EXPECT_EQ(pool.pooledObjects.size(), 2u);
 }
 
 TEST_F(ObjectPoolTest, ACopyGivenBackTwiceIsHandedOutOnce) {

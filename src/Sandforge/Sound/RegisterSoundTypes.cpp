@@ -1,0 +1,12 @@
+#include "Sandforge/Sound/RegisterSoundTypes.h"
+
+#include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/Sound/GameSounds.h"
+
+namespace Sandforge {
+
+void RegisterSoundTypes() {
+    Platform::TypeRegistry::Instance().RegisterComponent<GameSounds, Platform::Component>("GameSounds");
+}
+
+}  // namespace Sandforge
