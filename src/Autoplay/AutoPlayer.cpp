@@ -41,6 +41,16 @@ constexpr float kStallDistance = 0.05f;
 constexpr double kStallSeconds = 0.5;
 // Standing at a rock this long without a grain of sand means the rock does not serve it.
 constexpr double kNoSandFor = 3.0;
+// A walk that has come no closer than this to its goal over kNoProgressFor is stuck (wedged
+// in a corner, or going for a spot the path cannot reach): its station or rock is given up
+// for kAvoidFor, and it walks about kFreeWalk clear, for at most kFreeingFor.
+constexpr float kProgressStep = 0.3f;
+constexpr double kNoProgressFor = 4.0;
+constexpr double kAvoidFor = 30.0;
+constexpr float kFreeWalk = 3.0f;
+constexpr double kFreeingFor = 3.0;
+// Directions tried for the walk clear.
+constexpr int kFreeDirections = 8;
 
 
 glm::vec3 Flat(glm::vec3 v) { return glm::vec3(v.x, 0.0f, v.z); }
@@ -104,6 +114,7 @@ void AutoPlayer::AfterFrame() {
         shopping_ = false;
         Begin(Choose(*player));
     }
+    if (Stuck(*player)) GetFree(*player);
     // A new errand takes its first step in the frame the last one ends.
     if (!Do(*player)) {
         Begin(Choose(*player));
@@ -130,6 +141,8 @@ void AutoPlayer::StartScene() {
     tutor_.Reset(nullptr);
     rock_.Reset(nullptr);
     shunned_.Reset(nullptr);
+    avoided_.Reset(nullptr);
+    avoidUntil_ = 0.0;
 }
 
 bool AutoPlayer::PressPanelButton() {
@@ -164,14 +177,14 @@ AutoPlayer::Errand AutoPlayer::Choose(const Sandforge::Deliver& player) const {
     if (CountOf(hands) > 0) {
         if (const Sandforge::Table* sink = SinkFor(hands)) return {Activity::Selling, sink};
     }
-    if (desk != nullptr && desk->Count() > 0) return {Activity::Cashing};
+    if (desk != nullptr && desk->Count() > 0 && !Avoided(desk)) return {Activity::Cashing};
     // A handful ready at an exit is worth the walk; so is any product once no more sand can go in.
     const bool noMoreSand = IsFull(backpack) || FactoryToFeed() == nullptr || !AnyRockShowsSand();
     const int room = RoomOf(hands);
     int fullest = -1;
     for (std::size_t i = 0; room > 0 && i < sources_.size(); ++i) {
         const Sandforge::Table* table = OnShow(sources_[i].table);
-        if (table == nullptr || table->Count() == 0 || !Wanted(table->TypeSwappingProduct())) continue;
+        if (table == nullptr || table->Count() == 0 || Avoided(table) || !Wanted(table->TypeSwappingProduct())) continue;
         if (table->Count() < room && !noMoreSand) continue;
         if (fullest < 0 || table->Count() > sources_[static_cast<std::size_t>(fullest)].table->Count()) {
             fullest = static_cast<int>(i);
@@ -184,7 +197,7 @@ AutoPlayer::Errand AutoPlayer::Choose(const Sandforge::Deliver& player) const {
     // Products are on their way: wait for them where they come out.
     for (std::size_t i = 0; room > 0 && i < sources_.size(); ++i) {
         const Sandforge::Table* table = OnShow(sources_[i].table);
-        if (table != nullptr && Coming(sources_[i]) && Wanted(table->TypeSwappingProduct())) {
+        if (table != nullptr && !Avoided(table) && Coming(sources_[i]) && Wanted(table->TypeSwappingProduct())) {
             return {Activity::Collecting, table, static_cast<int>(i)};
         }
     }
@@ -195,7 +208,7 @@ const Sandforge::FactoryTable* AutoPlayer::FactoryToFeed() const {
     const Sandforge::FactoryTable* best = nullptr;
     for (const Platform::Ref<Sandforge::FactoryTable>& ref : factories_) {
         const Sandforge::FactoryTable* factory = OnShow(ref);
-        if (factory == nullptr || !HasRoom(*factory) || factory->ExitTable() == nullptr) continue;
+        if (factory == nullptr || !HasRoom(*factory) || factory->ExitTable() == nullptr || Avoided(factory)) continue;
         if (best == nullptr || factory->ExitTable()->Count() < best->ExitTable()->Count()) best = factory;
     }
     return best;
@@ -204,7 +217,7 @@ const Sandforge::FactoryTable* AutoPlayer::FactoryToFeed() const {
 const Sandforge::Table* AutoPlayer::SinkFor(Sandforge::Stackable* hands) const {
     for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
         const Sandforge::Table* sink = OnShow(ref);
-        if (sink != nullptr && HasRoom(*sink) && Holds(hands, sink->TypeSwappingProduct())) return sink;
+        if (sink != nullptr && HasRoom(*sink) && !Avoided(sink) && Holds(hands, sink->TypeSwappingProduct())) return sink;
     }
     return nullptr;
 }
@@ -217,34 +230,39 @@ AutoPlayer::Errand AutoPlayer::FollowArrow(const Sandforge::Deliver& player) con
     Sandforge::Stackable* hands = player.HandStack();
     const Sandforge::Stackable* backpack = player.BackpackStack();
     for (const Platform::Ref<Sandforge::SandTable>& rock : rocks_) {
-        if (rock && &rock->transform() == target && !IsFull(backpack) && AnyRockShowsSand()) return {Activity::Mining};
+        if (rock && &rock->transform() == target && !Avoided(rock.Get()) && !IsFull(backpack) && AnyRockShowsSand()) {
+            return {Activity::Mining};
+        }
     }
     for (const Platform::Ref<Sandforge::FactoryTable>& ref : factories_) {
         const Sandforge::FactoryTable* factory = OnShow(ref);
-        if (factory != nullptr && &factory->transform() == target && CountOf(backpack) > 0 && HasRoom(*factory)) {
+        if (factory != nullptr && &factory->transform() == target && !Avoided(factory) && CountOf(backpack) > 0 &&
+            HasRoom(*factory)) {
             return {Activity::Feeding, factory};
         }
     }
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         const Sandforge::Table* table = OnShow(sources_[i].table);
-        if (table == nullptr || &table->transform() != target || RoomOf(hands) == 0) continue;
+        if (table == nullptr || &table->transform() != target || Avoided(table) || RoomOf(hands) == 0) continue;
         if (table->Count() > 0 || Coming(sources_[i])) return {Activity::Collecting, table, static_cast<int>(i)};
     }
     for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
         const Sandforge::Table* sink = OnShow(ref);
-        if (sink != nullptr && &sink->transform() == target && HasRoom(*sink) && Holds(hands, sink->TypeSwappingProduct())) {
+        if (sink != nullptr && &sink->transform() == target && !Avoided(sink) && HasRoom(*sink) &&
+            Holds(hands, sink->TypeSwappingProduct())) {
             return {Activity::Selling, sink};
         }
     }
     const Sandforge::BuyTable* desk = OnShow(desk_);
-    if (desk != nullptr && &desk->transform() == target && desk->Count() > 0) return {Activity::Cashing};
+    if (desk != nullptr && &desk->transform() == target && !Avoided(desk) && desk->Count() > 0) return {Activity::Cashing};
     return {};
 }
 
 const Sandforge::Table* AutoPlayer::OpenOrderFor(Sandforge::Stackable* hands) const {
     const Sandforge::DeliverCourierAI* courier = courier_.Get();
     if (courier == nullptr || !Ordered(courier->OrderedProduct())) return nullptr;
-    return Holds(hands, courier->OrderedProduct()) ? OnShow(Platform::Ref<Sandforge::Table>(courier->OrderTable())) : nullptr;
+    if (!Holds(hands, courier->OrderedProduct()) || Avoided(courier->OrderTable())) return nullptr;
+    return OnShow(Platform::Ref<Sandforge::Table>(courier->OrderTable()));
 }
 
 bool AutoPlayer::Ordered(Sandforge::ProductType type) const {
@@ -264,7 +282,9 @@ bool AutoPlayer::Wanted(Sandforge::ProductType type) const {
 }
 
 bool AutoPlayer::Coming(const Source& source) const {
-    if (const Sandforge::FactoryTable* factory = OnShow(source.factory)) return factory->Count() > 0;
+    // A factory makes products while it looks at work: sand that landed after its work had
+    // stopped waits there for the next put, and nothing comes of it till then.
+    if (const Sandforge::FactoryTable* factory = OnShow(source.factory)) return factory->Count() > 0 && factory->InWork();
     const Sandforge::Crafter* crafter = source.crafter.Get();
     return crafter != nullptr && crafter->IsCrafting();
 }
@@ -277,7 +297,12 @@ void AutoPlayer::Begin(const Errand& errand) {
     atSpot_ = false;
     steppingOut_ = false;
     const Sandforge::Deliver* player = data_ != nullptr ? data_->Player() : nullptr;
-    if (player != nullptr) StartWalk(player->transform().Position());
+    if (player != nullptr) {
+        StartWalk(player->transform().Position());
+        errandFrom_ = player->transform().Position();
+    }
+    progressAt_ = engine_.GetTime().TimeSinceStart();
+    closest_ = -1.0f;
     if (activity == Activity::Mining) {
         rock_.Reset(nullptr);
         shunned_.Reset(nullptr);
@@ -319,12 +344,21 @@ bool AutoPlayer::Do(const Sandforge::Deliver& player) {
         }
         case Activity::Cashing: {
             const Sandforge::BuyTable* desk = OnShow(desk_);
-            return desk != nullptr && StandAt(player, *desk, DeskSpot(), desk->Count() > 0, desk->Count(), true);
+            return desk != nullptr && !Avoided(desk) &&
+                   StandAt(player, *desk, DeskSpot(), desk->Count() > 0, desk->Count(), true);
+        }
+        case Activity::Freeing: {
+            // Done once clear, once it can get no further, or after a while.
+            const glm::vec3 at = player.transform().Position();
+            const bool done = walker_.WalkTo(at, freeSpot_, kAtSpot) || Stalled(at) ||
+                              engine_.GetTime().TimeSinceStart() - freeingSince_ > kFreeingFor;
+            if (done) hand_.Release();
+            return !done;
         }
         case Activity::Waiting:
             // Nothing to do but wait for the buyers: at the desk, where their cash will lie.
             if (Choose(player).activity != Activity::Waiting) return false;
-            if (const Sandforge::BuyTable* desk = OnShow(desk_)) {
+            if (const Sandforge::BuyTable* desk = OnShow(desk_); desk != nullptr && !Avoided(desk)) {
                 StandAt(player, *desk, DeskSpot(), true, 0, false);
             } else {
                 hand_.Release();
@@ -333,6 +367,94 @@ bool AutoPlayer::Do(const Sandforge::Deliver& player) {
     }
     return false;
 }
+
+bool AutoPlayer::Heading(glm::vec3& goal) const {
+    switch (activity_) {
+        case Activity::Mining:
+            goal = spot_;
+            return rock_ && !atRock_;
+        case Activity::Feeding:
+        case Activity::Collecting:
+        case Activity::Selling:
+        case Activity::Delivering: {
+            const Sandforge::Table* station = station_.Get();
+            if (station == nullptr) return false;
+            goal = steppingOut_ ? stepOut_ : station->PointForDeliver();
+            return steppingOut_ || !atSpot_;
+        }
+        case Activity::Cashing:
+        case Activity::Waiting:
+            goal = steppingOut_ ? stepOut_ : DeskSpot();
+            return desk_ && !Avoided(desk_.Get()) && (steppingOut_ || !atSpot_);
+        case Activity::Starting:
+        case Activity::Freeing:
+            break;
+    }
+    return false;
+}
+
+bool AutoPlayer::Stuck(const Sandforge::Deliver& player) {
+    const double now = engine_.GetTime().TimeSinceStart();
+    glm::vec3 goal(0.0f);
+    if (!Heading(goal)) {
+        progressAt_ = now;
+        closest_ = -1.0f;
+        return false;
+    }
+    const float distance = glm::length(Flat(goal - player.transform().Position()));
+    // A new goal (another spot, a step out) starts the watch afresh.
+    if (closest_ < 0.0f || glm::length(Flat(goal - goal_)) > kProgressStep) {
+        goal_ = goal;
+        closest_ = distance;
+        progressAt_ = now;
+        return false;
+    }
+    if (distance < closest_ - kProgressStep) {
+        closest_ = distance;
+        progressAt_ = now;
+    }
+    return now - progressAt_ > kNoProgressFor;
+}
+
+void AutoPlayer::GetFree(const Sandforge::Deliver& player) {
+    const Sandforge::Table* given = nullptr;
+    switch (activity_) {
+        case Activity::Mining: given = rock_.Get(); break;
+        case Activity::Cashing:
+        case Activity::Waiting: given = desk_.Get(); break;
+        default: given = station_.Get(); break;
+    }
+    avoided_.Reset(const_cast<Sandforge::Table*>(given));
+    avoidUntil_ = engine_.GetTime().TimeSinceStart() + kAvoidFor;
+    const glm::vec3 at = player.transform().Position();
+    const glm::vec3 spot = FreeSpot(at, goal_);
+    Begin(Errand{Activity::Freeing});
+    freeSpot_ = spot;
+    freeingSince_ = engine_.GetTime().TimeSinceStart();
+}
+
+glm::vec3 AutoPlayer::FreeSpot(glm::vec3 at, glm::vec3 away) {
+    // Of the spots round it that the path reaches, the one farthest from where it was going;
+    // with none, back where the errand began.
+    glm::vec3 best = errandFrom_;
+    float farthest = -1.0f;
+    for (int i = 0; i < kFreeDirections; ++i) {
+        const float angle = static_cast<float>(i) * (6.2831853f / static_cast<float>(kFreeDirections));
+        const glm::vec3 spot = at + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * kFreeWalk;
+        const float distance = glm::length(Flat(spot - away));
+        if (distance > farthest && walker_.Reaches(at, spot)) {
+            best = spot;
+            farthest = distance;
+        }
+    }
+    return best;
+}
+
+bool AutoPlayer::Avoided(const Sandforge::Table* table) const {
+    return table != nullptr && table == avoided_.Get() && engine_.GetTime().TimeSinceStart() < avoidUntil_;
+}
+
+bool AutoPlayer::Minable(const Sandforge::SandTable& rock) const { return ShowsSand(rock) && !Avoided(&rock); }
 
 void AutoPlayer::StartWalk(glm::vec3 at) {
     stallFrom_ = at;
@@ -394,7 +516,7 @@ bool AutoPlayer::Mine(const Sandforge::Deliver& player) {
         return false;
     }
     const glm::vec3 at = player.transform().Position();
-    if (!rock_ || !ShowsSand(*rock_)) ChooseRock(at);
+    if (!rock_ || !Minable(*rock_)) ChooseRock(at);
     const Sandforge::SandTable* rock = rock_.Get();
     if (rock == nullptr) {
         hand_.Release();
@@ -479,7 +601,7 @@ glm::vec3 AutoPlayer::DeskSpot() const {
 
 bool AutoPlayer::AnyRockShowsSand() const {
     for (const Platform::Ref<Sandforge::SandTable>& rock : rocks_) {
-        if (rock && ShowsSand(*rock)) return true;
+        if (rock && Minable(*rock)) return true;
     }
     return false;
 }
@@ -490,7 +612,7 @@ void AutoPlayer::ChooseRock(glm::vec3 from) {
     float nearest = 0.0f;
     for (const Platform::Ref<Sandforge::SandTable>& candidate : rocks_) {
         const Sandforge::SandTable* rock = candidate.Get();
-        if (rock == nullptr || !ShowsSand(*rock) || candidate == shunned_) continue;
+        if (rock == nullptr || !Minable(*rock) || candidate == shunned_) continue;
         const float distance = glm::length(Flat(rock->transform().Position() - from));
         if (rock_ && distance >= nearest) continue;
         rock_ = candidate;

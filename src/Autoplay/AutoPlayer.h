@@ -9,9 +9,11 @@
 // arrow shows, the errand at the place it points at comes first when it can be done; while
 // the courier's bubble asks for products the hands hold, they go to the courier's table
 // before any sell table. Whenever the money covers the next purchase it goes shopping
-// first. Every walk is by the joystick along the navigation path. It presses "Collect" on
-// the welcome panel and "Next site" on the win screen once it has seen them a moment, and
-// on the next site starts afresh.
+// first. Every walk is by the joystick along the navigation path; a walk that comes no
+// closer to where its errand leads for a few seconds gives that station or rock up for a
+// while: it walks a few metres clear and chooses again. It presses "Collect" on the welcome
+// panel and "Next site" on the win screen once it has seen them a moment, and on the next
+// site starts afresh.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
 #include <vector>
@@ -71,7 +73,7 @@ public:
     ~AutoPlayer();
 
 private:
-    enum class Activity { Starting, Mining, Feeding, Collecting, Selling, Delivering, Cashing, Waiting };
+    enum class Activity { Starting, Mining, Feeding, Collecting, Selling, Delivering, Cashing, Waiting, Freeing };
 
     /// Where products come from: a factory's exit or a crafting station's output, with
     /// what makes them.
@@ -113,6 +115,18 @@ private:
     /// something is `owed` and it does not change, it steps out and comes in again.
     bool StandAt(const Sandforge::Deliver& player, const Sandforge::Table& station, glm::vec3 spot, bool stay,
                  int served, bool owed);
+    /// Where the errand's walk leads and whether it is under way (false once it stands there).
+    bool Heading(glm::vec3& goal) const;
+    /// True once the walk of the errand has come no closer to its goal for kNoProgressFor.
+    bool Stuck(const Sandforge::Deliver& player);
+    /// Gives up the errand's station or rock for a while and walks clear of where it got stuck.
+    void GetFree(const Sandforge::Deliver& player);
+    /// A spot a few metres off that the path reaches, as far from `away` as can be.
+    glm::vec3 FreeSpot(glm::vec3 at, glm::vec3 away);
+    /// The station or rock was given up a short while ago.
+    bool Avoided(const Sandforge::Table* table) const;
+    /// A rock to mine: it shows sand and is not given up.
+    bool Minable(const Sandforge::SandTable& rock) const;
     /// A walk starts from `at`: the stall watch starts afresh.
     void StartWalk(glm::vec3 at);
     /// True once the character has stood still for a moment while walking.
@@ -130,7 +144,7 @@ private:
     const Sandforge::Table* SinkFor(Sandforge::Stackable* hands) const;
     /// Some station on show has room for products of the type.
     bool Wanted(Sandforge::ProductType type) const;
-    /// Products are being made for the source.
+    /// Products are being made for the source: its factory is at work, or its crafter crafts.
     bool Coming(const Source& source) const;
     /// The stations of the first loop, found once in the scene.
     void FindStations();
@@ -175,6 +189,16 @@ private:
     double stallSince_ = 0.0;
     int sandSeen_ = 0;
     double lastSand_ = 0.0;
+    // The errand's walk: its goal, the closest it has come to it and when it last came closer.
+    glm::vec3 goal_{0.0f};
+    float closest_ = 0.0f;
+    double progressAt_ = 0.0;
+    // What it could not get to, left alone until avoidUntil_; and the walk clear of it.
+    Platform::Ref<Sandforge::Table> avoided_;
+    double avoidUntil_ = 0.0;
+    glm::vec3 errandFrom_{0.0f};
+    glm::vec3 freeSpot_{0.0f};
+    double freeingSince_ = 0.0;
     Platform::Subscription frames_;
 };
 

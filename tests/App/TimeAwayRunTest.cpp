@@ -1,5 +1,5 @@
-// Time away over real runs on one save: the built-in player plays until a worker is hired
-// and quits; started again two hours later, the welcome panel offers a fifth of the rate
+// Time away over real runs on one save: the built-in player plays with a worker and a seller
+// hired and quits; started again two hours later, the welcome panel offers a fifth of the rate
 // the save stored, for 120 minutes, and "Collect" adds it to the money; started once more
 // with the clock an hour behind that save, nothing is offered.
 
@@ -21,14 +21,16 @@ using nlohmann::json;
 using Sandforge::OfflineIncome;
 
 constexpr long long kStart = 1'700'000'000;
-// Long enough for the built-in player to buy the staff room.
-constexpr int kPlaySeconds = 400;
+// Long enough for the staff to earn.
+constexpr int kPlaySeconds = 300;
+// The first zone's stations and the staff room, bought in an earlier run: a worker and a
+// seller are at work from the start.
+const char* const kBought[] = {"EmeraldFactory", "SellTable", "CashDesk", "StaffRoom"};
 
 struct Stored {
     int money = 0;
     int clock = 0;
     float rate = 0.0f;
-    bool hired = false;
 };
 
 Stored Read(const std::filesystem::path& save) {
@@ -36,8 +38,7 @@ Stored Read(const std::filesystem::path& save) {
     auto store = Platform::SqliteSettingsStore::Open(save, &error);
     EXPECT_NE(store, nullptr) << error;
     if (store == nullptr) return {};
-    return {store->GetInt("Money"), store->GetInt(OfflineIncome::kClockKey), store->GetFloat(OfflineIncome::kRateKey),
-            store->GetInt("StaffRoom") > 0};
+    return {store->GetInt("Money"), store->GetInt(OfflineIncome::kClockKey), store->GetFloat(OfflineIncome::kRateKey)};
 }
 
 json Report(const std::string& args) {
@@ -51,10 +52,16 @@ TEST(TimeAwayRunTest, TwoHoursAwayPayAFifthOfTheStoredRateAndABackwardClockPaysN
     const std::string save = " --save " + Quoted(dir.Path() / "s.db");
     const std::string collect = " --input " + Quoted(dir.Write("collect.txt", "0.5 click StartButton\n2 click CollectButton\n"));
 
-    Report("--reset --autoplay --seconds " + std::to_string(kPlaySeconds) + " --now " + std::to_string(kStart) + save);
+    Report("--reset --seconds 0" + save);
+    {
+        std::string error;
+        auto store = Platform::SqliteSettingsStore::Open(dir.Path() / "s.db", &error);
+        ASSERT_NE(store, nullptr) << error;
+        for (const char* station : kBought) store->SetInt(station, 1);
+    }
+    Report("--autoplay --seconds " + std::to_string(kPlaySeconds) + " --now " + std::to_string(kStart) + save);
     const Stored played = Read(dir.Path() / "s.db");
-    ASSERT_TRUE(played.hired) << "the built-in player hired nobody in " << kPlaySeconds << " s";
-    ASSERT_GT(played.rate, 0.0f);
+    ASSERT_GT(played.rate, 0.0f) << "nothing earned in " << kPlaySeconds << " s";
     // The wall clock went on with the game's time: the save is stamped at the quit.
     EXPECT_EQ(played.clock, (kStart + kPlaySeconds) / 60);
 

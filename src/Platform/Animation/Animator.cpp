@@ -6,6 +6,7 @@
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Scene/TypeInfo.h"
 
@@ -73,7 +74,7 @@ Animator::~Animator() { GetWorld().Enabled().Of<Animator>().Remove(this); }
 float Animator::NormalizedTime() const {
     if (current_ < 0) return 0.0f;
     const float duration = playStates_[static_cast<std::size_t>(current_)].duration;
-    return duration > 0.0f ? cycleTime_ / duration : 1.0f;
+    return duration > 0.0f ? static_cast<float>(cycleTime_ / duration) : 1.0f;
 }
 
 void Animator::Deactivate() { gameObject().SetActive(false); }
@@ -192,43 +193,43 @@ int Animator::StateIndex(const std::string& name) const {
 void Animator::Enter(int state) {
     current_ = state;
     nextEvent_ = 0;
-    cycleTime_ = 0.0f;
-    stateTime_ = 0.0f;
+    cycleTime_ = 0.0;
+    stateTime_ = 0.0;
     ++playCount_;
 }
 
 void Animator::Advance(float seconds) {
     const PlayState& state = playStates_[static_cast<std::size_t>(current_)];
-    const float step = seconds * state.speed;
+    const double step = static_cast<double>(seconds) * state.speed;
     const int play = playCount_;
     stateTime_ += step;
     cycleTime_ += step;
     if (state.duration <= 0.0f) {
-        FireEvents(state, std::numeric_limits<float>::infinity(), play);
+        FireEvents(state, std::numeric_limits<double>::infinity(), play);
         return;
     }
     if (!state.loop) {
-        if (cycleTime_ >= state.duration) {
+        if (Time::Reached(cycleTime_, state.duration)) {
             cycleTime_ = state.duration;
-            FireEvents(state, std::numeric_limits<float>::infinity(), play);
+            FireEvents(state, std::numeric_limits<double>::infinity(), play);
         } else {
             FireEvents(state, cycleTime_, play);
         }
         return;
     }
     // Each completed cycle fires the rest of its events, then the next cycle starts over.
-    while (cycleTime_ >= state.duration) {
-        if (!FireEvents(state, std::numeric_limits<float>::infinity(), play)) return;
+    while (Time::Reached(cycleTime_, state.duration)) {
+        if (!FireEvents(state, std::numeric_limits<double>::infinity(), play)) return;
         cycleTime_ -= state.duration;
         nextEvent_ = 0;
     }
     FireEvents(state, cycleTime_, play);
 }
 
-bool Animator::FireEvents(const PlayState& state, float upTo, int play) {
+bool Animator::FireEvents(const PlayState& state, double upTo, int play) {
     while (nextEvent_ < state.eventCount) {
         const TimedEvent& e = events_[static_cast<std::size_t>(state.firstEvent + nextEvent_)];
-        if (e.time > upTo) break;
+        if (!Time::Reached(upTo, e.time)) break;
         ++nextEvent_;
         for (int i = 0; i < e.targetCount; ++i) {
             const EventTarget& target = targets_[static_cast<std::size_t>(e.firstTarget + i)];
@@ -242,8 +243,8 @@ bool Animator::FireEvents(const PlayState& state, float upTo, int play) {
 bool Animator::Holds(const Link& link) const {
     if (link.hasExitTime) {
         const float duration = playStates_[static_cast<std::size_t>(current_)].duration;
-        const float played = duration > 0.0f ? stateTime_ / duration : 1.0f;
-        if (played < link.exitTime) return false;
+        const double played = duration > 0.0f ? stateTime_ / duration : 1.0;
+        if (!Time::Reached(played, link.exitTime)) return false;
     }
     for (int i = 0; i < link.conditionCount; ++i) {
         const Condition& c = conditions_[static_cast<std::size_t>(link.firstCondition + i)];

@@ -125,7 +125,7 @@ private:
     int StateIndex(const std::string& name) const;
     void Enter(int state);
     void Advance(float seconds);
-    bool FireEvents(const PlayState& state, float upTo, int play);
+    bool FireEvents(const PlayState& state, double upTo, int play);
     bool Holds(const Link& link) const;
     void TakeTransition();
 
@@ -146,8 +146,10 @@ private:
     int current_ = -1;
     int nextEvent_ = 0;
     int playCount_ = 0;  // bumped on every state entry, so events can tell they were cut short
-    float cycleTime_ = 0.0f;
-    float stateTime_ = 0.0f;
+    // Summed from frame steps in double and compared with Time's slack, so that an event or a
+    // clip end on a whole frame comes on that frame.
+    double cycleTime_ = 0.0;
+    double stateTime_ = 0.0;
 };
 
 }  // namespace Platform

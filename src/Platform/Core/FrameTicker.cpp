@@ -7,12 +7,6 @@
 #include "Platform/Core/Time.h"
 
 namespace Platform {
-namespace {
-// Game time is summed from frame steps; this absorbs the rounding of that sum so that a
-// 1 s timer at 60 frames per second fires on frame 60, not 61.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 class FrameTicker::TimerNode final : public SubscriptionNode {
 public:
     TimerNode(std::function<void()> callback, double period, const Component* owner)
@@ -68,7 +62,8 @@ Subscription FrameTicker::Repeat(double seconds, const Component& owner, std::fu
 }
 
 void FrameTicker::RunTimers() {
-    const double now = time_.TimeSinceStart() + kTimeEpsilon;
+    // A 1 s timer at 60 frames per second fires on frame 60, whatever the rounding of the sum.
+    const double now = time_.TimeSinceStart() + Time::kSlack;
     bool anyEnded = false;
     const std::size_t count = timers_.size();  // timers made by a firing wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {

@@ -12,6 +12,14 @@ public:
     /// Longest frame step taken at once: after a stall or a resume from the background a
     /// huge step would scatter agents and overshoot every interpolation.
     static constexpr double kMaxStep = 0.1;
+    /// Rounding slack of time summed from frame steps. Periodic work sums its frame steps in
+    /// double and compares with these two, so that a period of whole frames ends on its
+    /// frame: 90 steps of 1/60 s reach 1.5 s (a float sum stops at 1.4999993, a frame late).
+    static constexpr double kSlack = 1e-6;
+    /// `elapsed` has come to `period`: at or past it.
+    static bool Reached(double elapsed, double period) { return elapsed + kSlack >= period; }
+    /// `elapsed` has gone past `period`, not merely come to it.
+    static bool Passed(double elapsed, double period) { return elapsed > period + kSlack; }
 
     float DeltaTime() const { return deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }

@@ -1,5 +1,6 @@
 #include "Sandforge/Craft/Crafter.h"
 
+#include "Platform/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
@@ -29,13 +30,13 @@ void Crafter::Start() {
 
 Platform::Routine Crafter::TryCraft() {
     const Platform::Time& time = GetEngine().GetTime();
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     for (;;) {
         if (CanCraft()) {
             elapsed += time.DeltaTime();
-            if (elapsed > _craftTime) {
+            if (Platform::Time::Passed(elapsed, _craftTime)) {
                 Craft();
-                elapsed = 0.0f;
+                elapsed = 0.0;
             }
         }
         co_await Platform::NextFrame{};

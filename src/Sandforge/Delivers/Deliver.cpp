@@ -5,6 +5,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
@@ -111,30 +112,30 @@ void Deliver::OnDisable() {
 }
 
 Platform::Routine Deliver::SwapChain() {
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (WaitForUse(elapsed)) co_await Platform::NextFrame{};
     // Swapping takes its first step in the frame the wait ends.
-    elapsed = 0.0f;
+    elapsed = 0.0;
     while (Swapping(elapsed)) co_await Platform::NextFrame{};
 }
 
-bool Deliver::WaitForUse(float& elapsed) {
+bool Deliver::WaitForUse(double& elapsed) {
     return !TablesTo.empty() && StillWaiting(elapsed, _waitTime);
 }
 
-bool Deliver::StillWaiting(float& elapsed, float duration) const {
+bool Deliver::StillWaiting(double& elapsed, float duration) const {
     elapsed += GetEngine().GetTime().DeltaTime();
-    return elapsed < duration;
+    return !Platform::Time::Reached(elapsed, duration);
 }
 
-bool Deliver::Swapping(float& elapsed) {
+bool Deliver::Swapping(double& elapsed) {
     if (TablesTo.empty()) {
         _preparingSwap.Dispose();  // the chain stored last, which may be a newer one than this
         return false;
     }
     elapsed += GetEngine().GetTime().DeltaTime();
-    if (elapsed >= _cooldown) {
-        elapsed = 0.0f;  // whole frames per period
+    if (Platform::Time::Reached(elapsed, _cooldown)) {
+        elapsed = 0.0;  // whole frames per period
         Swap();
     }
     return true;

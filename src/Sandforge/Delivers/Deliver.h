@@ -45,6 +45,7 @@ public:
     Platform::NavMeshAgent* agent = nullptr;
 
     DeliverType GetDeliverType() const { return _deliverType; }
+    bool IsBuyer() const override { return _deliverType == DeliverType::Buyer; }
     Stackable* HandStack() const { return _handStack.Get(); }
     void SetHandStack(Stackable* stack) { _handStack.Reset(stack); }
     Stackable* BackpackStack() const { return _backpackStack.Get(); }
@@ -71,17 +72,17 @@ protected:
     /// Start-up; every carrier calls it first when it starts.
     void Init();
 
-    /// One step of a timed wait: adds the frame time to `elapsed`; true while it is below `duration`.
-    bool StillWaiting(float& elapsed, float duration) const;
+    /// One step of a timed wait: adds the frame time to `elapsed`; true until it reaches `duration`.
+    bool StillWaiting(double& elapsed, float duration) const;
 
     DeliverSharedState* data = nullptr;
 
 private:
     Platform::Routine SwapChain();
     /// One waiting step; false once the chain may go on to swapping.
-    bool WaitForUse(float& elapsed);
+    bool WaitForUse(double& elapsed);
     /// One swapping step; false once the chain has ended.
-    bool Swapping(float& elapsed);
+    bool Swapping(double& elapsed);
     /// The Table components on the other collider's object, into `touched_`.
     bool CollectTables(const Platform::Collider& other);
     void ApplyVacuum(bool inVacuum);

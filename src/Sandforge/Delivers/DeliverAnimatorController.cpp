@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/Deliver.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr float kStillSpeed = 0.1f;
 // The hit routine's timer starts here, so the first swing can come at once.
 constexpr double kFirstSwingAtOnce = 99.0;
-// Frame times summed up are compared with this slack, as the engine's timers are, so that
-// "more than the cooldown" does not depend on rounding.
-constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 void DeliverAnimatorController::Describe(Platform::TypeBuilder<DeliverAnimatorController>& b) {
@@ -96,7 +94,7 @@ Platform::Routine DeliverAnimatorController::HitAnimation() {
         t += time.DeltaTime();
         const Movable* movable = _movable.Get();
         const bool still = movable == nullptr || glm::length(movable->GetDir()) < kStillSpeed;
-        if (t > _cooldownHit + kTimeTolerance && still) {
+        if (Platform::Time::Passed(t, _cooldownHit) && still) {
             t = 0.0;
             if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(_hit);
             IsHit = true;

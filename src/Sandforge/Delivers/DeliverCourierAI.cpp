@@ -102,7 +102,8 @@ void DeliverCourierAI::SetMove(const Platform::Transform* point) {
 
 void DeliverCourierAI::CheckCount(int count) {
     const CourierTable* table = _table.Get();
-    if (table == nullptr || count != table->MaxCountStack()) return;
+    // An empty station fills no order, whatever its capacity (a level may leave it at 0).
+    if (table == nullptr || count <= 0 || count != table->MaxCountStack()) return;
     OnWay = true;
     // The count check at start-up may see a full station without any order placed.
     if (currentTask && !completed_) ++ordersCompleted_;

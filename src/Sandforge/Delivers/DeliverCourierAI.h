@@ -43,7 +43,7 @@ public:
     /// ignored while the courier is on its way.
     void SetTask(int count, ProductType productType);
     void SetMove(const Platform::Transform* point);
-    /// A station count equal to the ordered count completes the order.
+    /// A station count equal to the ordered count completes the order; an empty station never does.
     void CheckCount(int count);
     void GiveMoney();
 

@@ -93,7 +93,7 @@ bool DeliverWorkerAI::CheckTablesForGetSand() {
 
 Platform::Routine DeliverWorkerAI::WaitingForGetPut() {
     // The duration is read at every step: a worker's sand wait may stretch it.
-    for (float t = 0.0f; StillWaiting(t, _currentTask.duration);) co_await Platform::NextFrame{};
+    for (double t = 0.0; StillWaiting(t, _currentTask.duration);) co_await Platform::NextFrame{};
     SetTask();
 }
 

@@ -1,9 +1,12 @@
 #include "Sandforge/Delivers/RaycastPlayer.h"
 
+#include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverAnimatorController.h"
+#include "Sandforge/Stack/Table.h"
 
 namespace Sandforge {
 
@@ -20,14 +23,23 @@ void RaycastPlayer::Start() {
 }
 
 void RaycastPlayer::CheckForRock() {
-    DeliverAnimatorController* animation = _animation.Get();
     const Platform::Transform* rayPoint = _rayPoint.Get();
-    if (animation == nullptr || rayPoint == nullptr) return;
-    if (GetWorld().Physics().Raycast(rayPoint->Position(), transform().Forward(), _distance, _mask)) {
+    Platform::RaycastHit hit;
+    const bool sees = rayPoint != nullptr &&
+                      GetWorld().Physics().Raycast(rayPoint->Position(), transform().Forward(), _distance, _mask, &hit);
+    faced_.Reset(sees ? hit.collider : nullptr);
+    DeliverAnimatorController* animation = _animation.Get();
+    if (animation == nullptr) return;
+    if (sees) {
         animation->StartHitAnimation();
     } else {
         animation->StopHitAnimation();
     }
+}
+
+Table* RaycastPlayer::FacedStation() const {
+    Platform::Collider* collider = faced_.Get();
+    return collider != nullptr ? collider->gameObject().GetComponent<Table>() : nullptr;
 }
 
 }  // namespace Sandforge

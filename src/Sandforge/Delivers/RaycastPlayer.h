@@ -1,24 +1,28 @@
 #pragma once
 // A carrier's look-ahead: every frame a ray from the ray point along the carrier's forward
 // starts the pickaxe swings when it meets a collider on one of the masked layers (a rock
-// with sand) and stops them otherwise.
+// with sand) and stops them otherwise. What it met is the station a swing lands on.
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
 
 namespace Platform {
+class Collider;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace Platform
 
 namespace Sandforge {
 
 class DeliverAnimatorController;
+class Table;
 
 class RaycastPlayer final : public Platform::Component {
 public:
     void CheckForRock();
+    /// The station whose volume the ray met in the last look, or null: the rock the carrier faces.
+    Table* FacedStation() const;
 
     void Start() override;
 
@@ -30,6 +34,7 @@ private:
     Platform::Ref<Platform::Transform> _rayPoint;
     float _distance = 1.0f;
     Platform::Ref<DeliverAnimatorController> _animation;
+    Platform::Ref<Platform::Collider> faced_;
 };
 
 }  // namespace Sandforge

@@ -1,24 +1,32 @@
 #include "Sandforge/Enviroment/PickaxeHit.h"
 
+#include <algorithm>
+
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Delivers/RaycastPlayer.h"
 #include "Sandforge/Enviroment/Pickaxe.h"
 
 namespace Sandforge {
 
 void PickaxeHit::Describe(Platform::TypeBuilder<PickaxeHit>& b) {
-    b.Field("_pickaxe", &PickaxeHit::_pickaxe).Field("_deliver", &PickaxeHit::_deliver);
+    b.Field("_pickaxe", &PickaxeHit::_pickaxe).Field("_deliver", &PickaxeHit::_deliver).Field("_raycast", &PickaxeHit::_raycast);
     b.Method("GetResources", &PickaxeHit::GetResources);
 }
 
 void PickaxeHit::GetResources() {
     if (Pickaxe* pickaxe = _pickaxe.Get()) pickaxe->ShowFx();
     Deliver* deliver = _deliver.Get();
-    if (deliver == nullptr || deliver->TablesTo.empty()) return;
+    const RaycastPlayer* look = _raycast.Get();
+    Table* faced = look != nullptr ? look->FacedStation() : nullptr;
+    if (deliver == nullptr || faced == nullptr) return;
+    // Only the rock the swing lands on, and only while the carrier stands at it: the first
+    // station touched may be another rock, or one that has run empty.
+    const std::vector<Table*>& touched = deliver->TablesTo;
+    if (std::find(touched.begin(), touched.end(), faced) == touched.end()) return;
     Stackable* backpack = deliver->BackpackStack();
     if (backpack == nullptr || backpack->CurrentCountStack >= backpack->MaxCountStack) return;
-    // Always the first station touched, even when a quarry comes later in the list.
-    deliver->TablesTo.front()->GetFromStack(ProductType::Sand, backpack, true);
+    faced->GetFromStack(ProductType::Sand, backpack, true);
 }
 
 }  // namespace Sandforge

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Factories/FactoryGlass.h"
@@ -69,15 +70,15 @@ void FactoryTable::TryToStartWork() {
 
 Platform::Routine FactoryTable::Working() {
     const Platform::Time& time = GetEngine().GetTime();
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     Platform::Log::Info(startLine_);
     SetActiveOrDeactiveFX(true);
     // Only landed sand keeps the factory going: an item still flying in waits for the next put.
     while (StackPlace()->GetCount() > 0) {
         co_await Platform::NextFrame{};
         elapsed += time.DeltaTime();
-        if (elapsed >= _factory->CreateSpeed()) {
-            elapsed = 0.0f;
+        if (Platform::Time::Reached(elapsed, _factory->CreateSpeed())) {
+            elapsed = 0.0;
             CreateProduct();
         }
     }

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
 #include "Platform/Graphics/Camera.h"
@@ -74,9 +75,9 @@ void PlayerMove::Move() {
 Platform::Routine PlayerMove::SmoothSpeedDown() {
     const Platform::Time& time = GetWorld().GetTime();
     const glm::vec3 start = _dir;
-    for (float i = 0.0f; i < _timeForSpeedDown; i += time.DeltaTime()) {
+    for (double i = 0.0; !Platform::Time::Reached(i, _timeForSpeedDown); i += time.DeltaTime()) {
         const float length = glm::length(start);
-        const float step = i / _timeForSpeedDown;
+        const float step = static_cast<float>(i / _timeForSpeedDown);
         _dir = length <= step ? glm::vec3(0.0f) : start - start * (step / length);
         co_await Platform::NextFrame{};
     }

@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Core/Time.h"
 
 namespace Sandforge {
 
@@ -31,8 +32,9 @@ Platform::Routine BackpackView::Filling(float target) {
     Platform::Transform& model = _transform != nullptr ? *_transform : transform();
     const float start = model.LocalScale().y;
     // No final write: the model keeps the last eased height, within a frame of the target.
-    for (float elapsed = 0.0f; elapsed < _scaleSpeed; elapsed += time.DeltaTime()) {
-        const float y = std::clamp(start + (target - start) * elapsed / _scaleSpeed, _minValue, _maxValue);
+    for (double elapsed = 0.0; !Platform::Time::Reached(elapsed, _scaleSpeed); elapsed += time.DeltaTime()) {
+        const float eased = static_cast<float>(elapsed / _scaleSpeed);
+        const float y = std::clamp(start + (target - start) * eased, _minValue, _maxValue);
         model.SetLocalScale(glm::vec3(1.0f, y, 1.0f));
         co_await Platform::NextFrame{};
     }

@@ -50,16 +50,14 @@ void BuyTable::Start() {
 void BuyTable::SetRandomProduct() {
     if (isDeliverOnWay) return;  // the buyer on its way keeps the wanted type
     const int level = data != nullptr ? data->ProgressLevel() : 0;
-    // Even levels reach two types further than odd ones: a new factory's product joins the
-    // draw when its station is bought, its sell table after.
-    const int bound = level % 2 == 0 ? level + 3 : level + 1;
-    const int drawn = bound > 2 ? GetEngine().GetRandom().Range(2, bound) : 2;
-    SetTypeSwappingProduct(static_cast<ProductType>(drawn));
+    SetTypeSwappingProduct(static_cast<ProductType>(DrawProductNumber(GetEngine().GetRandom(), level)));
 }
 
 void BuyTable::PutToStack(ProductType /*type*/, Stackable* fromStack) {
     Stackable* pile = StackPlace();
     if (data == nullptr || fromStack == nullptr || pile == nullptr) return;
+    const Carrier* payer = fromStack->gameObject().GetComponentInParent<Carrier>();
+    if (payer == nullptr || !payer->IsBuyer()) return;
     PoolObjectBase* pooled = data->GetProduct(ProductType::Money);
     auto* cash = dynamic_cast<GlassProduct*>(pooled);
     StackObject* paidWith = fromStack->GetProduct();

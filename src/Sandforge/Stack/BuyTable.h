@@ -22,6 +22,8 @@ public:
     int Payments() const { return payments_; }
 
     /// A buyer pays with the product on top of `fromStack`, which stays there; `type` is unused.
+    /// A stack that no buyer carries pays nothing: a worker or seller sent here, or one that
+    /// passes by, makes no cash from the goods in its hands.
     void PutToStack(ProductType type, Stackable* fromStack) override;
     /// Nothing is handed out at a cash desk.
     void GetFromStack(Stackable* toStack) override;

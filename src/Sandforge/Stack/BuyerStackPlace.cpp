@@ -30,7 +30,7 @@ Platform::Routine BuyerStackPlace::Sell(StackObject* item) {
     item->isBusy = true;
 
     Platform::Transform& stackPoint = StackPointOrSelf();
-    for (float t = 0.0f; PlaceFlightStep(moved, startPos, stackPoint, t); t += DeltaTime()) {
+    for (double t = 0.0; PlaceFlightStep(moved, startPos, stackPoint, t); t += DeltaTime()) {
         co_await Platform::NextFrame{};
     }
     moved.SetPosition(stackPoint.Position());

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Core/Time.h"
 
 namespace Sandforge {
 
@@ -19,11 +20,11 @@ bool GarbagePlace::PutObject(StackObject* object) {
 
 Platform::Routine GarbagePlace::Drop(Platform::Transform* item) {
     const glm::vec3 start = item->Position();
-    for (float t = 0.0f; t < _moveTime; t += DeltaTime()) {
+    for (double t = 0.0; !Platform::Time::Reached(t, _moveTime); t += DeltaTime()) {
         // Moves by t / _moveTime world units, so at most one unit however far the point is.
         const glm::vec3 toPoint = StackPointOrSelf().Position() - start;
         const float distance = glm::length(toPoint);
-        const float step = t / _moveTime;
+        const float step = static_cast<float>(t / _moveTime);
         item->SetPosition(step >= distance ? start + toPoint : start + toPoint * (step / distance));
         co_await Platform::NextFrame{};
     }

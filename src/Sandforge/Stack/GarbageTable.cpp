@@ -6,6 +6,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Core/Time.h"
 #include "Sandforge/Stack/Carrier.h"
 
 namespace Sandforge {
@@ -52,8 +53,8 @@ Platform::Routine GarbageTable::RotateCap(glm::quat target) {
     // The shorter way round: q and -q are the same rotation.
     if (glm::dot(start, target) < 0.0f) target = -target;
     // Ends short of the target: the last step sets the rotation before the final frame time is added.
-    for (float elapsed = 0.0f; elapsed < _rotateTime; elapsed += GetEngine().GetTime().DeltaTime()) {
-        cap->SetLocalRotation(glm::normalize(glm::lerp(start, target, elapsed / _rotateTime)));
+    for (double elapsed = 0.0; !Platform::Time::Reached(elapsed, _rotateTime); elapsed += GetEngine().GetTime().DeltaTime()) {
+        cap->SetLocalRotation(glm::normalize(glm::lerp(start, target, static_cast<float>(elapsed / _rotateTime))));
         co_await Platform::NextFrame{};
     }
 }

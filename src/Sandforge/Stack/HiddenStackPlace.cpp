@@ -2,6 +2,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Core/Time.h"
 
 namespace Sandforge {
 
@@ -29,8 +30,8 @@ Platform::Routine HiddenStackPlace::Hide(StackObject* item) {
     item->isBusy = true;
 
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
-    for (float t = 0.0f; t < _speedToPlace; t += DeltaTime()) {
-        const float u = t / _speedToPlace;
+    for (double t = 0.0; !Platform::Time::Reached(t, _speedToPlace); t += DeltaTime()) {
+        const float u = static_cast<float>(t / _speedToPlace);
         const glm::vec3 aim = StackPointOrSelf().Position() + up * (_height * curve.Evaluate(u));
         moved.SetPosition(startPos + u * (aim - startPos));
         co_await Platform::NextFrame{};

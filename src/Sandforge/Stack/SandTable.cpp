@@ -1,6 +1,7 @@
 #include "Sandforge/Stack/SandTable.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -34,7 +35,9 @@ void SandTable::GetFromStack(ProductType type, Stackable* toStack, bool isFromHi
 
 void SandTable::Swap(ProductType type, Stackable* toStack) {
     Stackable* pile = StackPlace();
-    if (toStack == nullptr || pile == nullptr) return;
+    // An empty rock gives nothing until it grows back: a swing already under way when it ran
+    // out would otherwise hand out sand it does not have, and empty it once more.
+    if (toStack == nullptr || pile == nullptr || empty_) return;
     if (toStack->CurrentCountStack >= toStack->MaxCountStack) return;
     StackObject* item = pile->GetProduct(type);
     if (item == nullptr) return;
@@ -73,10 +76,10 @@ void SandTable::BecomeEmpty() {
 
 Platform::Routine SandTable::WaitForGrow() {
     const Platform::Time& time = GetWorld().GetTime();
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     for (;;) {
         elapsed += time.DeltaTime();
-        if (elapsed > _timeForGrow) {
+        if (Platform::Time::Passed(elapsed, _timeForGrow)) {
             Restore();
             co_return;
         }

@@ -28,7 +28,8 @@ public:
     static constexpr float _timeForGrow = 10.0f;
 
     using Table::GetFromStack;
-    /// A hit (`isFromHit`) moves one unit of `type` into `toStack`; anything else gives nothing.
+    /// A hit (`isFromHit`) moves one unit of `type` into `toStack`; anything else, and any hit
+    /// while the rock is empty, gives nothing.
     void GetFromStack(ProductType type, Stackable* toStack, bool isFromHit) override;
 
     int CurrentChunk() const { return _currentChunk; }

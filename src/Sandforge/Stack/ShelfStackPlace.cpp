@@ -2,6 +2,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Core/Time.h"
 
 namespace Sandforge {
 
@@ -31,7 +32,7 @@ Platform::Routine ShelfStackPlace::PlaceOnShelf(StackObject* item) {
     Platform::Transform* target = index < _pointsForProducts.size() ? _pointsForProducts[index].Get() : nullptr;
     if (target == nullptr) target = &moved;
     const glm::vec3 start = moved.Position();
-    for (float t = 0.0f; t < _speedToStack; t += DeltaTime()) {
+    for (double t = 0.0; !Platform::Time::Reached(t, _speedToStack); t += DeltaTime()) {
         MoveAlong(moved, start, target->Position(), t, _speedToStack);
         co_await Platform::NextFrame{};
     }

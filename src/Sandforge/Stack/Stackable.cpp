@@ -9,6 +9,7 @@
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Core/Time.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Sound/SoundDesign.h"
 
@@ -108,8 +109,8 @@ bool Stackable::AcceptOntoPile(StackObject* object, bool alignRotation) {
     return true;
 }
 
-void Stackable::MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 to, float t, float duration) {
-    const float fraction = duration > 0.0f ? glm::clamp(t / duration, 0.0f, 1.0f) : 1.0f;
+void Stackable::MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 to, double t, float duration) {
+    const float fraction = duration > 0.0f ? glm::clamp(static_cast<float>(t / duration), 0.0f, 1.0f) : 1.0f;
     item.SetPosition(glm::mix(from, to, fraction));
 }
 
@@ -121,8 +122,8 @@ glm::vec3 Stackable::Detach(Platform::Transform& item) {
 }
 
 bool Stackable::PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to,
-                                float t) const {
-    if (t >= _speedToPlace) return false;
+                                double t) const {
+    if (Platform::Time::Reached(t, _speedToPlace)) return false;
     MoveAlong(item, from, to.Position(), t, _speedToPlace);
     return true;
 }
@@ -135,7 +136,7 @@ Platform::Routine Stackable::PlaceOnPile(StackObject* item, bool alignRotation) 
     item->isBusy = true;
 
     Platform::Transform& stackPoint = StackPointOrSelf();
-    for (float t = 0.0f; PlaceFlightStep(moved, startPos, stackPoint, t); t += DeltaTime()) {
+    for (double t = 0.0; PlaceFlightStep(moved, startPos, stackPoint, t); t += DeltaTime()) {
         co_await Platform::NextFrame{};
     }
 
@@ -145,7 +146,7 @@ Platform::Routine Stackable::PlaceOnPile(StackObject* item, bool alignRotation) 
     // The target is read once per step: it may move with its carrier.
     glm::vec3 to = target.Position();
     const glm::vec3 settleFrom = to;
-    for (float t = 0.0f; t < _speedToStack; t += DeltaTime()) {
+    for (double t = 0.0; !Platform::Time::Reached(t, _speedToStack); t += DeltaTime()) {
         MoveAlong(moved, settleFrom, to, t, _speedToStack);
         co_await Platform::NextFrame{};
         to = target.Position();
@@ -171,7 +172,7 @@ Platform::Routine Stackable::MoveToSort(int index) {
     Platform::Transform& target = below != nullptr ? below->UpPoint() : StackPointOrSelf();
     Platform::Transform& moved = item->transform();
     const glm::vec3 start = moved.Position();
-    for (float t = 0.0f; t < _speedToStack;) {
+    for (double t = 0.0; !Platform::Time::Reached(t, _speedToStack);) {
         co_await Platform::NextFrame{};
         MoveAlong(moved, start, target.Position(), t, _speedToStack);
         t += DeltaTime();

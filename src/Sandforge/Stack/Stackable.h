@@ -72,12 +72,12 @@ protected:
     /// rotation and returns where its flight starts.
     static glm::vec3 Detach(Platform::Transform& item);
     /// One step of a timed move: the item at fraction t / duration (clamped) from `from` to `to`.
-    static void MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 to, float t, float duration);
+    static void MoveAlong(Platform::Transform& item, glm::vec3 from, glm::vec3 to, double t, float duration);
     /// One frame of an item's flight onto this place, which takes _speedToPlace: while `t` is
     /// inside it puts the item that far along from `from` to `to` and returns true; after
     /// that it leaves the item where it is and returns false. A routine flies an item with
     /// `for (t = 0; PlaceFlightStep(..., t); t += DeltaTime()) co_await NextFrame{};`.
-    bool PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to, float t) const;
+    bool PlaceFlightStep(Platform::Transform& item, glm::vec3 from, const Platform::Transform& to, double t) const;
     /// An item has settled here: its landing sound and pulse, if the pile has them.
     void Landed(const Platform::Transform& item);
 

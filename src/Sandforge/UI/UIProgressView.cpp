@@ -1,5 +1,6 @@
 #include "Sandforge/UI/UIProgressView.h"
 
+#include "Platform/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/CounterText.h"
@@ -40,10 +41,10 @@ Platform::Routine UIProgressView::FillAmount(Platform::Image* targetImage, float
     const Platform::Ref<Platform::Image> image(targetImage);
     const Platform::Time& time = GetEngine().GetTime();
     const float start = targetImage->FillAmount();
-    float elapsed = 0.0f;
-    while (elapsed < _forTime) {
+    double elapsed = 0.0;
+    while (!Platform::Time::Reached(elapsed, _forTime)) {
         if (!image) co_return;
-        image->SetFillAmount(start + (target - start) * elapsed / _forTime);
+        image->SetFillAmount(start + (target - start) * static_cast<float>(elapsed / _forTime));
         co_await Platform::NextFrame{};
         elapsed += time.DeltaTime();
     }

@@ -105,6 +105,21 @@ TEST_F(AnimatorTest, EventFiresOncePerPlayOfItsClip) {
     EXPECT_EQ(counter.impacts, 2);
 }
 
+TEST_F(AnimatorTest, AnEventOnAWholeFrameComesOnThatFrame) {
+    // 0.75 s is 45 frames at 60 a second; a float sum of the steps falls short of it there.
+    auto& counter = *object.AddComponent<SwingCounter>();
+    Animator& animator = MakeSwinger(object, 1.0f, 0.75f);
+    engine.Step(kFrame);
+    animator.SetTrigger(kHit);
+    engine.Step(kFrame);  // enters the swing
+    int frames = 0;
+    while (counter.impacts == 0 && frames < 60) {
+        engine.Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 45);
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionWaitsWhileItsStateIsPlaying) {
     auto& counter = *object.AddComponent<SwingCounter>();
     Animator& animator = MakeSwinger(object);

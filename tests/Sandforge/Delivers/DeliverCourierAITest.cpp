@@ -1,6 +1,7 @@
 // The courier: an order shows it and its arrow; exactly the ordered count completes the
 // order, the courier pays what lies on its station, leaves and empties the station; an
-// open order is abandoned by the next call; the count is checked once at start-up.
+// open order is abandoned by the next call; the count is checked once at start-up, and an
+// empty station never counts as filled.
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,17 @@ TEST_F(DeliverCourierAITest, AStationFullAtStartUpCountsAsCompleted) {
     EXPECT_EQ(courier->OrdersCompleted(), 0) << "no order was placed";
     RunFor(6.5);
     EXPECT_EQ(table->Count(), 0);
+}
+
+TEST_F(DeliverCourierAITest, AnEmptyStationIsNoFilledOrderWhateverItsCapacity) {
+    Build(0, 0);  // a level that leaves the capacity at 0: count 0 equals it
+    EXPECT_FALSE(courier->OnWay);
+    RunFor(8.0);
+    EXPECT_EQ(payments, 0);
+    courier->SetTask(3, ProductType::Emerald);
+    EXPECT_TRUE(courier->currentTask);
+    EXPECT_TRUE(model->ActiveSelf());
+    EXPECT_EQ(table->MaxCountStack(), 3);
 }
 
 }  // namespace

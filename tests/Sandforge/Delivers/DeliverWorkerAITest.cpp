@@ -69,6 +69,15 @@ protected:
         }
         engine.Bus().Publish(Sandforge::MessageTask::Create(watcher, table.ActionForAI()));
     }
+    /// A seller given a two-second task at the rock, which holds two sand, standing there.
+    DeliverWorkerAI& SellerAtTheRock() {
+        Fill(PileOf(*rock), 2, ProductType::Sand);
+        DeliverWorkerAI& seller = Hire(DeliverType::Seller);
+        seller.Tasks.push_back(Sandforge::Task{kRock, 2.0f, Platform::Ref<Sandforge::Table>(rock), TableAction::get});
+        seller.StatWorking();
+        seller.transform().SetPosition(kRock);
+        return seller;
+    }
     static Sandforge::Stackable& PileOf(Sandforge::Table& table) {
         return *table.gameObject().GetComponentInChildren<Sandforge::VerticalStackPlace>();
     }
@@ -131,17 +140,25 @@ TEST_F(DeliverWorkerAITest, ASellerCarriesProductsFromTheExitToTheSellTable) {
 }
 
 TEST_F(DeliverWorkerAITest, ASellerSentForSandTradesAsUsualAndNeverWaitsTheSandWait) {
-    Fill(PileOf(*rock), 2, ProductType::Sand);
-    DeliverWorkerAI& seller = Hire(DeliverType::Seller);
-    seller.Tasks.push_back(Sandforge::Task{kRock, 2.0f, Platform::Ref<Sandforge::Table>(rock), TableAction::get});
-    seller.StatWorking();
-    seller.transform().SetPosition(kRock);
+    DeliverWorkerAI& seller = SellerAtTheRock();
     RunFor(0.6);
     EXPECT_FLOAT_EQ(seller.CurrentTask().duration, 2.0f);
     RunFor(2.1);
     EXPECT_FALSE(seller.OnWay);  // left after the task's two seconds
     EXPECT_EQ(seller.HandStack()->CurrentCountStack, 1);
     EXPECT_EQ(rock->Count(), 1);
+}
+
+TEST_F(DeliverWorkerAITest, ATwoSecondStayIsOneHundredAndTwentyFramesFromTheFirstSwap) {
+    DeliverWorkerAI& seller = SellerAtTheRock();
+    long firstSwap = -1;
+    for (int i = 0; i < 400 && seller.OnWay; ++i) {
+        Frames(1);
+        if (firstSwap < 0 && seller.HandStack()->CurrentCountStack > 0) firstSwap = engine.GetTime().FrameCount();
+    }
+    ASSERT_GE(firstSwap, 0);
+    ASSERT_FALSE(seller.OnWay);
+    EXPECT_EQ(engine.GetTime().FrameCount() - firstSwap, 120);
 }
 
 TEST_F(DeliverWorkerAITest, StartingWithAnEmptyQueueLeavesTheWorkerFree) {

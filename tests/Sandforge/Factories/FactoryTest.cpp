@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Resources.h"
@@ -195,6 +196,33 @@ TEST_F(FactoryTest, SandBecomesOneProductPerIntervalUntilTheInputIsEmpty) {
     auto* top = factory.ExitTable()->gameObject().GetComponentInChildren<Sandforge::VerticalStackPlace>()->GetProduct();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->Product()->GetProductType(), ProductType::Emerald);
+}
+
+TEST_F(FactoryTest, AtSixtyFramesASecondEachIntervalIsItsWholeNumberOfFrames) {
+    struct Row {
+        int level, frames;
+    };
+    const Row rows[] = {{0, 90}, {1, 78}, {2, 60}, {3, 30}};
+    SimpleFactoryGlass& asset = Asset();
+    FactoryTable& factory = Factory("Factory", asset);
+    Sandforge::Stackable& backpack = Sand(16);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        asset.level = row.level;
+        asset.UpdateFactory();
+        Frames(1);  // the capacities reach the piles
+        Feed(factory, backpack, 4);
+        std::vector<long> made;  // the frames on which a product came out
+        for (int frame = 0; made.size() < 3 && frame < 400; ++frame) {
+            const int before = factory.ItemsMade();
+            Frames(1);
+            if (factory.ItemsMade() > before) made.push_back(engine.GetTime().FrameCount());
+        }
+        ASSERT_EQ(made.size(), 3u);
+        EXPECT_EQ(made[1] - made[0], row.frames);
+        EXPECT_EQ(made[2] - made[1], row.frames);
+        RunFor(2.0);  // the last sand is made too, and the work stops
+    }
 }
 
 TEST_F(FactoryTest, AFullExitBlocksWithoutUsingSandAndWorkResumesWhenAProductIsTaken) {

@@ -1,9 +1,11 @@
 // The cash desk: which product the next buyer wants by level, a payment that puts a cash
-// item worth the product's price on the pile, a full pile's refused cash back in its pool,
-// and the player's collection: one item per frame, one GET_MONEY per emptied pile.
+// item worth the product's price on the pile (from a buyer's hand only), a full pile's
+// refused cash back in its pool, and the player's collection: one item per frame, one
+// GET_MONEY per emptied pile.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "Platform/Core/MessageBus.h"
@@ -56,9 +58,13 @@ protected:
         Frames(1);
         return desk;
     }
-    /// A buyer's hand holding one landed product worth `price`.
-    Sandforge::Stackable& Hand(int price) {
-        auto& hand = Pile<Sandforge::VerticalStackPlace>("Hand", 1, kAway + glm::vec3(5, 0, 0));
+    /// The hand of a carrier of `kind` (a buyer unless said), holding one landed product
+    /// worth `price`, away from the desk.
+    Sandforge::Stackable& Hand(int price, DeliverType kind = DeliverType::Buyer) {
+        const glm::vec3 at = kAway + glm::vec3(static_cast<float>(5 + 2 * carriers_), 0, 0);
+        auto& carrier = Carrier("Carrier" + std::to_string(carriers_++), kind, at);
+        Sandforge::Stackable& hand = *carrier.HandStack();
+        hand.MaxCountStack = 1;
         Fill(hand, 1, ProductType::Emerald, price);
         return hand;
     }
@@ -78,6 +84,9 @@ protected:
     Platform::GameObject* fx = nullptr;
     Platform::Subscription messages;
     int getMoney = 0;
+
+private:
+    int carriers_ = 0;
 };
 
 TEST_F(BuyTableTest, TheWantedProductIsDrawnByLevelAndHeldWhileABuyerIsOnItsWay) {
@@ -107,6 +116,22 @@ TEST_F(BuyTableTest, TheWantedProductIsDrawnByLevelAndHeldWhileABuyerIsOnItsWay)
     }
 }
 
+TEST_F(BuyTableTest, ALevelAtTheTopOfItsRangeStillDrawsAcrossTheWholeRange) {
+    // A hostile save's level: the bound is worked out wide, so the draw reaches far past the
+    // products (no buyer is sent for those) instead of wrapping round to Emerald alone.
+    BuyTable& desk = Desk(kFrame);
+    for (const int level : {INT_MAX, INT_MAX - 1}) {
+        SCOPED_TRACE(level);
+        data->Level().level = level;
+        int beyond = 0;
+        for (int i = 0; i < 50; ++i) {
+            Frames(1);
+            beyond += static_cast<int>(desk.TypeSwappingProduct()) > static_cast<int>(ProductType::Money) ? 1 : 0;
+        }
+        EXPECT_GT(beyond, 40);
+    }
+}
+
 TEST_F(BuyTableTest, TheFirstPickComesOnePeriodAfterTheStart) {
     data->Level().level = 6;
     BuyTable& desk = Desk(5.0);
@@ -128,10 +153,29 @@ TEST_F(BuyTableTest, APaymentPlacesCashWorthThePriceAndLeavesTheProductInHand) {
     EXPECT_EQ(desk.Payments(), 1);
 
     // An empty hand pays nothing, and the cash item the pool gave goes straight back.
-    auto& empty = Pile<Sandforge::VerticalStackPlace>("EmptyHand", 1, kAway);
+    Sandforge::Stackable& empty = *Carrier("EmptyHanded", DeliverType::Buyer, kAway).HandStack();
     desk.PutToStack(ProductType::Emerald, &empty);
     EXPECT_EQ(desk.Count(), 1);
     EXPECT_EQ(ActiveCash(), 1);
+}
+
+TEST_F(BuyTableTest, OnlyABuyerPaysWhatOtherCarriersHoldMakesNoCash) {
+    BuyTable& desk = Desk();
+    for (const DeliverType kind : {DeliverType::Worker, DeliverType::Seller, DeliverType::Player}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        desk.PutToStack(ProductType::Emerald, &Hand(25, kind));
+    }
+    auto& loose = Pile<Sandforge::VerticalStackPlace>("Loose", 1, kAway);
+    Fill(loose, 1, ProductType::Emerald, 25);
+    desk.PutToStack(ProductType::Emerald, &loose);
+    RunFor(0.2);
+    EXPECT_EQ(desk.Count(), 0);
+    EXPECT_EQ(desk.Payments(), 0);
+    EXPECT_EQ(ActiveCash(), 0);
+
+    desk.PutToStack(ProductType::Emerald, &Hand(25));
+    RunFor(0.2);
+    EXPECT_EQ(desk.Payments(), 1);
 }
 
 TEST_F(BuyTableTest, CashThatAFullPileRefusesGoesBackToItsPool) {

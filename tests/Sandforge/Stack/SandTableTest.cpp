@@ -1,6 +1,6 @@
 // The quarry rock: units per hit and chunk, the empty rock leaving the look-ahead's layer
 // and saying so, its regrowth after the interval with the navigation rebuilt both times,
-// and what gives nothing.
+// and what gives nothing (an empty rock among it).
 
 #include <gtest/gtest.h>
 
@@ -90,10 +90,11 @@ TEST_F(SandTableTest, AnEmptyRockGrowsBackAfterItsIntervalSayingSoAgainAndTheNav
     Frames(1);
     EXPECT_NE(Polygons(), standing) << "rebuilt without the chunks";
 
-    RunFor(Sandforge::SandTable::_timeForGrow - 2 * kFrame);
+    // Strictly more than 10 s: on the 601st frame after the emptying, not the 600th.
+    Frames(599);
     EXPECT_EQ(EmptyMessages().size(), 1u);
     EXPECT_EQ(rock.gameObject().Layer(), 0);
-    RunFor(4 * kFrame);
+    Frames(1);
     ASSERT_EQ(EmptyMessages().size(), 2u);
     EXPECT_GT(EmptyMessages()[1] - emptiedAt, Sandforge::SandTable::_timeForGrow);
     EXPECT_EQ(ChunksShown(rock), std::vector<bool>(3, true));
@@ -104,15 +105,19 @@ TEST_F(SandTableTest, AnEmptyRockGrowsBackAfterItsIntervalSayingSoAgainAndTheNav
     EXPECT_EQ(Polygons(), standing) << "rebuilt with the chunks back";
 }
 
-TEST_F(SandTableTest, AHitWhileEmptyStillGivesAUnitAndSaysEmptyAgain) {
+TEST_F(SandTableTest, AnEmptyRockGivesNothingUntilItGrowsBackAndSaysEachChangeOnce) {
     Sandforge::SandTable& rock = FarRock();
-    for (int i = 0; i < 7; ++i) Hit(rock);
-    EXPECT_EQ(bag->CurrentCountStack, 7);
-    EXPECT_EQ(EmptyMessages().size(), 2u);
+    // Hits that land after the last unit (swings already under way) find nothing.
+    for (int i = 0; i < 9; ++i) Hit(rock);
+    EXPECT_EQ(bag->CurrentCountStack, 6);
+    EXPECT_EQ(rock.UnitsMined(), 6);
+    EXPECT_EQ(EmptyMessages().size(), 1u);
     EXPECT_EQ(rock.TimesEmptied(), 1);
-    RunFor(Sandforge::SandTable::_timeForGrow + 0.1);
-    EXPECT_EQ(EmptyMessages().size(), 4u);  // each regrowth routine restores and says so
+    RunFor(2 * Sandforge::SandTable::_timeForGrow + 0.1);
+    EXPECT_EQ(EmptyMessages().size(), 2u);  // one regrowth for the one emptying
     EXPECT_EQ(rock.gameObject().Layer(), kRockLayer);
+    Hit(rock);
+    EXPECT_EQ(bag->CurrentCountStack, 7);
 }
 
 }  // namespace

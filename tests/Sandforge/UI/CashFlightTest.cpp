@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(CashFlightTest, CollectingFliesTheIconFromTheDeskToTheCounter) {
-    auto& hand = Pile<Sandforge::VerticalStackPlace>("Hand", 2, glm::vec3(-10.0f, 0.0f, 0.0f));
+    Sandforge::Stackable& hand = *Carrier("Buyer", Sandforge::DeliverType::Buyer, glm::vec3(-12.0f, 0.0f, 0.0f)).HandStack();
+    hand.MaxCountStack = 2;
     Fill(hand, 2, ProductType::Emerald, 15);
     desk->PutToStack(ProductType::Emerald, &hand);
     desk->PutToStack(ProductType::Emerald, &hand);

@@ -182,8 +182,7 @@ void GameManager::UpdateDelivers() {
 
 std::optional<GameManager::CourierOrder> GameManager::DrawOrder(Platform::Random& random, int level) {
     const int count = random.Range(2, 6);
-    const int bound = level % 2 == 0 ? level + 3 : level + 1;
-    int type = bound > 2 ? random.Range(2, bound) : 2;
+    int type = DrawProductNumber(random, level);
     if (type > static_cast<int>(ProductType::TiaraRuby)) type = static_cast<int>(ProductType::TiaraRuby);
     if (type == 3) return std::nullopt;
     return CourierOrder{count, static_cast<ProductType>(type)};

@@ -79,10 +79,9 @@ public:
         int count = 0;
         ProductType type = ProductType::Emerald;
     };
-    /// The order drawn at progress level `level`: 2 to 5 items of a type drawn in
-    /// [Emerald, level + 3) at even levels and [Emerald, level + 1) at odd ones (Emerald
-    /// alone when that is empty), a type above TiaraRuby counting as TiaraRuby. A draw of
-    /// 3, which names no product, places no order.
+    /// The order drawn at progress level `level`: 2 to 5 items of a type drawn as buyers'
+    /// wishes are (DrawProductNumber), a type above TiaraRuby counting as TiaraRuby. A draw
+    /// of 3, which names no product, places no order.
     static std::optional<CourierOrder> DrawOrder(Platform::Random& random, int level);
 
     int ZoneCount() const { return static_cast<int>(_levels.size()); }

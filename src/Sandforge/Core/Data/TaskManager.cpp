@@ -7,6 +7,7 @@
 #include "Sandforge/Core/Data/TaskAnchor.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/BuyTable.h"
 #include "Sandforge/Stack/GarbageTable.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Tasks/FollowTask.h"
@@ -20,6 +21,10 @@ TaskManager::~TaskManager() {
     // The anchor's subscriptions call back into this object.
     if (TaskAnchor* anchor = anchor_.Get()) anchor->Lifetime().Clear();
 }
+
+// Only buyers pay at a cash desk, and only for what they took at a sell table: a worker or
+// seller is never sent to one, nor sent on behalf of one.
+static bool IsCashDesk(const Table& table) { return dynamic_cast<const BuyTable*>(&table) != nullptr; }
 
 template <class T>
 static void AddOnce(std::vector<Platform::Ref<T>>& list, T* item) {
@@ -80,6 +85,7 @@ void TaskManager::SetTaskToDeliver(TableAction action, Deliver& deliver) {
     if (deliver.GetDeliverType() == DeliverType::Buyer) {
         partner = GetSellerTable(requestTable->TypeSwappingProduct());
     } else {
+        if (IsCashDesk(*requestTable)) return;
         for (const Platform::Ref<Table>& ref : _tables) {
             Table* table = ref.Get();
             if (table != nullptr && CheckTable(*table, *requestTable, action)) {
@@ -92,6 +98,7 @@ void TaskManager::SetTaskToDeliver(TableAction action, Deliver& deliver) {
 }
 
 bool TaskManager::CheckTable(const Table& table, const Table& requestTable, TableAction action) const {
+    if (IsCashDesk(table)) return false;
     // The flag and type tests come first only because they are cheaper than reading the pile.
     if (table.TypeSwappingProduct() != requestTable.TypeSwappingProduct() || table.ActionForAI() == action ||
         requestTable.isDeliverOnWay || table.isDeliverOnWay) {

@@ -2,7 +2,8 @@
 // The task dispatcher: turns station watchers' requests into errands for computer-driven
 // carriers. It picks the first idle carrier of the requested kind, the first registered
 // station that can partner the requesting one, marks both as served and queues a take-then-
-// give pair of tasks. Every 2 seconds it sends idle sellers that still hold items to the bin.
+// give pair of tasks. Cash desks are for buyers alone: a worker or seller never goes to one.
+// Every 2 seconds it sends idle sellers that still hold items to the bin.
 /// Owned by Data for the whole process. Stations and carriers register on start; the lists
 /// hold weak handles, so a station or carrier of a scene that has gone is skipped.
 /// Its subscriptions belong to an anchor object made in the active scene on the first

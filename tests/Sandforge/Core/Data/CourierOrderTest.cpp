@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -59,6 +60,21 @@ TEST(CourierOrderDrawTest, AtLevelThreeHalfTheDrawsPlaceNothingAndHighLevelsFavo
         tiaraRuby += order && order->type == ProductType::TiaraRuby ? 1 : 0;
     }
     EXPECT_NEAR(tiaraRuby, 1500, 120);
+}
+
+TEST(CourierOrderDrawTest, ALevelAtTheTopOfItsRangeDrawsWithoutOverflowing) {
+    // A hostile save may hold any int as the level; the bound is worked out wide.
+    Platform::Random random(3);
+    for (const int level : {INT_MAX, INT_MAX - 1}) {
+        SCOPED_TRACE(level);
+        for (int i = 0; i < 200; ++i) {
+            const auto order = GameManager::DrawOrder(random, level);
+            ASSERT_TRUE(order.has_value());
+            EXPECT_EQ(order->type, ProductType::TiaraRuby);
+            EXPECT_GE(order->count, 2);
+            EXPECT_LE(order->count, 5);
+        }
+    }
 }
 
 class CourierTimerTest : public LevelFixture {};

@@ -5,6 +5,7 @@
 
 #include "Sandforge/Core/Data/TaskManager.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
+#include "Sandforge/Stack/BuyTable.h"
 #include "Sandforge/Stack/GarbagePlace.h"
 #include "Sandforge/Stack/GarbageTable.h"
 #include "Sandforge/Stack/SwapTable.h"
@@ -40,7 +41,7 @@ protected:
         return table;
     }
     /// The watcher on a station's object, asking for `kind`.
-    Sandforge::FollowTask& Watcher(SwapTable& table, DeliverType kind) {
+    Sandforge::FollowTask& Watcher(Sandforge::Table& table, DeliverType kind) {
         auto& watcher = *table.gameObject().AddComponent<Sandforge::FollowTask>();
         SetField(watcher, "_table", Platform::Ref<Sandforge::Table>(&table));
         SetField(watcher, "_deliveryType", kind);
@@ -132,6 +133,31 @@ TEST_F(TaskManagerTest, EmptySourcesAndFullDestinationsAreNoPartners) {
     ASSERT_EQ(worker.Tasks.size(), 2u);
     EXPECT_EQ(worker.Tasks[1].table.Get(), &depot);
     EXPECT_FALSE(fullDepot.isDeliverOnWay);
+}
+
+TEST_F(TaskManagerTest, WorkersAndSellersAreNeverSentToACashDeskNorOnItsBehalf) {
+    auto& exit = Table("Exit", TableAction::get, ProductType::Emerald);
+    auto& fullSell = Table("FullSell", TableAction::put, ProductType::Emerald, 2);
+    auto& desk = Station<Sandforge::BuyTable>("Desk", TableAction::put, ProductType::Emerald, 0, glm::vec3(-30, 0, 50));
+    auto& seller = Worker("Seller", DeliverType::Seller);
+    auto& worker = Worker("Worker");
+    Frames(1);
+    Register(seller);
+    Register(worker);
+    Stock(exit, 2, ProductType::Emerald);
+    Stock(fullSell, 2, ProductType::Emerald);
+
+    // The only station that takes emeralds besides the full sell table is the desk.
+    Request(Watcher(exit, DeliverType::Seller), TableAction::get);
+    EXPECT_EQ(seller.workStarts, 0);
+    EXPECT_TRUE(seller.Tasks.empty());
+    EXPECT_FALSE(desk.isDeliverOnWay);
+    EXPECT_FALSE(exit.isDeliverOnWay);
+
+    // A desk whose watcher asks for a worker gets none.
+    Request(Watcher(desk, DeliverType::Worker), TableAction::put);
+    EXPECT_EQ(worker.workStarts, 0);
+    EXPECT_FALSE(desk.isDeliverOnWay);
 }
 
 TEST_F(TaskManagerTest, RequestsNobodyCanServeAreDropped) {
