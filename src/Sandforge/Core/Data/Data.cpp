@@ -20,11 +20,16 @@ namespace Sandforge {
 Data::Data() = default;
 Data::~Data() = default;
 
-void Data::Describe(Platform::TypeBuilder<Data>& b) { b.Field("_player", &Data::_player); }
+void Data::Describe(Platform::TypeBuilder<Data>& b) {
+    b.Field("_player", &Data::_player);
+    b.Field("_playerUpgrades", &Data::_playerUpgrades);
+    b.Field("_helperUpgrades", &Data::_helperUpgrades);
+}
 
 void Data::OnLoaded() {
     scene_ = std::make_unique<SceneController>();
     level_ = std::make_unique<LevelManager>();
+    level_->SetUpgradeTables(_playerUpgrades, _helperUpgrades);
     pool_ = std::make_unique<PoolManager>();
     task_ = std::make_unique<TaskManager>();
     purchases_ = std::make_unique<PurchaseLog>();

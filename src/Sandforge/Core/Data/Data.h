@@ -2,8 +2,8 @@
 // The state the whole level shares: the player carrier, the progress record, the item
 // pool front, the task dispatcher and the scene loader; the site being played, what it
 // earns while the game is closed, and this run's purchases and timeline. A data asset at
-// "Data/Database"; the resource holds only the player template, everything else is built
-// when it is read.
+// "Data/Database"; the resource holds the player template and the carriers' upgrade tables,
+// everything else is built when it is read.
 /// Owned by the resource cache for the whole process, across sites; owns its services and
 /// logs. Components reach it through a DataController; those of lower folders through the
 /// shared-state interface their folder declares, which Data implements.
@@ -12,9 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Scene/Asset.h"
 #include "Platform/Core/Ref.h"
+#include "Sandforge/Core/Data/UpgradeRow.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Pool/PoolSharedState.h"
 #include "Sandforge/Stack/StackSharedState.h"
@@ -103,6 +105,9 @@ public:
 
 private:
     Platform::Ref<Deliver> _player;
+    /// The upgrade rows of the player and of workers and sellers; left out, the standard ones.
+    std::vector<UpgradeRow> _playerUpgrades;
+    std::vector<UpgradeRow> _helperUpgrades;
     Platform::Ref<Deliver> player_;
     std::unique_ptr<SceneController> scene_;
     std::unique_ptr<LevelManager> level_;
