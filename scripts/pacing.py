@@ -9,8 +9,9 @@ The figures, each for the first site and from the moment the built-in player pre
   - the last station is bought between 20 and 40 minutes;
   - the money earned per minute in the last zone is at least three times that in the first.
 A zone lasts from its opening (PLAY for the zones open at the start) to the next zone's
-opening; the last one to the last station. Money earned between two minutes is read on the
-straight line between them.
+opening; the last one to the last station. The money earned is known at the start (0) and at
+each minute of the timeline; a zone's rate is taken between the first and the last of these
+inside it (read on the straight line between two minutes when it holds fewer than two).
 """
 
 import json
@@ -49,6 +50,19 @@ def earned_at(minutes, seconds):
     return float(before[1])
 
 
+def rate(minutes, start, end):
+    """Money earned per minute from `start` to `end`."""
+    known = [(0.0, 0)] + [(m["gameSeconds"], m["moneyEarned"]) for m in minutes]
+    # Before PLAY nothing is earned: the start counts as inside the first zone.
+    inside = [k for k in known if (start <= PLAY or k[0] >= start) and k[0] <= end]
+    if len(inside) >= 2:
+        (a, earned_a), (b, earned_b) = inside[0], inside[-1]
+    else:
+        a, b = start, end
+        earned_a, earned_b = earned_at(minutes, a), earned_at(minutes, b)
+    return (earned_b - earned_a) / ((b - a) / 60.0)
+
+
 def figures(report):
     timeline = report["timeline"]
     site = first_site(timeline)
@@ -82,7 +96,7 @@ def figures(report):
         if end is None or end <= start:
             rates.append(None)
             continue
-        rates.append((earned_at(minutes, end) - earned_at(minutes, start)) / ((end - start) / 60.0))
+        rates.append(rate(minutes, start, end))
     # The zones open at PLAY are one stretch of play: the first zone is the last of them.
     at_play = [i for i, index in enumerate(order) if opened[index] <= PLAY]
     first = rates[at_play[-1]] if at_play else (rates[0] if rates else None)

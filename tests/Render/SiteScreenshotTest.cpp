@@ -176,7 +176,7 @@ TEST_F(SiteScreenshotTest, AnArrowToAnOffScreenPlaceStandsAtTheEdge) {
     json level = json::parse(ReadFile(site / "levels/site.json"));
     level["objects"].push_back(json::parse(R"({"name": "Arrows", "place": "ArrowsContainer", "children": [
         {"name": "ToFactory", "place": "BorderArrow", "overrides": [
-          {"component": "BorderArrow", "fields": {"_target": "Zone3/RubyFactory"}},
+          {"component": "BorderArrow", "fields": {"_target": "Zone2/RubyFactory"}},
           {"path": "Pivot/Head", "component": "Image", "fields": {"color": [1, 0, 1, 1]}}]}]})"));
     dir.Write("site/levels/site.json", level.dump());
 
