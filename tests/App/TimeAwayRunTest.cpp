@@ -1,7 +1,8 @@
-// Time away over real runs on one save: the built-in player plays with a worker and a seller
-// hired and quits; started again two hours later, the welcome panel offers a fifth of the rate
-// the save stored, for 120 minutes, and "Collect" adds it to the money; started once more
-// with the clock an hour behind that save, nothing is offered.
+// Time away over real runs on one save: the built-in player plays until it has hired its staff
+// and quits; started again two hours later, the welcome panel offers a fifth of the rate the
+// save stored, for 120 minutes, and "Collect" adds it to the money (pressed by hand, and
+// after the next two hours by the built-in player); started once more with the clock an hour
+// behind the last save, nothing is offered.
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,15 @@ using nlohmann::json;
 using Sandforge::OfflineIncome;
 
 constexpr long long kStart = 1'700'000'000;
-// Long enough for the staff to earn.
+constexpr long long kTwoHours = 2 * 3600;
+// Long enough for the built-in player to hire its staff (the staff room) and for them to earn.
 constexpr int kPlaySeconds = 300;
-// The first zone's stations and the staff room, bought in an earlier run: a worker and a
-// seller are at work from the start.
-const char* const kBought[] = {"EmeraldFactory", "SellTable", "CashDesk", "StaffRoom"};
 
 struct Stored {
     int money = 0;
     int clock = 0;
     float rate = 0.0f;
+    bool hired = false;
 };
 
 Stored Read(const std::filesystem::path& save) {
@@ -38,8 +38,12 @@ Stored Read(const std::filesystem::path& save) {
     auto store = Platform::SqliteSettingsStore::Open(save, &error);
     EXPECT_NE(store, nullptr) << error;
     if (store == nullptr) return {};
-    return {store->GetInt("Money"), store->GetInt(OfflineIncome::kClockKey), store->GetFloat(OfflineIncome::kRateKey)};
+    return {store->GetInt("Money"), store->GetInt(OfflineIncome::kClockKey), store->GetFloat(OfflineIncome::kRateKey),
+            store->GetInt("StaffRoom") > 0};
 }
+
+/// What the welcome panel offers for two hours away at the stored rate.
+int OfferFor(const Stored& stored) { return static_cast<int>(std::floor(OfflineIncome::kShare * stored.rate * 120.0)); }
 
 json Report(const std::string& args) {
     const RunResult run = RunGame("--headless --report - " + args);
@@ -52,22 +56,16 @@ TEST(TimeAwayRunTest, TwoHoursAwayPayAFifthOfTheStoredRateAndABackwardClockPaysN
     const std::string save = " --save " + Quoted(dir.Path() / "s.db");
     const std::string collect = " --input " + Quoted(dir.Write("collect.txt", "0.5 click StartButton\n2 click CollectButton\n"));
 
-    Report("--reset --seconds 0" + save);
-    {
-        std::string error;
-        auto store = Platform::SqliteSettingsStore::Open(dir.Path() / "s.db", &error);
-        ASSERT_NE(store, nullptr) << error;
-        for (const char* station : kBought) store->SetInt(station, 1);
-    }
-    Report("--autoplay --seconds " + std::to_string(kPlaySeconds) + " --now " + std::to_string(kStart) + save);
+    Report("--reset --autoplay --seconds " + std::to_string(kPlaySeconds) + " --now " + std::to_string(kStart) + save);
     const Stored played = Read(dir.Path() / "s.db");
-    ASSERT_GT(played.rate, 0.0f) << "nothing earned in " << kPlaySeconds << " s";
+    ASSERT_TRUE(played.hired) << "the built-in player hired nobody in " << kPlaySeconds << " s";
+    ASSERT_GT(played.rate, 0.0f);
     // The wall clock went on with the game's time: the save is stamped at the quit.
     EXPECT_EQ(played.clock, (kStart + kPlaySeconds) / 60);
 
-    const long long later = kStart + kPlaySeconds + 2 * 3600;
+    const long long later = kStart + kPlaySeconds + kTwoHours;
     const json back = Report("--seconds 3 --now " + std::to_string(later) + save + collect);
-    const int offer = static_cast<int>(std::floor(OfflineIncome::kShare * played.rate * 120.0));
+    const int offer = OfferFor(played);
     EXPECT_EQ(back.at("offlineMinutes"), 120);
     EXPECT_EQ(back.at("offlineOffer"), offer);
     EXPECT_GT(offer, 0);
@@ -75,11 +73,21 @@ TEST(TimeAwayRunTest, TwoHoursAwayPayAFifthOfTheStoredRateAndABackwardClockPaysN
     const Stored collected = Read(dir.Path() / "s.db");
     EXPECT_EQ(collected.money, played.money + offer);
 
-    const long long behind = static_cast<long long>(collected.clock) * 60 - 3600;
+    // The built-in player presses "Collect" too: what it has is what it had, the offer, and
+    // what it earned less what it spent in the run.
+    const json autoplayed = Report("--autoplay --seconds 4 --now " + std::to_string(later + 3 + kTwoHours) + save);
+    const int second = OfferFor(collected);
+    EXPECT_EQ(autoplayed.at("offlineOffer"), second);
+    int spent = 0;
+    for (const json& purchase : autoplayed.at("purchases")) spent += purchase.at("price").get<int>();
+    EXPECT_EQ(autoplayed.at("money"), collected.money + second + autoplayed.at("moneyEarned").get<int>() - spent);
+
+    const Stored last = Read(dir.Path() / "s.db");
+    const long long behind = static_cast<long long>(last.clock) * 60 - 3600;
     const json wrong = Report("--seconds 3 --now " + std::to_string(behind) + save + collect);
     EXPECT_EQ(wrong.at("offlineOffer"), 0);
     EXPECT_EQ(wrong.at("offlineMinutes"), 0);
-    EXPECT_EQ(wrong.at("money"), collected.money);
+    EXPECT_EQ(wrong.at("money"), last.money);
 }
 
 }  // namespace

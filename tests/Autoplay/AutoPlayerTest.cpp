@@ -85,7 +85,9 @@ TEST(AutoPlayerTest, WithMoneyToSpareItBuysEveryUpgradeToTheTopOfItsTableAndNoFu
         store->SetInt("PlayerLevelSpeed", 4);
     }
     const json report = AutoplayReport(dir, 120, "");
+    // The first site bought out, it pressed "Next site" and plays on there.
     EXPECT_GE(report.at("sitesCompleted"), 1);
+    EXPECT_EQ(report.at("site"), "levels/site2.json");
     // The highest level each upgrade was bought to: the top of its table.
     std::map<std::string, int> highest;
     for (const json& purchase : report.at("purchases")) {
