@@ -29,7 +29,9 @@ bool AudioOutput::Open(std::string* error) {
 
 bool AudioOutput::StartOnGesture(const SDL_Event& event) {
     if (device_ != 0 || start_ != Start::OnFirstGesture) return false;
-    if (event.type != SDL_FINGERDOWN && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_KEYDOWN) return false;
+    // A release, not a press: browsers count the end of a touch or click as the player's
+    // permission to make sound, not its start.
+    if (event.type != SDL_FINGERUP && event.type != SDL_MOUSEBUTTONUP && event.type != SDL_KEYDOWN) return false;
     std::string error;
     if (OpenDevice(&error)) return true;
     Platform::Log::Warning("no sound: " + error);

@@ -1,8 +1,9 @@
 #pragma once
 // The sound card: opens SDL's audio device (Web Audio in the browser) and has its callback
 // pull samples from the engine's mixer. On the desktop it opens at once; in the browser,
-// whose autoplay rule keeps sound off until the player touches the page, it opens on the
-// first press: the event loop hands every event to StartOnGesture().
+// whose autoplay rule keeps sound off until the player touches the page, it opens when the
+// first touch or click ends (or on a key press): the event loop hands every event to
+// StartOnGesture().
 /// The callback runs on SDL's audio thread on the desktop: it only calls Mixer::Mix, which
 /// takes no lock and allocates nothing; the game's thread reaches the mixer only through
 /// its command queue. Closing stops the callback before the mixer goes.
@@ -28,8 +29,8 @@ public:
     /// Opens the device now, unless it waits for a gesture; false (with *error set) when no
     /// device opens: the game then plays on silent.
     bool Open(std::string* error);
-    /// The hook for the first touch: opens the device on a press (finger, mouse button or
-    /// key) when it waits for one. True when this event opened it.
+    /// The hook for the first touch: opens the device when a finger or mouse button is
+    /// released or a key pressed, if it waits for one. True when this event opened it.
     bool StartOnGesture(const SDL_Event& event);
     /// Stops and resumes the device (the app in the background).
     void SetPaused(bool paused);

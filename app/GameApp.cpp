@@ -22,6 +22,7 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "AnalyticsJournal.h"
 #include "Autoplay/AutoPlayer.h"
+#include "DesktopFrameLoop.h"
 #include "GameReport.h"
 #include "MinuteLog.h"
 #include "Sandforge/Core/Data/Data.h"
@@ -30,6 +31,7 @@
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "QuitSignals.h"
+#include "SavePointStore.h"
 #include "ScreenshotRunner.h"
 #include "WindowRunner.h"
 
@@ -69,9 +71,10 @@ std::filesystem::path GameApp::GameFolder() {
     return {};
 }
 
-GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+GameApp::GameApp(CommandLine commandLine, AppHost host) : commandLine_(std::move(commandLine)), host_(host) {}
 
 GameApp::~GameApp() {
+    window_.reset();
     engine_.reset();
     if (g_analytics == analytics_.get()) g_analytics = nullptr;
 }
@@ -199,13 +202,27 @@ std::unique_ptr<Platform::Scene> GameApp::LoadLevel(const std::string& path) {
 
 int GameApp::RunWindow() {
     std::string error;
-    const bool ran = commandLine_.screenshot.empty() ? WindowRunner(*engine_, commandLine_).Run(&error)
-                                                     : ScreenshotRunner(*engine_, commandLine_).Run(kFixedFrameTime, &error);
-    if (!ran) {
+    if (!commandLine_.screenshot.empty()) {
+        if (!ScreenshotRunner(*engine_, commandLine_).Run(kFixedFrameTime, &error)) {
+            std::cerr << "sandforge: " << error << "\n";
+            return kExitNoWindow;
+        }
+        return Finish();
+    }
+    window_ = std::make_unique<WindowRunner>(*engine_, commandLine_, host_);
+    if (!window_->Open(&error)) {
         std::cerr << "sandforge: " << error << "\n";
         return kExitNoWindow;
     }
-    return Finish();
+    DesktopFrameLoop desktop;
+    FrameLoop& frames = host_.frames != nullptr ? *host_.frames : desktop;
+    // The browser's loop returns at once and closes later: the status outlives this call.
+    frames.Run([this] { return window_->Frame(); },
+               [this] {
+                   window_.reset();
+                   finishStatus_ = Finish();
+               });
+    return finishStatus_;
 }
 
 int GameApp::OpenSave() {
@@ -216,7 +233,11 @@ int GameApp::OpenSave() {
         std::cerr << "sandforge: " << error << "\n";
         return kExitBadSave;
     }
-    engine_->SetSettings(std::move(store));
+    if (host_.saves != nullptr) {
+        engine_->SetSettings(std::make_unique<SavePointStore>(std::move(store), *host_.saves));
+    } else {
+        engine_->SetSettings(std::move(store));
+    }
     return kExitOk;
 }
 

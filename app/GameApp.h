@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "AppHost.h"
 #include "CommandLine.h"
 #include "InputScript.h"
 #include "Platform/Engine/Engine.h"
 
 class AnalyticsJournal;
 class MinuteLog;
+class WindowRunner;
 
 namespace Autoplay {
 class AutoPlayer;
@@ -34,8 +36,10 @@ public:
     /// Headless runs step by this much game time per frame, so that runs repeat exactly.
     static constexpr double kFixedFrameTime = 1.0 / 60.0;
 
-    explicit GameApp(CommandLine commandLine);
+    explicit GameApp(CommandLine commandLine, AppHost host = {});
     ~GameApp();
+    /// The exit status once the run is over. In the browser a window's run goes on after
+    /// it returns 0: the page calls its frames (FrameLoop), and the GameApp must stay.
     int Run();
     /// Everything before the first frame: the types, the level, the save, the input and
     /// the built-in player. kExitOk with the level live (or the schema printed, with no
@@ -43,6 +47,8 @@ public:
     int Start();
     /// Null before Start() or after a --schema run.
     Platform::Engine* GetEngine() { return engine_.get(); }
+    /// The report of the run so far, as --report writes it at the end. Only after Start().
+    std::string ReportJson() const;
 
     /// $XDG_DATA_HOME/sandforge/settings.db, or ~/.local/share/sandforge/settings.db.
     static std::string DefaultSavePath();
@@ -67,9 +73,9 @@ private:
     int Finish();
     /// `target` is a file or "-" for stdout; a failed write is logged.
     void WriteJson(const std::string& target, const std::string& text) const;
-    std::string ReportJson() const;
 
     CommandLine commandLine_;
+    AppHost host_;
     /// Outlives the engine, whose level may report until it is torn down.
     std::unique_ptr<AnalyticsJournal> analytics_;
     std::unique_ptr<Platform::Engine> engine_;
@@ -77,5 +83,9 @@ private:
     Platform::Subscription inputFeed_;
     std::unique_ptr<Autoplay::AutoPlayer> autoPlayer_;
     std::unique_ptr<MinuteLog> minutes_;
+    /// The window while it is open; closed before the engine goes.
+    std::unique_ptr<WindowRunner> window_;
+    /// What the quit after the window closed returned (kExitOk until then).
+    int finishStatus_ = kExitOk;
     std::chrono::steady_clock::time_point wallStart_;
 };

@@ -1,7 +1,6 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
@@ -11,16 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/Core/DecimalText.h"
 #include "Platform/Engine/Engine.h"
 
 namespace {
 
 // A number that is the whole token; nullopt otherwise.
 std::optional<double> ParseNumber(const std::string& token) {
-    double value = 0.0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> value = Platform::DecimalText::Parse(token);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

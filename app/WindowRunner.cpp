@@ -1,10 +1,6 @@
 #include "WindowRunner.h"
 
-#include <chrono>
-#include <functional>
-
 #include "AudioOutput.h"
-#include "FramePacer.h"
 #include "GraphicsWindow.h"
 #include "QuitSignals.h"
 #include "Platform/Core/Log.h"
@@ -16,8 +12,6 @@
 namespace {
 
 constexpr int kSamples = 4;
-constexpr double kMaxFramesPerSecond = 60.0;
-constexpr Uint32 kIdleWaitMs = 100;  // while paused nothing is drawn or stepped
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -25,87 +19,92 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine)
-    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine) {}
+WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, const AppHost& host)
+    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine), host_(host) {}
 
-bool WindowRunner::Run(std::string* error) {
+WindowRunner::~WindowRunner() {
+    if (window_ != nullptr) SDL_SetEventFilter(nullptr, nullptr);
+    if (host_.haptics != nullptr && window_ != nullptr) engine_.GetHaptics().SetDevice(nullptr);
+    // The sound card stops before the mixer's engine goes, the renderer before the window's context.
+    audio_.reset();
+    renderer_.reset();
+}
+
+bool WindowRunner::Open(std::string* error) {
     GraphicsWindow::Options options;
     options.width = commandLine_.width;
     options.height = commandLine_.height;
     options.samples = kSamples;
-    const auto window = GraphicsWindow::Open(options, error);
+    auto window = GraphicsWindow::Open(options, error);
     if (!window) return false;
     if (window->IsOffscreen()) {
         *error = "no display to open the window on (use --headless, or --screenshot FILE)";
         return false;
     }
-    Render::Renderer renderer(window->Window());
-    if (!renderer.IsReady()) {
+    auto renderer = std::make_unique<Render::Renderer>(window->Window());
+    if (!renderer->IsReady()) {
         *error = "the renderer's shaders did not build";
         return false;
     }
-    window_ = window->Window();
-    SdlInput input(engine_.GetInput());
-    AudioOutput audio(engine_.GetAudio(), AudioOutput::Start::Now);
-    std::string audioError;
-    if (!commandLine_.mute && !audio.Open(&audioError)) Platform::Log::Warning("no sound: " + audioError);
-    if (audio.IsOpen()) {
-        Platform::Log::Info("sound: " + std::to_string(audio.SampleRate()) + " Hz, " + std::to_string(audio.Channels()) +
-                            " channels");
-    }
-    SdlHaptics haptics(engine_.GetHaptics());
-    SDL_SetEventFilter(&WindowRunner::FilterEvent, this);
-
-    glm::ivec2 pixels(0);
-    double drawMs = 0.0;
-    // Made once: a std::function built every frame would allocate.
-    const std::function<void()> draw = [&] {
+    window_ = std::move(window);
+    renderer_ = std::move(renderer);
+    input_ = std::make_unique<SdlInput>(engine_.GetInput());
+    OpenSound();
+    draw_ = [this] {
         const auto start = std::chrono::steady_clock::now();
-        renderer.DrawFrame(engine_, pixels.x, pixels.y);
-        drawMs = MillisecondsSince(start);
+        renderer_->DrawFrame(engine_, pixels_.x, pixels_.y);
+        drawMs_ = MillisecondsSince(start);
     };
-    FramePacer pacer(kMaxFramesPerSecond);
-    auto last = std::chrono::steady_clock::now();
-    bool running = true;
-    bool soundPaused = false;
-    while (running) {
-        if (clock_.IsPaused()) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
-        if (clock_.IsPaused() != soundPaused) {
-            soundPaused = clock_.IsPaused();
-            audio.SetPaused(soundPaused);
-        }
-        pixels = window->PixelSize();
-        input.SetWindowSize(window->WindowSize(), pixels);
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-                running = false;
-            }
-            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F3 && event.key.repeat == 0) {
-                renderer.ToggleReadout();
-            }
-            audio.StartOnGesture(event);
-            input.Handle(event);
-        }
-        const auto frameStart = std::chrono::steady_clock::now();
-        const double wall = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        if (!running || QuitSignals::Received() != 0) break;
-        if (clock_.IsPaused()) {
-            pacer.Restart();
-            continue;
-        }
-
-        engine_.GetScreen().SetSize(pixels.x, pixels.y);
-        clock_.Frame(wall, draw);
-        renderer.SetFrameTimes(wall * 1000.0, MillisecondsSince(frameStart) - drawMs);
-        window->Present();
-        pacer.Wait();
-    }
-    SDL_SetEventFilter(nullptr, nullptr);
-    window_ = nullptr;
+    last_ = std::chrono::steady_clock::now();
+    SDL_SetEventFilter(&WindowRunner::FilterEvent, this);
     return true;
+}
+
+void WindowRunner::OpenSound() {
+    audio_ = std::make_unique<AudioOutput>(engine_.GetAudio(), host_.audioStart);
+    std::string error;
+    if (!commandLine_.mute && !audio_->Open(&error)) Platform::Log::Warning("no sound: " + error);
+    if (audio_->IsOpen()) {
+        Platform::Log::Info("sound: " + std::to_string(audio_->SampleRate()) + " Hz, " +
+                            std::to_string(audio_->Channels()) + " channels");
+    }
+    if (host_.haptics != nullptr) {
+        engine_.GetHaptics().SetDevice(host_.haptics);
+    } else {
+        haptics_ = std::make_unique<SdlHaptics>(engine_.GetHaptics());
+    }
+}
+
+FrameLoop::Frame WindowRunner::Frame() {
+    pixels_ = window_->PixelSize();
+    input_->SetWindowSize(window_->WindowSize(), pixels_);
+    bool closed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            closed = true;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F3 && event.key.repeat == 0) {
+            renderer_->ToggleReadout();
+        }
+        if (!commandLine_.mute) audio_->StartOnGesture(event);
+        input_->Handle(event);
+    }
+    if (clock_.IsPaused() != soundPaused_) {
+        soundPaused_ = clock_.IsPaused();
+        audio_->SetPaused(soundPaused_);
+    }
+    const auto frameStart = std::chrono::steady_clock::now();
+    const double wall = std::chrono::duration<double>(frameStart - last_).count();
+    last_ = frameStart;
+    if (closed || QuitSignals::Received() != 0) return FrameLoop::Frame::Closed;
+    if (clock_.IsPaused()) return FrameLoop::Frame::Paused;
+
+    engine_.GetScreen().SetSize(pixels_.x, pixels_.y);
+    clock_.Frame(wall, draw_);
+    renderer_->SetFrameTimes(wall * 1000.0, MillisecondsSince(frameStart) - drawMs_);
+    window_->Present();
+    return FrameLoop::Frame::Drawn;
 }
 
 int WindowRunner::FilterEvent(void* self, SDL_Event* event) {
@@ -113,6 +112,7 @@ int WindowRunner::FilterEvent(void* self, SDL_Event* event) {
     switch (event->type) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
+        case SDL_APP_TERMINATING:  // the last word before the app is gone (the browser: the page closes)
             runner.inBackground_ = true;
             runner.clock_.Pause();
             break;
@@ -145,6 +145,6 @@ int WindowRunner::FilterEvent(void* self, SDL_Event* event) {
 
 void WindowRunner::ResumeIfShown() {
     const Uint32 hidden = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-    if (inBackground_ || (window_ != nullptr && (SDL_GetWindowFlags(window_) & hidden) != 0)) return;
+    if (inBackground_ || (window_ != nullptr && (SDL_GetWindowFlags(window_->Window()) & hidden) != 0)) return;
     clock_.Resume();
 }

@@ -148,7 +148,8 @@ void AutoPlayer::StartScene() {
 bool AutoPlayer::PressPanelButton() {
     const Platform::GameObject* shown = nullptr;
     for (const Platform::Ref<Platform::GameObject>& button : panelButtons_) {
-        if (button && button->ActiveInHierarchy()) shown = button.Get();
+        if (!button || !button->ActiveInHierarchy()) continue;
+        if (shown == nullptr || shown->Name() == kKeepPlayingButton) shown = button.Get();
     }
     const double now = engine_.GetTime().TimeSinceStart();
     if (shown == nullptr) {
@@ -584,7 +585,9 @@ void AutoPlayer::FindStations() {
         }
         Sandforge::Table* table = object.GetComponent<Sandforge::Table>();
         if (table != nullptr && table->GetTableType() == Sandforge::TableType::Sell) sells.emplace_back(table);
-        if (object.Name() == kCollectButton || object.Name() == kNextSiteButton) panelButtons_.emplace_back(&object);
+        if (object.Name() == kCollectButton || object.Name() == kNextSiteButton || object.Name() == kKeepPlayingButton) {
+            panelButtons_.emplace_back(&object);
+        }
     });
     // What a crafting station makes sells for more than its two parts: its inputs come first.
     sinks_.insert(sinks_.end(), sells.begin(), sells.end());

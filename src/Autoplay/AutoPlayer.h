@@ -54,9 +54,11 @@ public:
     static constexpr double kStartDelay = 0.5;
     /// The start button's object name in every level.
     static constexpr const char* kStartButton = "StartButton";
-    /// The welcome panel's and the win screen's buttons, by their object names.
+    /// The welcome panel's and the win screen's buttons, by their object names; "Keep
+    /// playing" is pressed only where the win screen offers no next site.
     static constexpr const char* kCollectButton = "CollectButton";
     static constexpr const char* kNextSiteButton = "NextSiteButton";
+    static constexpr const char* kKeepPlayingButton = "KeepPlayingButton";
     /// How long a panel shows before it presses its button, as a person reads it first.
     static constexpr double kReadSeconds = 1.0;
     /// How far from a rock's centre it stands to mine: inside the rock's volume, with the

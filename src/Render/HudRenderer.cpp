@@ -40,8 +40,8 @@ constexpr glm::vec2 kJoystickHome{0.5f, 0.16f};  // of the screen: where a thumb
 constexpr int kJoystickOrder = 100;  // screen canvases sorted above it draw over the joystick
 constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
 // The one sprite drawn by its corners, so that it turns with its widget (border arrows).
-constexpr std::string_view kArrowSprite = "Arrow";
-constexpr std::string_view kGearSprite = "Gear";
+constexpr int kArrowSprite = Platform::Image::SpriteIdOf("Arrow");
+constexpr int kGearSprite = Platform::Image::SpriteIdOf("Gear");
 constexpr glm::vec4 kReadoutColor{1.0f, 1.0f, 0.6f, 1.0f};
 constexpr glm::vec4 kReadoutBacking{0.0f, 0.0f, 0.0f, 0.55f};
 
@@ -92,7 +92,7 @@ int HudRenderer::Draw(const Platform::Engine& engine, const ScalePoses& scales, 
             DrawCanvas(*canvas, scales, painter);
         }
     }
-    DrawLabels(engine, painter, screen.y);
+    DrawLabels(engine, painter);
     std::sort(screenCanvases_.begin(), screenCanvases_.end(), [](const OrderedCanvas& a, const OrderedCanvas& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
@@ -130,9 +130,9 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& s
         if (size.x <= 0.0f || size.y <= 0.0f) continue;
         const bool dimmed = IsLive(widget.button) && !widget.button->Interactable();
         std::array<glm::vec2, 4> corners;
-        if (IsLive(widget.image) && widget.image->Sprite() == kArrowSprite && widget.rect->ScreenCorners(corners)) {
+        if (IsLive(widget.image) && widget.image->SpriteId() == kArrowSprite && widget.rect->ScreenCorners(corners)) {
             painter.Arrow(*widget.image, corners, dimmed ? kDimmed : glm::vec4(1.0f));
-        } else if (IsLive(widget.image) && widget.image->Sprite() == kGearSprite) {
+        } else if (IsLive(widget.image) && widget.image->SpriteId() == kGearSprite) {
             painter.Gear(*widget.image, area, dimmed ? kDimmed : glm::vec4(1.0f));
         } else if (IsLive(widget.image)) {
             painter.Image(*widget.image, area, dimmed ? kDimmed : glm::vec4(1.0f));
@@ -154,19 +154,14 @@ glm::vec2 HudRenderer::ScaleCentre(const Platform::Canvas& canvas, const Platfor
     if (const Platform::UIRect* rect = root.gameObject().GetComponent<Platform::UIRect>()) return rect->ScreenRect().Center();
     if (canvas.IsScreenSpace()) return canvas.GetWorld().GetScreen().Size() * 0.5f;
     const Platform::Camera* camera = canvas.ViewCamera();
-    return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(root.Position())) : glm::vec2(root.Position());
+    const glm::vec2 origin = camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(root.Position())) : glm::vec2(root.Position());
+    return origin + canvas.PlacedShift();
 }
 
-void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const {
-    const Platform::Camera* camera = Platform::Camera::Main(engine);
-    if (camera == nullptr) return;
-    // Pixels per world unit at distance 1.
-    const float focal = screenHeight / (2.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f));
+void HudRenderer::DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter) const {
+    // Where the engine's label layout put them this frame.
     for (const Platform::Text3D* label : Platform::Text3D::AllEnabled(engine)) {
-        const glm::vec3 at = camera->WorldToScreenPoint(label->transform().Position());
-        if (at.z <= camera->NearClipPlane()) continue;
-        const float pixels = label->FontSize() * std::abs(label->transform().LossyScale().y) * focal / at.z;
-        painter.Label(label->GetText(), glm::vec2(at), pixels, label->Color());
+        if (label->IsPlacedOnScreen()) painter.Label(*label, label->ScreenCentre(), label->ScreenPixels());
     }
 }
 

@@ -48,7 +48,7 @@ private:
     void DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& scales, const WidgetPainter& painter) const;
     /// Where widgets below `root`, an object that grows in or shrinks away, scale about.
     static glm::vec2 ScaleCentre(const Platform::Canvas& canvas, const Platform::Transform& root);
-    void DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter, float screenHeight) const;
+    void DrawLabels(const Platform::Engine& engine, const WidgetPainter& painter) const;
     void DrawReadout(const FrameStats& stats, const WidgetPainter& painter, glm::vec2 screen) const;
 
     ImFont* font_ = nullptr;

@@ -5,9 +5,9 @@
 
 namespace Render {
 
-enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Gem, Rock, Blob, Ground };
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Gem, Rock, Torus, Crown, Crystal, Blob, Ground };
 
-inline constexpr int kMeshKindCount = 9;
+inline constexpr int kMeshKindCount = 12;
 static_assert(static_cast<int>(MeshKind::Ground) + 1 == kMeshKindCount, "every kind is counted");
 
 }  // namespace Render

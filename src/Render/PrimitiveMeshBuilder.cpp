@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "Render/Jitter.h"
+
 namespace Render {
 namespace {
 
@@ -82,15 +84,6 @@ void AddOutward(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3
 
 glm::vec3 Ring(float angle, float radius, float y) { return {std::cos(angle) * radius, y, -std::sin(angle) * radius}; }
 
-// A fixed pseudo-random number in [0, 1) for a grid point, so every rock is the same rock.
-float Jitter(int row, int column) {
-    std::uint32_t h = static_cast<std::uint32_t>(row) * 73856093u ^ static_cast<std::uint32_t>(column) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<float>(h & 0xFFFFu) / 65536.0f;
-}
-
 }  // namespace
 
 MeshData PrimitiveMeshBuilder::Build(MeshKind kind) {
@@ -102,6 +95,9 @@ MeshData PrimitiveMeshBuilder::Build(MeshKind kind) {
         case MeshKind::Plane: return Plane();
         case MeshKind::Gem: return Gem();
         case MeshKind::Rock: return Rock();
+        case MeshKind::Torus: return Faceted(Torus());
+        case MeshKind::Crown: return Faceted(Crown());
+        case MeshKind::Crystal: return Crystal();
         case MeshKind::Blob: return Blob();
         case MeshKind::Ground: return Ground();
     }
@@ -159,7 +155,7 @@ MeshData PrimitiveMeshBuilder::Rock() {
         if (row == kRows) return glm::vec3(0.0f, kFloor, 0.0f);
         const float polar = glm::pi<float>() * static_cast<float>(row) / kRows;
         const float angle = glm::two_pi<float>() * (static_cast<float>(column % kColumns) + 0.35f * static_cast<float>(row)) / kColumns;
-        const float radius = kRadius * (0.78f + 0.22f * Jitter(row, column % kColumns));
+        const float radius = kRadius * (0.78f + 0.22f * Jitter::Of(row, column % kColumns));
         glm::vec3 p = Ring(angle, radius * std::sin(polar), radius * std::cos(polar));
         p.y = std::max(p.y, kFloor);
         return p;
@@ -173,6 +169,62 @@ MeshData PrimitiveMeshBuilder::Rock() {
             if (row > 0) AddOutward(mesh, a, b, d, inside);
             if (row + 1 < kRows) AddOutward(mesh, a, d, c, inside);
         }
+    }
+    return mesh;
+}
+
+// A ring lying flat: a tube of few sides swept round the vertical axis, so it reads as a
+// band of gold with a hole, not a coin.
+MeshData PrimitiveMeshBuilder::Torus() {
+    constexpr int kTube = 6;
+    constexpr float kMajor = 0.35f, kMinor = 0.15f;
+    MeshData mesh;
+    AddGrid(mesh, kTube, kSegments, [&](int row, int column) {
+        // Rows go round the tube from its outer equator downwards; columns round the ring.
+        const float tube = -glm::two_pi<float>() * static_cast<float>(row) / kTube;
+        const glm::vec3 out = Around(column);
+        const glm::vec3 normal = out * std::cos(tube) + glm::vec3(0.0f, std::sin(tube), 0.0f);
+        return MeshVertex{out * kMajor + normal * kMinor, normal};
+    });
+    return mesh;
+}
+
+// A crown: a thin band whose top rises to a point over every other column, the front
+// point highest, closed by its inner wall, its top edge and its bottom ring.
+MeshData PrimitiveMeshBuilder::Crown() {
+    constexpr float kOuter = 0.5f, kInner = 0.4f, kBottom = -0.3f, kValley = 0.0f, kPeak = 0.3f, kFront = 0.5f;
+    auto top = [](int column) {
+        const int c = column % kSegments;
+        if (c % 2 == 1) return kValley;
+        return c == kSegments / 4 * 3 ? kFront : kPeak;  // the column facing -Z, towards a viewer
+    };
+    MeshData mesh;
+    // Rows go down the outside: outer top, outer bottom, inner bottom, inner top, outer top.
+    AddGrid(mesh, 4, kSegments, [&](int row, int column) {
+        const glm::vec3 out = Around(column);
+        const float radius = row == 0 || row == 1 || row == 4 ? kOuter : kInner;
+        const float y = row == 0 || row == 3 || row == 4 ? top(column) : kBottom;
+        return MeshVertex{out * radius + glm::vec3(0.0f, y, 0.0f), out};
+    });
+    return mesh;
+}
+
+// A ruby's crystal: six sides standing up, a point at the top and at the bottom, lit
+// face by face; long and narrow beside the round cut of an emerald.
+MeshData PrimitiveMeshBuilder::Crystal() {
+    constexpr int kSides = 6;
+    constexpr float kWidth = 0.3f, kShoulder = 0.2f;
+    const glm::vec3 tip(0.0f, 0.5f, 0.0f), foot(0.0f, -0.5f, 0.0f), inside(0.0f);
+    const float step = glm::two_pi<float>() / kSides;
+    MeshData mesh;
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
+        const glm::vec3 up0 = Ring(a0, kWidth, kShoulder), up1 = Ring(a1, kWidth, kShoulder);
+        const glm::vec3 down0 = Ring(a0, kWidth, -kShoulder), down1 = Ring(a1, kWidth, -kShoulder);
+        AddOutward(mesh, up0, up1, tip, inside);
+        AddOutward(mesh, down0, up1, up0, inside);
+        AddOutward(mesh, down0, down1, up1, inside);
+        AddOutward(mesh, down0, down1, foot, inside);
     }
     return mesh;
 }

@@ -21,6 +21,9 @@ private:
     static MeshData Plane();
     static MeshData Gem();
     static MeshData Rock();
+    static MeshData Torus();
+    static MeshData Crown();
+    static MeshData Crystal();
     static MeshData Blob();
     static MeshData Ground();
     /// A sphere of radius 0.5 whose upper half is raised by `halfGap` and lower half

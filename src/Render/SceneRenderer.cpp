@@ -12,6 +12,8 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/MeshRenderer.h"
+#include "Platform/Graphics/ParticleBurst.h"
+#include "Render/BurstBuilder.h"
 #include "Render/FigureBuilder.h"
 #include "Render/PrimitiveMeshBuilder.h"
 
@@ -95,7 +97,10 @@ Extent ExtentOf(Platform::PrimitiveShape shape) {
         case PrimitiveShape::Box: return {0.5f, 0.62f, true};
         case PrimitiveShape::Sphere:
         case PrimitiveShape::Gem:
-        case PrimitiveShape::Rock: return {0.5f, 0.5f, true};
+        case PrimitiveShape::Rock:
+        case PrimitiveShape::Crystal: return {0.5f, 0.5f, true};
+        case PrimitiveShape::Torus: return {0.15f, 0.5f, true};
+        case PrimitiveShape::Crown: return {0.4f, 0.5f, true};
         case PrimitiveShape::Capsule:
         case PrimitiveShape::Cylinder:
         case PrimitiveShape::Character: return {1.0f, 0.5f, true};
@@ -115,6 +120,9 @@ MeshKind MeshOf(Platform::PrimitiveShape shape) {
         case PrimitiveShape::Plane: return MeshKind::Plane;
         case PrimitiveShape::Gem: return MeshKind::Gem;
         case PrimitiveShape::Rock: return MeshKind::Rock;
+        case PrimitiveShape::Torus: return MeshKind::Torus;
+        case PrimitiveShape::Crown: return MeshKind::Crown;
+        case PrimitiveShape::Crystal: return MeshKind::Crystal;
         case PrimitiveShape::Pickaxe:
         case PrimitiveShape::Character: break;  // composed of parts
     }
@@ -215,6 +223,9 @@ void SceneRenderer::Gather(const Platform::Engine& engine, const ScalePoses& sca
     const double seconds = engine.GetTime().TimeSinceStart();
     for (const Platform::MeshRenderer* renderer : Platform::MeshRenderer::AllEnabled(engine)) {
         AddRenderer(*renderer, scales, seconds);
+    }
+    for (const Platform::ParticleBurst* burst : Platform::ParticleBurst::AllEnabled(engine)) {
+        if (burst->IsFlying()) BurstBuilder::Add(batches_, *burst, burst->Age());
     }
 }
 

@@ -11,18 +11,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Joystick.h"
 #include "Platform/UI/Text.h"
+#include "Render/IconPainter.h"
 
 namespace Render {
 namespace {
 
 ImU32 ToColor(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 ImVec2 ToVec(glm::vec2 v) { return ImVec2(v.x, v.y); }
-
-// Column and row of an anchor: x 0 left .. 1 right, y 0 bottom .. 1 top.
-glm::vec2 AlignmentOf(Platform::TextAnchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
-}
 
 constexpr float kArrowNotch = 0.3f;  // of the arrow's length, from its base
 constexpr float kShadowOffset = 1.5f;  // points: a soft drop shadow keeps text readable over the world
@@ -40,6 +35,11 @@ glm::vec2 WidgetPainter::ToPoints(glm::vec2 pixel) const {
 void WidgetPainter::Image(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const {
     const float fill = image.FillAmount();
     if (fill <= 0.0f) return;
+    if (IconPainter::Knows(image.SpriteId())) {
+        const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
+        IconPainter::Draw(list_, image.SpriteId(), topLeft, rect.Size() * pointsPerPixel_, image.Color() * tint);
+        return;
+    }
     const Platform::Rect cut{rect.min, glm::vec2(rect.min.x + rect.Size().x * fill, rect.max.y)};
     // Named sprites are the game's rounded panels and bars; an empty name is a plain rectangle.
     Fill(cut, image.Color() * tint, !image.Sprite().empty());
@@ -84,11 +84,11 @@ void WidgetPainter::Fill(const Platform::Rect& rect, glm::vec4 color, bool round
 }
 
 void WidgetPainter::Text(const Platform::Text& text, const Platform::Rect& rect, float pixels) const {
-    Lines(text.GetText(), rect, AlignmentOf(text.Alignment()), pixels, text.Color());
+    Lines(text.GetText(), rect, Platform::AlignmentOf(text.Alignment()), pixels, text.Color(), text.BackColor());
 }
 
-void WidgetPainter::Label(std::string_view text, glm::vec2 centre, float pixels, glm::vec4 color) const {
-    Lines(text, Platform::Rect{centre, centre}, glm::vec2(0.5f), pixels, color);
+void WidgetPainter::Label(const Platform::Text& text, glm::vec2 centre, float pixels) const {
+    Lines(text.GetText(), Platform::Rect{centre, centre}, glm::vec2(0.5f), pixels, text.Color(), text.BackColor());
 }
 
 void WidgetPainter::Block(std::string_view text, const Platform::Rect& rect, float pixels, glm::vec4 color) const {
@@ -96,7 +96,7 @@ void WidgetPainter::Block(std::string_view text, const Platform::Rect& rect, flo
 }
 
 void WidgetPainter::Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels,
-                          glm::vec4 color) const {
+                          glm::vec4 color, glm::vec4 back) const {
     if (text.empty() || pixels <= 0.0f || color.a <= 0.0f) return;
     const float size = pixels * pointsPerPixel_.y;
     const int lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -104,6 +104,19 @@ void WidgetPainter::Lines(std::string_view text, const Platform::Rect& rect, glm
     const glm::vec2 topLeft = ToPoints(glm::vec2(rect.min.x, rect.max.y));
     const glm::vec2 extent = rect.Size() * pointsPerPixel_;
     float y = topLeft.y + (1.0f - align.y) * (extent.y - size * static_cast<float>(lineCount));
+    if (back.a > 0.0f) {
+        float widest = 0.0f;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            widest = std::max(widest, font_.CalcTextSizeA(size, FLT_MAX, 0.0f, text.data() + start, text.data() + end).x);
+            start = end + 1;
+        }
+        const float x = topLeft.x + align.x * (extent.x - widest);
+        const glm::vec2 pad = size * glm::vec2(Platform::Text::kPlatePadX, Platform::Text::kPlatePadY);
+        const glm::vec2 from = glm::vec2(x, y) - pad;
+        const glm::vec2 to = glm::vec2(x + widest, y + size * static_cast<float>(lineCount)) + pad;
+        list_.AddRectFilled(ToVec(from), ToVec(to), ToColor(back), std::min(to.x - from.x, to.y - from.y) * 0.3f);
+    }
     const ImU32 ink = ToColor(color);
     const ImU32 shadow = ToColor(glm::vec4(kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a));
     std::size_t start = 0;

@@ -38,10 +38,10 @@ public:
     void Gear(const Platform::Image& image, const Platform::Rect& rect, glm::vec4 tint) const;
     /// A plain rounded panel: a button without an image of its own.
     void Panel(const Platform::Rect& rect, glm::vec4 color) const;
-    /// `pixels` is the line height on screen.
+    /// `pixels` is the line height on screen; the text's backing plate goes behind it.
     void Text(const Platform::Text& text, const Platform::Rect& rect, float pixels) const;
-    /// Text centred on a screen point (3D labels).
-    void Label(std::string_view text, glm::vec2 centre, float pixels, glm::vec4 color) const;
+    /// A text's lines centred on a screen point (3D labels).
+    void Label(const Platform::Text& text, glm::vec2 centre, float pixels) const;
     /// The dragged joystick at the finger; while nobody drags, a faint one at `home`.
     void Joystick(const Platform::Joystick& joystick, glm::vec2 home) const;
     /// Lines from the top-left corner of `rect`.
@@ -49,7 +49,9 @@ public:
 
 private:
     /// Lines placed by an alignment (0 left/bottom, 0.5 centre, 1 right/top) inside `rect`.
-    void Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels, glm::vec4 color) const;
+    /// With `back` not transparent a rounded plate behind the block of lines.
+    void Lines(std::string_view text, const Platform::Rect& rect, glm::vec2 align, float pixels, glm::vec4 color,
+               glm::vec4 back = glm::vec4(0.0f)) const;
     /// `rect` filled with `color`, its corners rounded by a share of its shorter side.
     void Fill(const Platform::Rect& rect, glm::vec4 color, bool rounded) const;
     glm::vec2 ToPoints(glm::vec2 pixel) const;

@@ -1,6 +1,7 @@
 // The sound card's start: on the desktop it opens at once; where a browser's autoplay rule
-// holds sound back it opens on the first press (finger, mouse button or key), not on a
-// mere move. SDL's dummy audio driver stands in for a sound card.
+// holds sound back it opens on the end of the first touch or click (or a key press), which
+// browsers take as the player's permission, not on its start or a mere move. SDL's dummy
+// audio driver stands in for a sound card.
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,19 @@ TEST_F(AudioOutputTest, OnTheDesktopTheDeviceOpensAtOnce) {
     EXPECT_FALSE(output.StartOnGesture(Event(SDL_FINGERDOWN))) << "already open";
 }
 
-TEST_F(AudioOutputTest, WaitingForAGestureItOpensOnTheFirstPressOnly) {
+TEST_F(AudioOutputTest, WaitingForAGestureItOpensWhenTheFirstTouchEnds) {
     AudioOutput output(audio, AudioOutput::Start::OnFirstGesture);
     std::string error;
     ASSERT_TRUE(output.Open(&error));
     EXPECT_FALSE(output.IsOpen());
-    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_FINGERUP, SDL_WINDOWEVENT}) {
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN, SDL_WINDOWEVENT}) {
         EXPECT_FALSE(output.StartOnGesture(Event(type))) << type;
     }
     EXPECT_FALSE(audio.HasOutput());
-    if (!output.StartOnGesture(Event(SDL_FINGERDOWN))) GTEST_SKIP() << "no dummy audio driver";
+    if (!output.StartOnGesture(Event(SDL_FINGERUP))) GTEST_SKIP() << "no dummy audio driver";
     EXPECT_TRUE(output.IsOpen());
     EXPECT_TRUE(audio.HasOutput());
-    EXPECT_FALSE(output.StartOnGesture(Event(SDL_MOUSEBUTTONDOWN))) << "opened once";
+    EXPECT_FALSE(output.StartOnGesture(Event(SDL_MOUSEBUTTONUP))) << "opened once";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Platform/Animation/AnimatorState.h"
 #include "Platform/Animation/AnimatorTransition.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/NameHash.h"
 
 namespace Platform {
 
@@ -31,14 +32,7 @@ class Animator final : public Component {
 public:
     /// The id of a parameter name: FNV-1a, the same in every run and on every machine, so
     /// components compute their ids once when they are constructed.
-    static constexpr int StringToHash(std::string_view name) {
-        std::uint32_t hash = 2166136261u;
-        for (const char c : name) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 16777619u;
-        }
-        return static_cast<int>(hash);
-    }
+    static constexpr int StringToHash(std::string_view name) { return NameHash::Of(name); }
 
     // Parameters. A parameter exists once it is set or named by a condition; reading an
     // unknown one gives false or 0.

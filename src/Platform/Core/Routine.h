@@ -3,7 +3,7 @@
 // RoutineRunner. `co_await NextFrame{}` waits one frame. A routine is created suspended
 // and does nothing until it is handed to FrameTicker::StartRoutine.
 
-#include <coroutine>
+#include "Platform/Core/Coroutine.h"
 #include <cstddef>
 #include <utility>
 

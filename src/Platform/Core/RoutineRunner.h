@@ -5,7 +5,7 @@
 /// also from inside a routine.
 /// Owned by FrameTicker.
 
-#include <coroutine>
+#include "Platform/Core/Coroutine.h"
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -34,6 +34,7 @@ void Engine::Step(double unscaledSeconds, const std::function<void()>& draw) {
     components_.RunLateUpdates();
     ticker_.RunAfterFrame();
     audio_.Update();
+    labels_.Run(*this);
     if (draw) draw();
     DestroyPending();
     sceneList_.LoadPending();

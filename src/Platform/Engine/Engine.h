@@ -6,8 +6,8 @@
 // One running game: the World plus the services it owns (physics, navigation, resources,
 // settings, audio, haptics). Step() runs one frame in the documented order: input,
 // physics, starts, updates, every-frame streams, polled watches, timers, navigation
-// agents, routines, after-frame work, sound sources following the listener, drawing,
-// then destruction of what was destroyed.
+// agents, routines, after-frame work, sound sources following the listener, the placing
+// of world labels, drawing, then destruction of what was destroyed.
 /// The game has one Engine per process; tests make one per case. Engine::Current() is
 /// the most recently made engine that still exists.
 
@@ -23,6 +23,7 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/WorldLabelLayout.h"
 
 namespace Platform {
 
@@ -38,12 +39,15 @@ public:
 
     /// Runs one frame of `unscaledSeconds` wall time; `draw` runs before destruction.
     void Step(double unscaledSeconds, const std::function<void()>& draw = {});
+    /// Where this frame put the labels of the 3D world on the screen.
+    const WorldLabelLayout& Labels() const { return labels_; }
 
 private:
     AudioSystem audio_;
     Haptics haptics_;
     PhysicsWorld physics_;
     NavigationWorld navigation_;
+    WorldLabelLayout labels_;
     std::unique_ptr<SettingsStore> settings_;
     // Freed before the services above, which loaded assets may hold subscriptions into.
     std::unique_ptr<Resources> resources_;

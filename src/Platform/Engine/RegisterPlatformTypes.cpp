@@ -18,6 +18,7 @@
 #include "Platform/UI/Joystick.h"
 #include "Platform/Graphics/Material.h"
 #include "Platform/Graphics/MeshRenderer.h"
+#include "Platform/Graphics/ParticleBurst.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
@@ -34,6 +35,7 @@ void RegisterPlatformTypes() {
     // Records before the types whose fields hold them.
     registry.RegisterRecord<Material>("Material");
     registry.RegisterComponent<MeshRenderer, Component>("MeshRenderer");
+    registry.RegisterComponent<ParticleBurst, Component>("ParticleBurst");
     registry.RegisterComponent<Camera, Component>("Camera");
     // Animators: events inside clips, conditions inside transitions.
     registry.RegisterRecord<AnimationEvent>("AnimationEvent");

@@ -1,6 +1,6 @@
 #pragma once
 // Module Graphics. Owns render data: cameras, the follow camera, mesh renderers, materials,
-// primitive shapes.
+// primitive shapes, particle bursts.
 // Uses Core, Scene, Physics (rays).
 //
 // A perspective view of the scene from its object's transform, looking along the

@@ -1,10 +1,9 @@
 #include "Platform/Scene/FieldWriter.h"
 
-#include <charconv>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "Platform/Core/AnimationCurve.h"
+#include "Platform/Core/DecimalText.h"
 #include "Platform/Scene/Asset.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Scene/FieldInfo.h"
@@ -21,7 +20,7 @@ using nlohmann::json;
 
 json Floats(const float* values, std::size_t count) {
     json array = json::array();
-    for (std::size_t i = 0; i < count; ++i) array.push_back(FieldWriter::Shortest(values[i]));
+    for (std::size_t i = 0; i < count; ++i) array.push_back(DecimalText::Shortest(values[i]));
     return array;
 }
 
@@ -45,14 +44,6 @@ std::string ComponentPart(const Component& component) {
 
 }  // namespace
 
-double FieldWriter::Shortest(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
-}
-
 json FieldWriter::WriteComponent(const Component& component) const {
     json fields = json::object();
     const TypeInfo* type = component.Type();
@@ -68,7 +59,7 @@ json FieldWriter::WriteComponent(const Component& component) const {
 json FieldWriter::WriteValue(const FieldInfo& field, const void* address) const {
     switch (field.kind) {
         case FieldKind::Int: return *static_cast<const int*>(address);
-        case FieldKind::Float: return Shortest(*static_cast<const float*>(address));
+        case FieldKind::Float: return DecimalText::Shortest(*static_cast<const float*>(address));
         case FieldKind::Double: return *static_cast<const double*>(address);
         case FieldKind::Bool: return *static_cast<const bool*>(address);
         case FieldKind::String: return *static_cast<const std::string*>(address);

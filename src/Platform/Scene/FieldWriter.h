@@ -24,8 +24,6 @@ public:
     nlohmann::json WriteComponent(const Component& component) const;
     nlohmann::json WriteValue(const FieldInfo& field, const void* address) const;
 
-    static double Shortest(float value);
-
 private:
     nlohmann::json WriteReference(const GameObject& object, const std::string& componentPart) const;
 

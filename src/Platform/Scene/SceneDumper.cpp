@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Scene/Asset.h"
+#include "Platform/Core/DecimalText.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/FieldWriter.h"
 #include "Platform/Core/GameObject.h"
@@ -42,8 +43,8 @@ json WriteObject(const GameObject& object, const FieldWriter& writer) {
                 {"active", object.ActiveSelf()},
                 {"activeInHierarchy", object.ActiveInHierarchy()},
                 {"layer", object.Layer()},
-                {"position", {FieldWriter::Shortest(position.x), FieldWriter::Shortest(position.y),
-                              FieldWriter::Shortest(position.z)}},
+                {"position", {DecimalText::Shortest(position.x), DecimalText::Shortest(position.y),
+                              DecimalText::Shortest(position.z)}},
                 {"components", std::move(components)}};
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/ScreenScale.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
@@ -31,8 +32,26 @@ const Camera* Canvas::ViewCamera() const {
 
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_.Reset(camera); }
 
+float Canvas::ScaleFactor() const {
+    if (!IsScreenSpace()) return 1.0f;
+    return ScreenScale::Factor(GetWorld().GetScreen().Size(), referenceResolution_, matchWidthOrHeight_);
+}
+
+void Canvas::SetReferenceResolution(glm::vec2 reference, float matchWidthOrHeight) {
+    referenceResolution_ = reference;
+    matchWidthOrHeight_ = matchWidthOrHeight;
+    if (IsActiveAndEnabled()) LayOut();
+}
+
+void Canvas::ApplyScale() {
+    if (!IsScreenSpace() || referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return;
+    const float factor = ScaleFactor();
+    transform().SetLocalScale(glm::vec3(factor, factor, 1.0f));
+}
+
 void Canvas::LayOut() {
     laidOutFor_ = GetWorld().GetScreen().Size();
+    ApplyScale();
     LayOutTree(transform());
 }
 
@@ -45,6 +64,9 @@ void Canvas::OnEnable() {
     GetWorld().Enabled().Of<Canvas>().Add(this);
     // The widgets below lay themselves out as they are enabled, right after the canvas.
     laidOutFor_ = GetWorld().GetScreen().Size();
+    ApplyScale();
+    // Until the frame's label layout has placed it, a world canvas is where it projects.
+    SetPlacement(glm::vec2(0.0f), true);
 }
 
 void Canvas::OnDisable() { GetWorld().Enabled().Of<Canvas>().Remove(this); }
@@ -79,7 +101,11 @@ void Canvas::Describe(TypeBuilder<Canvas>& b) {
     b.Field("renderMode", &Canvas::renderMode_)
         .Field("worldCamera", &Canvas::worldCamera_)
         .Field("sortOrder", &Canvas::sortOrder_)
-        .Field("modal", &Canvas::modal_);
+        .Field("modal", &Canvas::modal_)
+        .Field("referenceResolution", &Canvas::referenceResolution_)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_)
+        .Range(0, 1)
+        .Field("blocksWorldLabels", &Canvas::blocksWorldLabels_);
 }
 
 }  // namespace Platform

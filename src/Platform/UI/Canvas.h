@@ -10,6 +10,10 @@
 // canvases do not click and the joystick does not start.
 /// A screen-space canvas lays its widgets out again when the screen size changes. Its
 /// widget list is a cache of its subtree, rebuilt on read after the subtree changed shape.
+/// With a reference resolution a screen-space canvas scales itself with the screen (its
+/// transform's scale is the factor), so sizes, fonts and anchored offsets are reference
+/// pixels; without one they are screen pixels. A screen-space canvas that blocks world
+/// labels keeps the labels of the 3D world (world-space canvases, 3D text) off its widgets.
 
 #include <cstdint>
 #include <span>
@@ -50,6 +54,20 @@ public:
     /// The enabled modal canvas of `world` drawn over the others (highest sort order, the
     /// later enabled of equals); null when none is on show.
     static const Canvas* TopModal(const World& world);
+    bool BlocksWorldLabels() const { return blocksWorldLabels_; }
+    void SetBlocksWorldLabels(bool blocks) { blocksWorldLabels_ = blocks; }
+    /// Where the frame's label layout put a world-space canvas: the shift of its projected
+    /// widgets in pixels, and whether it shows at all.
+    glm::vec2 PlacedShift() const { return placedShift_; }
+    bool IsPlacedOnScreen() const { return placedOnScreen_; }
+    /// For the engine's label layout.
+    void SetPlacement(glm::vec2 shift, bool onScreen) {
+        placedShift_ = shift;
+        placedOnScreen_ = onScreen;
+    }
+    /// Screen pixels per reference pixel: 1 for a world-space canvas or without a reference.
+    float ScaleFactor() const;
+    void SetReferenceResolution(glm::vec2 reference, float matchWidthOrHeight);
 
     /// Lays out every UIRect below the canvas again, parents before children.
     void LayOut();
@@ -64,6 +82,8 @@ public:
     static void Describe(TypeBuilder<Canvas>& b);
 
 private:
+    /// Sets the transform's scale to the factor for the current screen.
+    void ApplyScale();
     static void LayOutTree(Transform& transform);
     void CollectWidgets(const Transform& node) const;
 
@@ -71,6 +91,11 @@ private:
     Ref<Camera> worldCamera_;
     int sortOrder_ = 0;
     bool modal_ = false;
+    glm::vec2 referenceResolution_{0.0f};
+    float matchWidthOrHeight_ = 0.5f;
+    bool blocksWorldLabels_ = false;
+    glm::vec2 placedShift_{0.0f};
+    bool placedOnScreen_ = true;
     glm::vec2 laidOutFor_{0.0f};
     // The widget cache and the subtree version it was built from.
     mutable std::vector<CanvasWidget> widgets_;

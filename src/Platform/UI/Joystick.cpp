@@ -7,6 +7,7 @@
 #include "Platform/Core/World.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/ScreenScale.h"
 
 namespace Platform {
 
@@ -38,23 +39,30 @@ void Joystick::Update() {
     }
 }
 
+float Joystick::Scale() const {
+    // Halfway between following the width and the height, as the HUD's canvases do.
+    return ScreenScale::Factor(GetWorld().GetScreen().Size(), referenceResolution_, 0.5f);
+}
+
 void Joystick::Drag(glm::vec2 pointer) {
+    const float range = Range();
+    const float deadZone = DeadZone();
     glm::vec2 offset = pointer - base_;
     float length = glm::length(offset);
-    if (length > range_ && length > 0.0f) {
-        const glm::vec2 reach = offset * (range_ / length);
+    if (length > range && length > 0.0f) {
+        const glm::vec2 reach = offset * (range / length);
         if (baseFollows_) base_ = pointer - reach;
         offset = reach;
-        length = range_;
+        length = range;
     }
     knob_ = base_ + offset;
-    if (length <= deadZone_) {
+    if (length <= deadZone) {
         axes_ = glm::vec2(0.0f);
         return;
     }
     // The tilt grows from 0 at the edge of the dead zone, so it never jumps.
-    const float span = range_ - deadZone_;
-    const float tilt = span > 0.0f ? std::min((length - deadZone_) / span, 1.0f) : 1.0f;
+    const float span = range - deadZone;
+    const float tilt = span > 0.0f ? std::min((length - deadZone) / span, 1.0f) : 1.0f;
     axes_ = offset / length * tilt;
 }
 
@@ -70,6 +78,7 @@ void Joystick::Describe(TypeBuilder<Joystick>& b) {
     b.Field("range", &Joystick::range_)
         .Field("deadZone", &Joystick::deadZone_)
         .Field("baseFollows", &Joystick::baseFollows_)
+        .Field("referenceResolution", &Joystick::referenceResolution_)
         .Value("horizontal", [](const Joystick& j) { return j.Horizontal(); })
         .Value("vertical", [](const Joystick& j) { return j.Vertical(); });
 }

@@ -4,7 +4,9 @@
 // tilt at the range; without a drag the arrow keys and WASD drive the same axes. A press
 // while a modal canvas is on show starts no drag.
 /// Positions are pixels from the screen's bottom-left corner. Enabled joysticks are
-/// listed for the renderer (AllEnabled); the axes are updated in Update.
+/// listed for the renderer (AllEnabled); the axes are updated in Update. With a reference
+/// resolution the range and the dead zone are pixels of that screen, scaled with the real
+/// one as the HUD's canvases are.
 
 #include <span>
 
@@ -35,12 +37,14 @@ public:
     glm::vec2 BasePosition() const { return base_; }
     glm::vec2 KnobPosition() const { return knob_; }
 
-    /// Pixels from the base at which the tilt is full; the knob goes no further.
-    float Range() const { return range_; }
+    /// Screen pixels from the base at which the tilt is full; the knob goes no further.
+    float Range() const { return range_ * Scale(); }
     void SetRange(float pixels) { range_ = pixels; }
-    /// Pixels from the base within which the tilt reads 0.
-    float DeadZone() const { return deadZone_; }
+    /// Screen pixels from the base within which the tilt reads 0.
+    float DeadZone() const { return deadZone_ * Scale(); }
     void SetDeadZone(float pixels) { deadZone_ = pixels; }
+    /// The screen the range and the dead zone are given for; no size keeps them in pixels.
+    void SetReferenceResolution(glm::vec2 reference) { referenceResolution_ = reference; }
     /// When set, a drag beyond the range pulls the base along behind the finger.
     void SetBaseFollows(bool follows) { baseFollows_ = follows; }
 
@@ -51,12 +55,15 @@ public:
     static void Describe(TypeBuilder<Joystick>& b);
 
 private:
+    /// Screen pixels per reference pixel.
+    float Scale() const;
     void Drag(glm::vec2 pointer);
     void ReadKeys(const Input& input);
 
     float range_ = 100.0f;
     float deadZone_ = 10.0f;
     bool baseFollows_ = false;
+    glm::vec2 referenceResolution_{0.0f};
 
     glm::vec2 axes_{0.0f};
     glm::vec2 base_{0.0f};

@@ -1,9 +1,12 @@
 #pragma once
 // A text label drawn in the 3D world at its transform, facing along the transform's
 // forward, outside any canvas (a factory's counter). Font size is in world units.
-/// Enabled labels are listed for the renderer (AllEnabled).
+/// Enabled labels are listed for the renderer (AllEnabled). The engine's label layout
+/// sets each frame where on the screen the label is drawn, and its line height there.
 
 #include <span>
+
+#include <glm/vec2.hpp>
 
 #include "Platform/UI/Text.h"
 
@@ -19,8 +22,23 @@ public:
     /// The enabled 3D labels of `world`, in enabling order.
     static std::span<const Text3D* const> AllEnabled(const World& world);
 
+    /// Placement of this frame: the lines' centre and line height in screen pixels.
+    glm::vec2 ScreenCentre() const { return screenCentre_; }
+    float ScreenPixels() const { return screenPixels_; }
+    bool IsPlacedOnScreen() const { return placedOnScreen_; }
+    void SetPlacement(glm::vec2 centre, float pixels, bool onScreen) {
+        screenCentre_ = centre;
+        screenPixels_ = pixels;
+        placedOnScreen_ = onScreen;
+    }
+
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    glm::vec2 screenCentre_{0.0f};
+    float screenPixels_ = 0.0f;
+    bool placedOnScreen_ = false;
 };
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 // Where a text label's lines sit inside its rectangle: one of nine points, from the upper
 // left to the lower right.
 
+#include <glm/vec2.hpp>
+
 #include "Platform/Scene/EnumList.h"
 
 #define PLATFORM_TEXT_ANCHOR_VALUES(ENTRY) \
@@ -20,5 +22,8 @@ namespace Platform {
 enum class TextAnchor : int { PLATFORM_TEXT_ANCHOR_VALUES(PLATFORM_ENUM_VALUE) };
 
 const EnumInfo& EnumInfoOf(TextAnchor);
+
+/// The anchor's point of a rectangle: x 0 left .. 1 right, y 0 bottom .. 1 top.
+glm::vec2 AlignmentOf(TextAnchor anchor);
 
 }  // namespace Platform

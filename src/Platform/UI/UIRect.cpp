@@ -15,9 +15,7 @@ Rect UIRect::LocalRect() const {
     return Rect{min, min + size_};
 }
 
-Rect UIRect::ScreenRect() const {
-    std::array<glm::vec2, 4> corners;
-    if (!ScreenCorners(corners)) return Rect{};
+Rect UIRect::Bounds(const std::array<glm::vec2, 4>& corners) {
     Rect bounds{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
     for (const glm::vec2 corner : corners) {
         bounds.min = glm::min(bounds.min, corner);
@@ -26,7 +24,26 @@ Rect UIRect::ScreenRect() const {
     return bounds;
 }
 
+Rect UIRect::ScreenRect() const {
+    std::array<glm::vec2, 4> corners;
+    return ScreenCorners(corners) ? Bounds(corners) : Rect{};
+}
+
+Rect UIRect::ProjectedRect() const {
+    std::array<glm::vec2, 4> corners;
+    return ProjectCorners(corners) ? Bounds(corners) : Rect{};
+}
+
 bool UIRect::ScreenCorners(std::array<glm::vec2, 4>& corners) const {
+    if (!ProjectCorners(corners)) return false;
+    const Canvas* canvas = canvas_.Get();
+    if (canvas->IsScreenSpace()) return true;
+    if (!canvas->IsPlacedOnScreen()) return false;
+    for (glm::vec2& corner : corners) corner += canvas->PlacedShift();
+    return true;
+}
+
+bool UIRect::ProjectCorners(std::array<glm::vec2, 4>& corners) const {
     const Canvas* canvas = canvas_.Get();
     if (canvas == nullptr) return false;
     const Camera* camera = canvas->IsScreenSpace() ? nullptr : canvas->ViewCamera();
@@ -54,7 +71,8 @@ void UIRect::LayOut() {
     if (const GameObject* up = gameObject().Parent()) {
         if (const UIRect* rect = up->GetComponent<UIRect>()) parent = rect->ScreenRect();
     }
-    const glm::vec2 at = parent.min + anchor_ * parent.Size() + anchoredPosition_;
+    // Offsets are in the canvas's reference pixels, as its sizes are.
+    const glm::vec2 at = parent.min + anchor_ * parent.Size() + anchoredPosition_ * canvas->ScaleFactor();
     const glm::vec3 position = transform().Position();
     transform().SetPosition(glm::vec3(at, position.z));
 }

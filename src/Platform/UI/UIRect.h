@@ -5,7 +5,8 @@
 /// In a screen-space canvas world x and y are pixels from the screen's bottom-left corner,
 /// and LayOut() (on enabling, on SetAnchor/SetAnchoredPosition, and when the screen size
 /// changes) moves the transform to `anchor` of the parent widget's rectangle (the screen
-/// when the parent has none) plus `anchoredPosition` pixels; between layouts game code may
+/// when the parent has none) plus `anchoredPosition` pixels of the canvas (scaled by its
+/// ScaleFactor); between layouts game code may
 /// move the transform freely. In a world-space canvas there is no layout and sizes are in
 /// the transform's local units.
 
@@ -41,12 +42,15 @@ public:
     /// The rectangle in the transform's local units, around the pivot point.
     Rect LocalRect() const;
     /// The screen pixels the rectangle covers (its bounding box, for a world-space canvas
-    /// through the canvas's camera); empty outside a canvas or behind the camera.
+    /// through the canvas's camera, where the frame's label layout put the canvas); empty
+    /// outside a canvas, behind the camera, or when the layout shows the canvas nowhere.
     Rect ScreenRect() const;
     /// The rectangle's corners on the screen in pixels, from the local bottom-left corner
-    /// counter-clockwise, so a turned widget keeps its shape; false outside a canvas or
-    /// behind the camera.
+    /// counter-clockwise, so a turned widget keeps its shape; false outside a canvas,
+    /// behind the camera or not shown.
     bool ScreenCorners(std::array<glm::vec2, 4>& corners) const;
+    /// The bounding box as the camera projects it, before the label layout moves it.
+    Rect ProjectedRect() const;
 
     /// Places the transform by the anchor; does nothing outside a screen-space canvas.
     void LayOut();
@@ -56,6 +60,9 @@ public:
     static void Describe(TypeBuilder<UIRect>& b);
 
 private:
+    bool ProjectCorners(std::array<glm::vec2, 4>& corners) const;
+    static Rect Bounds(const std::array<glm::vec2, 4>& corners);
+
     glm::vec2 anchor_{0.0f};
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 size_{100.0f, 100.0f};

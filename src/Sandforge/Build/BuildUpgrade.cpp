@@ -1,5 +1,6 @@
 #include "Sandforge/Build/BuildUpgrade.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Platform/Core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Build/BuildView.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
 namespace Sandforge {
@@ -30,7 +32,8 @@ void BuildUpgrade::Describe(Platform::TypeBuilder<BuildUpgrade>& b) {
         .Field("_levelCount_text", &BuildUpgrade::_levelCount_text)
         .Field("_buySpeed_button", &BuildUpgrade::_buySpeed_button)
         .Field("_buyCountHold_button", &BuildUpgrade::_buyCountHold_button)
-        .Field("_popAnimator", &BuildUpgrade::_popAnimator);
+        .Field("_popAnimator", &BuildUpgrade::_popAnimator)
+        .Field("_tag", &BuildUpgrade::_tag);
 }
 
 void BuildUpgrade::Start() {
@@ -43,11 +46,14 @@ void BuildUpgrade::Start() {
     }
     Platform::PhysicsWorld& physics = GetEngine().Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
-        if (IsPlayer(other)) ShowUI();
+        if (!IsPlayer(other)) return;
+        BuildView::FloatPopupOver(Popup(), other.transform());
+        ShowUI();
     }));
     Lifetime().Add(physics.OnTriggerExit(gameObject(), [this](Platform::Collider& other) {
         if (IsPlayer(other)) CloseUI();
     }));
+    if (PriceTag* tag = _tag.Get()) tag->ShowIcon("Upgrade", _deliverType == DeliverType::Player ? "Carrier" : "Staff");
     SetPrice();
 }
 
@@ -74,6 +80,19 @@ void BuildUpgrade::SetPrice() {
     RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed, record->speedAtTop);
 }
 
+void BuildUpgrade::RefreshTag() {
+    const LevelManager::PropertyDeliver* record = Record();
+    PriceTag* tag = _tag.Get();
+    if (record == nullptr || tag == nullptr) return;
+    if (record->speedAtTop && record->holdCountAtTop) {
+        tag->ShowMax();
+    } else if (record->speedAtTop || record->holdCountAtTop) {
+        tag->ShowPrice(record->speedAtTop ? record->holdCountPrice : record->speedPrice);
+    } else {
+        tag->ShowPrice(std::min(record->speedPrice, record->holdCountPrice));
+    }
+}
+
 void BuildUpgrade::ShowUI() {
     // Purchases at another spot change the same record: the labels are refreshed on opening.
     SetPrice();
@@ -81,10 +100,12 @@ void BuildUpgrade::ShowUI() {
     if (animator == nullptr) return;
     animator->gameObject().SetActive(true);
     animator->SetEnabled(true);
+    if (PriceTag* tag = _tag.Get()) tag->SetOpen(true);
 }
 
 void BuildUpgrade::CloseUI() {
     if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(_closePopup);
+    if (PriceTag* tag = _tag.Get()) tag->SetOpen(false);
 }
 
 void BuildUpgrade::BuySpeed() {
@@ -104,11 +125,13 @@ void BuildUpgrade::BuyCountHold() {
 void BuildUpgrade::RefreshSpeedPriceAndLevel(int price, int level, bool atTop) {
     speedPrice_.Show(_speedPrice_text.Get(), price, atTop);
     Show(_levelSpeed_text.Get(), std::to_string(level) + " LVL");
+    RefreshTag();
 }
 
 void BuildUpgrade::RefreshCountPriceAndLevel(int price, int level, bool atTop) {
     countPrice_.Show(_countPrice_text.Get(), price, atTop);
     Show(_levelCount_text.Get(), std::to_string(level) + " LVL");
+    RefreshTag();
 }
 
 }  // namespace Sandforge

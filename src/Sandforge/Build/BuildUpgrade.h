@@ -2,7 +2,8 @@
 // The upgrade spot of one carrier kind (player, workers or sellers): a popup with a speed
 // and a capacity upgrade, each with its price and the number bought so far; at the top of
 // its table an upgrade's price reads "MAX" and its button does nothing. Any other kind has
-// no upgrade record, and its buttons do nothing.
+// no upgrade record, and its buttons do nothing. Its tag shows the cheaper upgrade's price
+// from afar.
 /// Subscriptions last as long as the component.
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "Platform/UI/Text.h"
 #include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/PriceLabel.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Tasks/DeliverType.h"
 
@@ -43,6 +45,8 @@ public:
 
 private:
     void SetPrice();
+    /// The tag shows the cheaper of the two upgrades.
+    void RefreshTag();
     void ShowUI();
     void CloseUI();
     void BuySpeed();
@@ -59,6 +63,7 @@ private:
     Platform::Ref<Platform::Button> _buySpeed_button;
     Platform::Ref<Platform::Button> _buyCountHold_button;
     Platform::Ref<Platform::Animator> _popAnimator;
+    Platform::Ref<PriceTag> _tag;
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
     std::optional<Shop> _shop;  // made when the spot starts

@@ -1,7 +1,8 @@
 #pragma once
 // A purchase spot: a trigger area with a small popup in the world that shows a price and
 // a buy button. The popup opens when the player walks in and closes when the player walks
-// out; the button calls Buy(), which each kind of spot implements.
+// out; the button calls Buy(), which each kind of spot implements. Its tag, if it has
+// one, shows what it buys and the price from afar while the popup is closed.
 /// Subscriptions made by Init last as long as the component.
 
 #include <optional>
@@ -13,9 +14,11 @@
 #include "Platform/UI/Text.h"
 #include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/PriceLabel.h"
+#include "Sandforge/Build/PriceTag.h"
 
 namespace Platform {
 class Collider;
+class Transform;
 template <class T>
 class TypeBuilder;
 }  // namespace Platform
@@ -38,6 +41,9 @@ public:
     bool ShowsMax() const { return price_.AtMax(); }
     Platform::GameObject* Popup() const;
     Platform::Button* BuyButton() const { return _buy_button.Get(); }
+    PriceTag* Tag() const { return _tag.Get(); }
+    /// Lets a popup that floats (FloatAbove) ride over the player instead of its spot.
+    static void FloatPopupOver(Platform::GameObject* popup, Platform::Transform& player);
 
     static void Describe(Platform::TypeBuilder<BuildView>& b);
 
@@ -57,6 +63,7 @@ private:
     Platform::Ref<Platform::Text> _price_text;
     Platform::Ref<Platform::Animator> _popAnimator;
     Platform::Ref<Platform::Button> _buy_button;
+    Platform::Ref<PriceTag> _tag;
     int _closePopup = Platform::Animator::StringToHash("Close");
     Data* _data = nullptr;
     std::optional<PurchaseFeedback> feedback_;

@@ -4,10 +4,13 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
+#include "Sandforge/Delivers/Deliver.h"
 
 namespace Sandforge {
 
 void Building::Describe(Platform::TypeBuilder<Building>& b) { b.Field("_table", &Building::_table); }
+
+bool Building::HiresStaff(const Table& table) { return table.gameObject().GetComponentInChildren<Deliver>() != nullptr; }
 
 void Building::EnableTable() {
     Table* table = _table.Get();

@@ -15,6 +15,8 @@ public:
 
     /// The station this spot buys or upgrades.
     Table* GetTable() const { return _table.Get(); }
+    /// Whether buying `table` hires carriers: they stand below it (the staff room).
+    static bool HiresStaff(const Table& table);
 
 protected:
     /// Hides the spot and shows the station once its purchase flag is set.

@@ -9,7 +9,10 @@ void BuyBuild::Describe(Platform::TypeBuilder<BuyBuild>&) {}
 void BuyBuild::Start() {
     Init();
     _shop.emplace();
-    if (Table* table = GetTable()) RefreshPrice(table->Price());
+    if (Table* table = GetTable()) {
+        RefreshPrice(table->Price());
+        if (PriceTag* tag = Tag()) tag->ShowStation(*table);
+    }
     EnableTable();
 }
 

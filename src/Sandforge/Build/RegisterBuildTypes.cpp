@@ -3,6 +3,7 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Build/BuildUpgrade.h"
 #include "Sandforge/Build/BuyBuild.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Build/SiteGoal.h"
 #include "Sandforge/Build/UpgradeFactory.h"
@@ -18,6 +19,7 @@ void RegisterBuildTypes() {
     registry.RegisterComponent<UpgradeFactory, Building>("UpgradeFactory");
     registry.RegisterComponent<BuildUpgrade, Platform::Component>("BuildUpgrade");
     registry.RegisterComponent<SiteGoal, Platform::Component>("SiteGoal");
+    registry.RegisterComponent<PriceTag, Platform::Component>("PriceTag");
 }
 
 }  // namespace Sandforge

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Build/Shop.h"
+#include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
 
 namespace Sandforge {
@@ -12,6 +13,10 @@ void SimpleFactoryTable::Start() {
     Init();
     _factoryTable = dynamic_cast<FactoryTable*>(GetTable());
     if (_factoryTable != nullptr) RefreshPrice(_factoryTable->Price());
+    const FactoryGlass* factory = _factoryTable != nullptr ? _factoryTable->Factory() : nullptr;
+    if (PriceTag* tag = Tag(); tag != nullptr && factory != nullptr) {
+        tag->ShowIcon("Factory", PriceTag::ProductPicture(factory->productType));
+    }
     EnableTable();
 }
 

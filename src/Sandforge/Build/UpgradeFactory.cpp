@@ -13,6 +13,9 @@ void UpgradeFactory::Describe(Platform::TypeBuilder<UpgradeFactory>&) {}
 void UpgradeFactory::Start() {
     Init();
     RefreshPrice();
+    if (PriceTag* tag = Tag(); tag != nullptr && Factory() != nullptr) {
+        tag->ShowIcon("Upgrade", PriceTag::ProductPicture(Factory()->productType));
+    }
     // Every level has its own capacity: a change of level, here or at the factory's start,
     // shows as a change of capacity.
     if (FactoryGlass* factory = Factory()) {

@@ -4,6 +4,8 @@
 #include "Sandforge/Presentation/Anchor.h"
 #include "Sandforge/Presentation/CourierIconMove.h"
 #include "Sandforge/Presentation/DisableMe.h"
+#include "Sandforge/Presentation/FloatAbove.h"
+#include "Sandforge/Presentation/IdleMotion.h"
 #include "Sandforge/Presentation/MarketingHand.h"
 #include "Sandforge/Presentation/ToCameraRotator.h"
 
@@ -16,6 +18,8 @@ void RegisterPresentationTypes() {
     registry.RegisterComponent<MarketingHand, Platform::Component>("MarketingHand");
     registry.RegisterComponent<DisableMe, Platform::Component>("DisableMe");
     registry.RegisterComponent<CourierIconMove, Platform::Component>("CourierIconMove");
+    registry.RegisterComponent<IdleMotion, Platform::Component>("IdleMotion");
+    registry.RegisterComponent<FloatAbove, Platform::Component>("FloatAbove");
 }
 
 }  // namespace Sandforge

@@ -6,11 +6,13 @@
 namespace Sandforge {
 
 void StackableView::Describe(Platform::TypeBuilder<StackableView>& b) {
-    b.Field("_text", &StackableView::_text);
+    b.Field("_text", &StackableView::_text).Field("_showMax", &StackableView::_showMax);
 }
 
 void StackableView::RefreshValue(int currentValue, int maxValue) {
-    if (Platform::Text* text = _text.Get()) text->SetText(CounterText(currentValue, maxValue).View());
+    Platform::Text* text = _text.Get();
+    if (text == nullptr) return;
+    text->SetText(_showMax ? CounterText(currentValue, maxValue).View() : CounterText(currentValue).View());
 }
 
 }  // namespace Sandforge

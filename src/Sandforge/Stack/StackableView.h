@@ -1,6 +1,7 @@
 #pragma once
 // The counter over a pile: a "current/max" label in a world-space canvas, refreshed by
-// its Stackable whenever either count changes.
+// its Stackable whenever either count changes. Over a pile that takes any number (the
+// cash desk's) it shows the count alone: a maximum there would be no limit the player meets.
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     Platform::Ref<Platform::Text> _text;
+    bool _showMax = true;
 };
 
 }  // namespace Sandforge

@@ -1,9 +1,12 @@
 #include "Sandforge/UI/RegisterUITypes.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Sandforge/UI/Banner.h"
+#include "Sandforge/UI/FloatingText.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/PauseController.h"
 #include "Sandforge/UI/SettingsPanel.h"
+#include "Sandforge/UI/TitleCameraDrift.h"
 #include "Sandforge/UI/UILose.h"
 #include "Sandforge/UI/UIMain.h"
 #include "Sandforge/UI/UIProgress.h"
@@ -24,6 +27,9 @@ void RegisterUITypes() {
     registry.RegisterComponent<MoveUIElement, Platform::Component>("MoveUIElement");
     registry.RegisterComponent<SettingsPanel, Platform::Component>("SettingsPanel");
     registry.RegisterComponent<PauseController, Platform::Component>("PauseController");
+    registry.RegisterComponent<FloatingText, Platform::Component>("FloatingText");
+    registry.RegisterComponent<Banner, Platform::Component>("Banner");
+    registry.RegisterComponent<TitleCameraDrift, Platform::Component>("TitleCameraDrift");
 }
 
 }  // namespace Sandforge

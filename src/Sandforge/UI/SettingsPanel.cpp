@@ -13,7 +13,7 @@ namespace Sandforge {
 
 namespace {
 
-constexpr glm::vec4 kOnColor{0.2f, 0.62f, 0.3f, 1.0f};
+constexpr glm::vec4 kOnColor{0.12f, 0.45f, 0.2f, 1.0f};
 constexpr glm::vec4 kOffColor{0.42f, 0.42f, 0.45f, 1.0f};
 
 /// The switch's value reads ON or OFF on a green or grey pill (the value's own image).

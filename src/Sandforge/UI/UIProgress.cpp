@@ -1,11 +1,18 @@
 #include "Sandforge/UI/UIProgress.h"
 
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
 #include "Platform/Engine/Engine.h"
+#include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
+#include "Sandforge/Build/Building.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/Stack/CounterText.h"
 #include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
@@ -13,6 +20,10 @@ namespace Sandforge {
 void UIProgress::Describe(Platform::TypeBuilder<UIProgress>& b) {
     b.Field("_view", &UIProgress::_view);
     b.Field("_moveCash", &UIProgress::_moveCash);
+    b.Field("_floatingText", &UIProgress::_floatingText);
+    b.Field("_floatingCount", &UIProgress::_floatingCount).Range(0, 16);
+    b.Field("_floatingHeight", &UIProgress::_floatingHeight);
+    b.Field("_hiredBanner", &UIProgress::_hiredBanner);
 }
 
 void UIProgress::Initialize(Data* data) {
@@ -27,10 +38,46 @@ void UIProgress::Initialize(Data* data) {
         if (Stackable* backpack = player->BackpackStack()) BindStack(*backpack, &UIProgressView::RefreshBackpackValue);
         if (Stackable* hands = player->HandStack()) BindStack(*hands, &UIProgressView::RefreshHandValue);
     }
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
-        if (message.ID() != StateGame::GET_MONEY) return;
-        if (const Platform::Component* sender = message.Sender()) MoveCash(sender->transform().Position());
+    // Pushed on every write, so a payment's money is counted before its GET_MONEY is heard.
+    Lifetime().Add(data->Level().money.Subscribe([this](int money) {
+        if (moneySeen_ && money > lastMoney_) earned_ = money - lastMoney_ > INT_MAX - earned_ ? INT_MAX : earned_ + money - lastMoney_;
+        lastMoney_ = money;
+        moneySeen_ = true;
     }));
+    if (const FloatingText* original = _floatingText.Get()) {
+        for (int i = 0; i < _floatingCount; ++i) {
+            Platform::GameObject& copy = Platform::Instantiate(original->gameObject(), nullptr);
+            floaters_.emplace_back(copy.GetComponent<FloatingText>());
+        }
+    }
+    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) { OnMessage(message); }));
+}
+
+void UIProgress::OnMessage(const MessageService& message) {
+    const Platform::Component* sender = message.Sender();
+    if (message.ID() == StateGame::GET_MONEY) {
+        if (sender != nullptr) {
+            MoveCash(sender->transform().Position());
+            if (earned_ > 0) ShowEarned(sender->transform().Position(), earned_);
+        }
+        earned_ = 0;
+    } else if (message.ID() == StateGame::BUY_BUILDING) {
+        const auto* spot = dynamic_cast<const Building*>(sender);
+        const Table* table = spot != nullptr ? spot->GetTable() : nullptr;
+        Banner* banner = _hiredBanner.Get();
+        if (table != nullptr && banner != nullptr && Building::HiresStaff(*table)) banner->Show();
+    }
+}
+
+void UIProgress::ShowEarned(glm::vec3 position, int amount) {
+    if (floaters_.empty()) return;
+    FloatingText* floater = floaters_[nextFloater_ % floaters_.size()].Get();
+    ++nextFloater_;
+    if (floater == nullptr) return;
+    char text[16] = "+";
+    const CounterText number(amount);
+    std::copy(number.View().begin(), number.View().end(), text + 1);
+    floater->Show(std::string_view(text, number.View().size() + 1), position + glm::vec3(0.0f, _floatingHeight, 0.0f));
 }
 
 void UIProgress::BindStack(Stackable& stack, Refresh refresh) {

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Joystick.h"
 #include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/UI/UIRect.h"
 
@@ -161,13 +162,13 @@ TEST_F(WidgetTest, WorldSpaceButtonIsHitThroughTheCanvasCamera) {
     popupCanvas.SetWorldCamera(&camera);
     GameObject& buy = scene.CreateObject("Buy", &popup);
     AddRect(buy, {0.0f, 0.0f}, {0.0f, 0.0f}, {2.0f, 2.0f});
-    buy.GetTransform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    buy.GetTransform().SetLocalPosition({1.5f, 0.0f, 0.0f});
     auto& button = *buy.AddComponent<Button>();
     button.Lifetime().Add(button.OnClick([this] { ++clicks; }));
     engine.Step(kFrame);
 
     const Platform::Rect rect = buy.GetComponent<UIRect>()->ScreenRect();
-    const glm::vec3 centre = camera.WorldToScreenPoint({3.0f, 0.0f, 0.0f});
+    const glm::vec3 centre = camera.WorldToScreenPoint({1.5f, 0.0f, 0.0f});
     EXPECT_NEAR(rect.Center().x, centre.x, 0.01f);
     EXPECT_NEAR(rect.Center().y, centre.y, 0.01f);
     EXPECT_GT(rect.Size().x, 1.0f);
@@ -209,3 +210,36 @@ TEST_F(WidgetTest, ImageFillIsClamped) {
 }
 
 }  // namespace
+
+TEST_F(WidgetTest, AReferenceResolutionScalesTheCanvasAndTheJoystickWithTheScreen) {
+    canvas.SetReferenceResolution({540.0f, 960.0f}, 0.5f);
+    GameObject& counter = scene.CreateObject("Counter", &canvasObject);
+    UIRect& rect = AddRect(counter, {0.0f, 1.0f}, {100.0f, -50.0f}, {200.0f, 60.0f});
+    GameObject& stick = scene.CreateObject("Stick");
+    auto& joystick = *stick.AddComponent<Platform::Joystick>();
+    joystick.SetRange(90.0f);
+    joystick.SetDeadZone(10.0f);
+    joystick.SetReferenceResolution({540.0f, 960.0f});
+    struct Case {
+        int width, height;
+        float factor;
+    };
+    // The same phone at twice the pixels, a landscape window (width and height balance
+    // out at a match of 0.5), and a small one.
+    for (const Case c : {Case{1080, 1920, 2.0f}, Case{960, 540, 1.0f}, Case{270, 480, 0.5f}, Case{540, 960, 1.0f}}) {
+        engine.GetScreen().SetSize(c.width, c.height);
+        engine.Step(kFrame);  // a new screen size lays the canvas out again
+        const Platform::Rect area = rect.ScreenRect();
+        const glm::vec2 expectedCentre(100.0f * c.factor, static_cast<float>(c.height) - 50.0f * c.factor);
+        EXPECT_NEAR(area.Center().x, expectedCentre.x, 1e-3f) << c.width;
+        EXPECT_NEAR(area.Center().y, expectedCentre.y, 1e-3f) << c.width;
+        EXPECT_NEAR(area.Size().x, 200.0f * c.factor, 1e-3f) << c.width;
+        EXPECT_NEAR(counter.GetTransform().LossyScale().y, c.factor, 1e-5f) << "fonts grow with the canvas";
+        EXPECT_NEAR(joystick.Range(), 90.0f * c.factor, 1e-3f) << c.width;
+        EXPECT_NEAR(joystick.DeadZone(), 10.0f * c.factor, 1e-3f) << c.width;
+    }
+    canvas.SetReferenceResolution({0.0f, 0.0f}, 0.5f);
+    engine.GetScreen().SetSize(1080, 1920);
+    engine.Step(kFrame);
+    EXPECT_NEAR(rect.ScreenRect().Size().x, 200.0f, 1e-3f) << "without a reference the canvas is in screen pixels";
+}

@@ -233,7 +233,7 @@ TEST_F(BorderArrowTest, EachFactoryMakesItsOwnLastingContainerFromTheShippedTemp
     TargetAt({5000, 960});
     Frames(1);
     const Platform::Transform* pivot = tutor->gameObject().GetTransform().GetChild(0);
-    EXPECT_NEAR(pivot->LocalPosition().x, 1080 - 80, 0.01f) << "on the tutorial arrow's border track";
+    EXPECT_NEAR(pivot->Position().x, 1080 - 80, 0.01f) << "on the tutorial arrow's border track";
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ TEST_F(ViewsTest, APileCounterFollowsBothCounts) {
     Frames(1);
     EXPECT_EQ(label.GetText(), "4/20");
     EXPECT_EQ(view.Canvas()->WorldCamera(), nullptr) << "no camera in this world";
+
+    // Over a pile that takes any number (the cash desk's) the count stands alone.
+    SetField(view, "_showMax", false);
+    Fill(pile, 1, ProductType::Emerald);
+    EXPECT_EQ(label.GetText(), "5");
 }
 
 TEST_F(ViewsTest, TheSellPopupShowsExactlyWhileThePileIsEmpty) {

@@ -1,5 +1,6 @@
 // The progress screen's counters: "current/max" texts and fill bars that animate to the
-// share in `_forTime` seconds, reaching it exactly.
+// share in `_forTime` seconds, reaching it exactly; the money shown at once, or counted
+// to each new value in `_countTime` seconds.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ namespace {
 
 class UIProgressViewTest : public LevelFixture {
 protected:
-    void LoadView(float forTime) {
+    void LoadView(float forTime, float countTime = 0.0f) {
         Load(R"({"objects": [{"name": "View", "components": [
               {"type": "UIProgressView", "_backpack_t": "View#Text", "_backpack_i": "View#Image",
-               "_money_t": "View/Money#Text", "_forTime": )" +
-             std::to_string(forTime) + R"(},
+               "_money_t": "View/Money#Text", "_countTime": )" +
+             std::to_string(countTime) + R"(, "_forTime": )" + std::to_string(forTime) + R"(},
               {"type": "Text"}, {"type": "Image", "fillAmount": 0}],
              "children": [{"name": "Money", "components": [{"type": "Text"}]}]}]})");
     }
@@ -66,6 +67,32 @@ TEST_F(UIProgressViewTest, MoneyIsAPlainDecimal) {
         View().RefreshMoney(value);
         EXPECT_EQ(Get<Platform::Text>("View/Money").GetText(), text);
     }
+}
+
+}  // namespace
+}  // namespace SandforgeTest
+
+namespace SandforgeTest {
+namespace {
+
+TEST_F(UIProgressViewTest, WithACountTimeTheMoneyCountsToEachNewValueFromWhereItStands) {
+    LoadView(0.1f, 0.5f);
+    auto& view = View();
+    auto money = [&] { return std::stoi(Get<Platform::Text>("View/Money").GetText()); };
+    view.RefreshMoney(100);
+    EXPECT_EQ(money(), 100) << "the first value at once";
+    view.RefreshMoney(200);
+    EXPECT_EQ(money(), 100);
+    RunFor(0.25);
+    const int halfway = money();
+    EXPECT_GT(halfway, 100);
+    EXPECT_LT(halfway, 200);
+    view.RefreshMoney(150);  // spent while counting: on down from where it stands
+    Frames(1);
+    EXPECT_LE(money(), halfway + 1);
+    RunFor(0.55);
+    EXPECT_EQ(money(), 150);
+    EXPECT_EQ(view.ShownMoney(), 150);
 }
 
 }  // namespace
