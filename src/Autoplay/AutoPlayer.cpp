@@ -145,11 +145,18 @@ void AutoPlayer::StartScene() {
     avoidUntil_ = 0.0;
 }
 
+int AutoPlayer::Rank(const Platform::GameObject& button) {
+    // The welcome panel stands over the win screen; "Keep playing" only where nothing follows.
+    if (button.Name() == kCollectButton) return 0;
+    return button.Name() == kNextSiteButton ? 1 : 2;
+}
+
 bool AutoPlayer::PressPanelButton() {
     const Platform::GameObject* shown = nullptr;
     for (const Platform::Ref<Platform::GameObject>& button : panelButtons_) {
-        if (!button || !button->ActiveInHierarchy()) continue;
-        if (shown == nullptr || shown->Name() == kKeepPlayingButton) shown = button.Get();
+        if (button && button->ActiveInHierarchy() && (shown == nullptr || Rank(*button) < Rank(*shown))) {
+            shown = button.Get();
+        }
     }
     const double now = engine_.GetTime().TimeSinceStart();
     if (shown == nullptr) {

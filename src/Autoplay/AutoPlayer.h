@@ -97,6 +97,8 @@ private:
     /// Presses the welcome panel's or the win screen's button once it has shown a moment;
     /// true while such a panel is on show.
     bool PressPanelButton();
+    /// Which panel button goes first when more than one shows: lowest first.
+    static int Rank(const Platform::GameObject& button);
     /// The next errand, by what the piles show.
     Errand Choose(const Sandforge::Deliver& player) const;
     /// The errand at the place the tutorial's arrow points at, when that errand can be done

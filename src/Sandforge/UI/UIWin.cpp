@@ -30,9 +30,11 @@ void UIWin::Initialize(Data* data) {
     }
     if (Platform::Button* keep = _keep_btn.Get()) Lifetime().Add(keep->OnClick([this] { Hide(); }));
     Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
-        if (message.ID() == StateGame::SITE_COMPLETE) ShowResult();
+        // A site completed in an earlier run shows its result again once PLAY is pressed.
+        const bool completedBefore =
+            message.ID() == StateGame::START_GAME && _data != nullptr && _data->Site().Complete();
+        if (message.ID() == StateGame::SITE_COMPLETE || completedBefore) ShowResult();
     }));
-    if (data != nullptr && data->Site().Complete()) ShowResult();
 }
 
 void UIWin::ShowResult() {

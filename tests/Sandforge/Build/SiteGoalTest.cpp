@@ -47,13 +47,18 @@ std::string SiteLevel(const std::string& saveKey) {
 class SiteGoalTest : public LevelFixture {
 protected:
     void Start(const std::string& saveKey = "") {
+        Open(saveKey);
+        Play();
+    }
+    /// Loads the level and runs a frame: the title screen, PLAY not yet pressed.
+    void Open(const std::string& saveKey = "") {
         Load(SiteLevel(saveKey));
         completions_ = engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
             if (message.ID() == StateGame::SITE_COMPLETE) ++completions;
         });
         Frames(1);
-        engine.Bus().Publish(MessageService(nullptr, StateGame::START_GAME));
     }
+    void Play() { engine.Bus().Publish(MessageService(nullptr, StateGame::START_GAME)); }
     void Buy(const char* spot) {
         Get<Sandforge::BuyBuild>(std::string("Zone1/") + spot).Buy();
         Frames(1);
@@ -99,12 +104,14 @@ TEST_F(SiteGoalTest, TheLastStationCompletesTheSiteOnceAndShowsItsFigures) {
     EXPECT_EQ(SharedData().Site().MoneyEarned(), 120);
 }
 
-TEST_F(SiteGoalTest, ASiteCompletedInAnEarlierRunShowsItsWinScreenWithoutCompletingAgain) {
+TEST_F(SiteGoalTest, ASiteCompletedInAnEarlierRunShowsItsWinScreenAtPlayWithoutCompletingAgain) {
     engine.Settings().SetInt("Kiln", 1);
     engine.Settings().SetInt("Oven", 1);
     engine.Settings().SetInt("SiteComplete", 1);
     engine.Settings().SetInt(Sandforge::Data::kSitesCompletedKey, 1);
-    Start();
+    Open();
+    EXPECT_FALSE(Object("HUD/Win").ActiveSelf()) << "the title screen comes first";
+    Play();
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(Object("HUD/Win").ActiveSelf());
     EXPECT_EQ(engine.Settings().GetInt(Sandforge::Data::kSitesCompletedKey), 1);
