@@ -45,7 +45,7 @@ const char* CommandLine::Usage() {
            "                 [--headless] [--seconds N] [--autoplay] [--input FILE]\n"
            "                 [--report FILE|-] [--dump FILE|-] [--schema] [--log FILE]\n"
            "                 [--screenshot FILE] [--at SECONDS] [--width W] [--height H] [--dev]\n"
-           "                 [--marketing-hand] [--analytics FILE] [--mute]";
+           "                 [--marketing-hand] [--analytics FILE] [--mute] [--now EPOCH_SECONDS]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -94,6 +94,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--height") ok = number(&cl.height, kMinSize, kMaxSize);
         else if (arg == "--dev") cl.dev = true;
         else if (arg == "--marketing-hand") cl.marketingHand = true;
+        else if (arg == "--now") ok = number(&cl.now.emplace(), 0.0, kMaxNow);
         else if (arg == "--mute") cl.mute = true;
         else if (arg == "--help" || arg == "-h") cl.help = true;
         else {

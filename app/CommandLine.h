@@ -13,6 +13,8 @@ struct CommandLine {
     static constexpr double kMaxSpeed = 100.0;
     static constexpr int kMinSize = 16;
     static constexpr int kMaxSize = 8192;
+    /// The latest wall clock --now takes: the end of the year 9999, in seconds since 1970.
+    static constexpr double kMaxNow = 253'402'300'799.0;
 
     std::string level;        // --level FILE (empty: the default level)
     std::string save;         // --save FILE (empty: the default save)
@@ -34,6 +36,7 @@ struct CommandLine {
     int height = 960;         // --height H
     bool dev = false;         // --dev
     bool marketingHand = false;  // --marketing-hand
+    std::optional<double> now;   // --now EPOCH_SECONDS: the wall clock at the run's start
     bool mute = false;        // --mute: the window opens no audio device
     bool help = false;        // --help
 

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +24,11 @@
 #include "Autoplay/AutoPlayer.h"
 #include "DesktopFrameLoop.h"
 #include "GameReport.h"
+#include "MinuteLog.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
+#include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "QuitSignals.h"
 #include "SavePointStore.h"
@@ -37,8 +40,10 @@ using Platform::Log;
 namespace fs = std::filesystem;
 
 namespace {
+// The sites in the order they are played (below the game's folder), as a build lists its
+// scenes; the save says which one is current.
+const char* const kSites[] = {"levels/site.json", "levels/site2.json"};
 constexpr const char* kLevelFolder = "levels";
-constexpr const char* kDefaultLevel = "levels/site.json";
 constexpr const char* kResourceFolder = "resources";
 // The hand pointer for promotional recordings, laid over the level's HUD.
 constexpr const char* kMarketingHandPath = "UI/MarketingHand";
@@ -121,17 +126,28 @@ int GameApp::Start() {
     QuitSignals::Install();
     engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
+    if (commandLine_.now) engine_->GetTime().SetWallClock(*commandLine_.now);
     const fs::path folder = GameFolder();
     engine_->GetResources().SetRoot(folder / kResourceFolder);
-    // The level and its templates load before anything starts; it goes live once the save is open.
-    // A level given on the command line is read from where it is given.
-    const std::string level = commandLine_.level.empty() ? (folder / kDefaultLevel).string() : commandLine_.level;
-    std::string error;
-    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), level, &error);
-    if (scene == nullptr) {
-        std::cerr << "sandforge: " << error << "\n";
-        return kExitBadLevel;
+    // The level and its templates load before anything starts (a bad file touches no save);
+    // it goes live once the save is open. Without --level that is the first site, unless the
+    // save says another is current; a level given on the command line is read from where it
+    // is given.
+    std::vector<std::string> sites;
+    for (const char* site : kSites) sites.push_back((folder / site).string());
+    int site = 0;
+    if (!commandLine_.level.empty()) {
+        // A file of the list keeps its place in it; any other is a list of its own.
+        const auto listed = std::find(sites.begin(), sites.end(), SiteName(commandLine_.level));
+        if (listed != sites.end()) {
+            site = static_cast<int>(listed - sites.begin());
+        } else {
+            sites = {commandLine_.level};
+        }
     }
+    std::string error;
+    std::unique_ptr<Platform::Scene> scene = LoadLevel(sites[static_cast<std::size_t>(site)]);
+    if (scene == nullptr) return kExitBadLevel;
     // Every level needs the shared state; without it nothing would start.
     const Platform::Asset* shared = engine_->GetResources().LoadAsset(Sandforge::DataController::kDefaultPath, &error);
     const auto* data = dynamic_cast<const Sandforge::Data*>(shared);
@@ -151,16 +167,39 @@ int GameApp::Start() {
     }
     if (const int status = OpenSave(); status != kExitOk) return status;
     if (commandLine_.reset) Sandforge::ExtensionModel::DeleteAllData(engine_->Settings());
+    if (commandLine_.level.empty()) {
+        const int saved = std::clamp(engine_->Settings().GetInt(Sandforge::GameManager::kSiteKey, 0), 0,
+                                     static_cast<int>(sites.size()) - 1);
+        if (saved != site) {
+            site = saved;
+            scene = LoadLevel(sites[static_cast<std::size_t>(site)]);
+            if (scene == nullptr) return kExitBadLevel;
+        }
+    }
     OpenAnalytics();
     const auto live = LogicTimes::Clock::now();
-    engine_->Scenes().SetScenes({level});
+    engine_->Scenes().SetScenes(std::move(sites));
+    engine_->Scenes().SetActiveIndex(site);
     Platform::SceneLoader::InstallSceneList(*engine_);
     engine_->ReplaceActiveScene(std::move(scene));
-    if (hand != nullptr) Platform::Instantiate(*hand, nullptr);
+    // Kept across sites, as the recording goes on.
+    if (hand != nullptr) Platform::Instantiate(*hand, nullptr).KeepAcrossScenes();
+    minutes_ = std::make_unique<MinuteLog>(*engine_, commandLine_.seconds);
     if (inputScript_) inputFeed_ = inputScript_->Play(*engine_);
     if (commandLine_.autoplay) autoPlayer_ = std::make_unique<Autoplay::AutoPlayer>(*engine_);
     logicTimes_.AddStartUp(LogicTimes::Clock::now() - live);
     return kExitOk;
+}
+
+std::string GameApp::SiteName(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().generic_string();
+}
+
+std::unique_ptr<Platform::Scene> GameApp::LoadLevel(const std::string& path) {
+    std::string error;
+    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine_->GetResources(), path, &error);
+    if (scene == nullptr) std::cerr << "sandforge: " << error << "\n";
+    return scene;
 }
 
 int GameApp::RunWindow() {
@@ -268,6 +307,6 @@ std::string GameApp::ReportJson() const {
     report["seed"] = commandLine_.seed;
     if (analytics_ != nullptr) report["analyticsFile"] = analytics_->Path();
     logicTimes_.AddTo(report);
-    AddGameReport(report, *engine_);
+    AddGameReport(report, *engine_, *minutes_);
     return report.dump();
 }

@@ -16,6 +16,7 @@
 #include "Platform/Engine/Engine.h"
 
 class AnalyticsJournal;
+class MinuteLog;
 class WindowRunner;
 
 namespace Autoplay {
@@ -59,6 +60,10 @@ public:
 
 private:
     int OpenSave();
+    /// A level file, or null with its one line written to stderr.
+    std::unique_ptr<Platform::Scene> LoadLevel(const std::string& path);
+    /// The path as the site list writes it ("levels/site.json").
+    static std::string SiteName(const std::string& path);
     /// The analytics file, and the publisher SDK's instance when the save's setting allows it.
     void OpenAnalytics();
     int RunHeadless();
@@ -78,6 +83,7 @@ private:
     std::optional<InputScript> inputScript_;
     Platform::Subscription inputFeed_;
     std::unique_ptr<Autoplay::AutoPlayer> autoPlayer_;
+    std::unique_ptr<MinuteLog> minutes_;
     /// The window while it is open; closed before the engine goes.
     std::unique_ptr<WindowRunner> window_;
     /// What the quit after the window closed returned (kExitOk until then).

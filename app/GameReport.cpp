@@ -1,8 +1,10 @@
 #include "GameReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "MinuteLog.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Haptics/Haptics.h"
@@ -15,7 +17,9 @@
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/OfflineIncome.h"
 #include "Sandforge/Core/Data/PurchaseLog.h"
+#include "Sandforge/Core/Data/Timeline.h"
 #include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/Deliver.h"
@@ -76,11 +80,11 @@ nlohmann::json FactoryJson(const Sandforge::FactoryTable& table) {
     return entry;
 }
 
-/// What the stations and buyers did in this run: products made and sold, cash collected.
+/// What the stations and buyers of the site did in this run: products made and sold, buyers
+/// served, courier orders filled.
 void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
     int itemsMade = 0;
     int itemsSold = 0;
-    long long moneyEarned = 0;  // counters that each saturate at the top of an int
     int buyersServed = 0;
     int courierOrders = 0;
     nlohmann::json factories = nlohmann::json::array();
@@ -90,20 +94,15 @@ void AddTradeReport(nlohmann::json& report, const Platform::Scene& scene) {
             // A factory not bought yet has not started: it has no state to show.
             if (object.ActiveInHierarchy()) factories.push_back(FactoryJson(*factory));
         }
-        if (const auto* desk = object.GetComponent<Sandforge::BuyTable>()) {
-            moneyEarned += desk->MoneyEarned();
-            buyersServed += desk->Payments();
-        }
+        if (const auto* desk = object.GetComponent<Sandforge::BuyTable>()) buyersServed += desk->Payments();
         if (const auto* buyer = object.GetComponent<Sandforge::BuyerAI>()) itemsSold += buyer->ItemsTaken();
         if (const auto* courier = object.GetComponent<Sandforge::DeliverCourierAI>()) {
-            moneyEarned += courier->MoneyEarned();
             courierOrders += courier->OrdersCompleted();
         }
         if (const auto* crafter = object.GetComponent<Sandforge::Crafter>()) itemsMade += crafter->ItemsMade();
     });
     report["itemsMade"] = itemsMade;
     report["itemsSold"] = itemsSold;
-    report["moneyEarned"] = moneyEarned;
     report["buyersServed"] = buyersServed;
     report["courierOrders"] = courierOrders;
     report["factories"] = std::move(factories);
@@ -132,11 +131,13 @@ int UpgradeLevels(const Sandforge::LevelManager::PropertyDeliver& property) {
 /// purchases and refusals.
 void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const Sandforge::Data& data) {
     int stationsBought = 0;
+    int stationsTotal = 0;
     int factoryLevels = 0;
     std::vector<const Sandforge::FactoryGlass*> factories;
     scene.ForEach([&](Platform::GameObject& object) {
         const Sandforge::Building* spot = object.GetComponent<Sandforge::BuyBuild>();
         if (spot == nullptr) spot = object.GetComponent<Sandforge::SimpleFactoryTable>();
+        if (spot != nullptr) ++stationsTotal;
         if (spot != nullptr && spot->GetTable() != nullptr && spot->GetTable()->IsOpen()) ++stationsBought;
         const auto* table = object.GetComponent<Sandforge::FactoryTable>();
         const Sandforge::FactoryGlass* factory = table != nullptr ? table->Factory() : nullptr;
@@ -148,6 +149,7 @@ void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const S
     });
     const Sandforge::LevelManager& level = data.Level();
     report["stationsBought"] = stationsBought;
+    report["stationsTotal"] = stationsTotal;
     report["upgradesBought"] = UpgradeLevels(level.PlayerProperty()) + UpgradeLevels(level.WorkerProperty()) +
                                UpgradeLevels(level.SellerProperty()) + factoryLevels;
     nlohmann::json purchases = nlohmann::json::array();
@@ -203,6 +205,72 @@ void AddTutorialReport(nlohmann::json& report, const Platform::Engine& engine) {
     report["tutorialDone"] = engine.Settings().GetInt(Sandforge::TutorTask::kTutorKey, 1) <= 0;
 }
 
+double Rounded(double gameSeconds) { return std::round(gameSeconds * 1e6) / 1e6; }
+
+const char* WhatName(Sandforge::PurchaseLog::What what) {
+    switch (what) {
+        case Sandforge::PurchaseLog::What::Station: return "station";
+        case Sandforge::PurchaseLog::What::FactoryLevel: return "factoryLevel";
+        case Sandforge::PurchaseLog::What::Upgrade: return "upgrade";
+    }
+    return "station";
+}
+
+nlohmann::json EventJson(const Sandforge::Timeline::Event& event) {
+    nlohmann::json entry = {{"gameSeconds", Rounded(event.gameSeconds)}};
+    switch (event.kind) {
+        case Sandforge::Timeline::Kind::Zone:
+            entry["kind"] = "zone";
+            entry["index"] = event.index;
+            break;
+        case Sandforge::Timeline::Kind::Tutorial:
+            entry["kind"] = "tutorial";
+            entry["step"] = event.index;
+            break;
+        case Sandforge::Timeline::Kind::SiteComplete:
+            entry["kind"] = "siteComplete";
+            entry["site"] = event.site;
+            break;
+        case Sandforge::Timeline::Kind::Sale:
+            entry["kind"] = "sale";
+            break;
+    }
+    return entry;
+}
+
+/// The run in time order: purchases, zones opening, tutorial steps, sites completed, the
+/// first sale and a line a minute; at equal times in that order.
+nlohmann::json TimelineJson(const Sandforge::Data& data, const MinuteLog& minutes) {
+    std::vector<nlohmann::json> entries;
+    for (const Sandforge::PurchaseLog::Purchase& purchase : data.Purchases().Purchases()) {
+        entries.push_back({{"gameSeconds", Rounded(purchase.gameSeconds)},
+                           {"kind", "purchase"},
+                           {"name", purchase.name},
+                           {"price", purchase.price},
+                           {"what", WhatName(purchase.what)}});
+    }
+    for (const Sandforge::Timeline::Event& event : data.Events().Events()) entries.push_back(EventJson(event));
+    for (const MinuteLog::Minute& minute : minutes.Minutes()) {
+        entries.push_back({{"gameSeconds", Rounded(minute.gameSeconds)},
+                           {"kind", "minute"},
+                           {"money", minute.money},
+                           {"moneyEarned", minute.moneyEarned}});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+        return a["gameSeconds"].get<double>() < b["gameSeconds"].get<double>();
+    });
+    return entries;
+}
+
+/// The site played and the time-away offer of this run's start.
+void AddSiteReport(nlohmann::json& report, Platform::Engine& engine, const Sandforge::Data& data) {
+    const Platform::SceneList& scenes = engine.Scenes();
+    if (scenes.ActiveIndex() < scenes.Count()) report["site"] = scenes.Path(scenes.ActiveIndex());
+    report["sitesCompleted"] = std::max(engine.Settings().GetInt(Sandforge::Data::kSitesCompletedKey, 0), 0);
+    report["offlineOffer"] = data.Offline().Offered();
+    report["offlineMinutes"] = data.Offline().OfferedMinutes();
+}
+
 /// What the player heard and felt: how often each sound started (heard or not: headless
 /// and muted runs count too), the haptic pulses asked for, and the switches as they stand.
 void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
@@ -219,7 +287,7 @@ void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
 
 }  // namespace
 
-void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
+void AddGameReport(nlohmann::json& report, Platform::Engine& engine, const MinuteLog& minutes) {
     if (const Sandforge::Data* data = Sandforge::DataController().GetData()) {
         const Sandforge::LevelManager& level = data->Level();
         report["money"] = level.money.Value();
@@ -236,7 +304,13 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
     AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
     AddTutorialReport(report, engine);
-    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) AddShopReport(report, engine.ActiveScene(), *data);
+    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) {
+        AddShopReport(report, engine.ActiveScene(), *data);
+        AddSiteReport(report, engine, *data);
+        // Across sites: the cash desks and the courier of every site played in this run.
+        report["moneyEarned"] = data->Earned();
+        report["timeline"] = TimelineJson(*data, minutes);
+    }
     AddHudReport(report, engine.ActiveScene());
     AddFeedbackReport(report, engine);
 }

@@ -80,15 +80,21 @@ const T* OnShow(const Platform::Ref<T>& station) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(Platform::Engine& engine)
-    : engine_(engine), hand_(engine), walker_(engine, hand_), shopper_(engine, hand_, walker_) {
+    : engine_(engine),
+      scene_(&engine.ActiveScene()),
+      sceneStart_(engine.GetTime().TimeSinceStart()),
+      hand_(engine),
+      walker_(engine, hand_),
+      shopper_(engine, hand_, walker_) {
     frames_ = engine.Ticker().AfterFrame([this] { AfterFrame(); });
 }
 
 AutoPlayer::~AutoPlayer() { frames_.Dispose(); }
 
 void AutoPlayer::AfterFrame() {
+    if (&engine_.ActiveScene() != scene_) StartScene();
     if (activity_ == Activity::Starting) {
-        if (engine_.GetTime().TimeSinceStart() < kStartDelay) return;
+        if (engine_.GetTime().TimeSinceStart() - sceneStart_ < kStartDelay) return;
         engine_.GetInput().ClickButton(kStartButton);
         data_ = Sandforge::DataController().GetData();
         FindStations();
@@ -97,6 +103,7 @@ void AutoPlayer::AfterFrame() {
     }
     const Sandforge::Deliver* player = data_ != nullptr ? data_->Player() : nullptr;
     if (player == nullptr) return;
+    if (PressPanelButton()) return;
     // Whenever the money covers the next purchase it goes shopping first.
     if (shopper_.Step(*player, data_->Level().money.Value())) {
         shopping_ = true;
@@ -113,6 +120,56 @@ void AutoPlayer::AfterFrame() {
         Begin(Choose(*player));
         Do(*player);
     }
+}
+
+void AutoPlayer::StartScene() {
+    scene_ = &engine_.ActiveScene();
+    sceneStart_ = engine_.GetTime().TimeSinceStart();
+    activity_ = Activity::Starting;
+    hand_.Release();
+    shopper_.Forget();
+    shopping_ = false;
+    factories_.clear();
+    sources_.clear();
+    sinks_.clear();
+    rocks_.clear();
+    panelButtons_.clear();
+    panelSince_ = -1.0;
+    station_.Reset(nullptr);
+    desk_.Reset(nullptr);
+    courier_.Reset(nullptr);
+    tutor_.Reset(nullptr);
+    rock_.Reset(nullptr);
+    shunned_.Reset(nullptr);
+    avoided_.Reset(nullptr);
+    avoidUntil_ = 0.0;
+}
+
+int AutoPlayer::Rank(const Platform::GameObject& button) {
+    // The welcome panel stands over the win screen; "Keep playing" only where nothing follows.
+    if (button.Name() == kCollectButton) return 0;
+    return button.Name() == kNextSiteButton ? 1 : 2;
+}
+
+bool AutoPlayer::PressPanelButton() {
+    const Platform::GameObject* shown = nullptr;
+    for (const Platform::Ref<Platform::GameObject>& button : panelButtons_) {
+        if (button && button->ActiveInHierarchy() && (shown == nullptr || Rank(*button) < Rank(*shown))) {
+            shown = button.Get();
+        }
+    }
+    const double now = engine_.GetTime().TimeSinceStart();
+    if (shown == nullptr) {
+        panelSince_ = -1.0;
+        return false;
+    }
+    hand_.Release();
+    if (panelSince_ < 0.0) panelSince_ = now;
+    if (now - panelSince_ >= kReadSeconds) {
+        engine_.GetInput().ClickButton(shown->Name());
+        panelSince_ = now;
+    }
+    return true;
 }
 
 AutoPlayer::Errand AutoPlayer::Choose(const Sandforge::Deliver& player) const {
@@ -535,6 +592,9 @@ void AutoPlayer::FindStations() {
         }
         Sandforge::Table* table = object.GetComponent<Sandforge::Table>();
         if (table != nullptr && table->GetTableType() == Sandforge::TableType::Sell) sells.emplace_back(table);
+        if (object.Name() == kCollectButton || object.Name() == kNextSiteButton || object.Name() == kKeepPlayingButton) {
+            panelButtons_.emplace_back(&object);
+        }
     });
     // What a crafting station makes sells for more than its two parts: its inputs come first.
     sinks_.insert(sinks_.end(), sells.begin(), sells.end());

@@ -11,7 +11,9 @@
 // before any sell table. Whenever the money covers the next purchase it goes shopping
 // first. Every walk is by the joystick along the navigation path; a walk that comes no
 // closer to where its errand leads for a few seconds gives that station or rock up for a
-// while: it walks a few metres clear and chooses again.
+// while: it walks a few metres clear and chooses again. It presses "Collect" on the welcome
+// panel and "Next site" on the win screen once it has seen them a moment, and on the next
+// site starts afresh.
 /// Feeds input from an after-frame stream of the engine; it must outlive neither.
 
 #include <vector>
@@ -27,7 +29,9 @@
 
 namespace Platform {
 class Engine;
-}
+class GameObject;
+class Scene;
+}  // namespace Platform
 
 namespace Sandforge {
 class BuyTable;
@@ -50,6 +54,13 @@ public:
     static constexpr double kStartDelay = 0.5;
     /// The start button's object name in every level.
     static constexpr const char* kStartButton = "StartButton";
+    /// The welcome panel's and the win screen's buttons, by their object names; "Keep
+    /// playing" is pressed only where the win screen offers no next site.
+    static constexpr const char* kCollectButton = "CollectButton";
+    static constexpr const char* kNextSiteButton = "NextSiteButton";
+    static constexpr const char* kKeepPlayingButton = "KeepPlayingButton";
+    /// How long a panel shows before it presses its button, as a person reads it first.
+    static constexpr double kReadSeconds = 1.0;
     /// How far from a rock's centre it stands to mine: inside the rock's volume, with the
     /// pickaxe's reach on the rock.
     static constexpr float kStandOff = 1.3f;
@@ -81,6 +92,13 @@ private:
     };
 
     void AfterFrame();
+    /// A new scene (the next site): forgets everything found in the one before.
+    void StartScene();
+    /// Presses the welcome panel's or the win screen's button once it has shown a moment;
+    /// true while such a panel is on show.
+    bool PressPanelButton();
+    /// Which panel button goes first when more than one shows: lowest first.
+    static int Rank(const Platform::GameObject& button);
     /// The next errand, by what the piles show.
     Errand Choose(const Sandforge::Deliver& player) const;
     /// The errand at the place the tutorial's arrow points at, when that errand can be done
@@ -138,6 +156,9 @@ private:
     static bool ShowsSand(const Sandforge::SandTable& rock);
 
     Platform::Engine& engine_;
+    /// The scene played and the game time it started at.
+    const Platform::Scene* scene_ = nullptr;
+    double sceneStart_ = 0.0;
     JoystickHand hand_;
     Walker walker_;
     Shopper shopper_;
@@ -153,6 +174,9 @@ private:
     Platform::Ref<Sandforge::BuyTable> desk_;
     Platform::Ref<Sandforge::DeliverCourierAI> courier_;
     Platform::Ref<Sandforge::TutorTask> tutor_;
+    /// The panels' buttons, and since when one of them shows.
+    std::vector<Platform::Ref<Platform::GameObject>> panelButtons_;
+    double panelSince_ = -1.0;
     std::vector<Platform::Ref<Sandforge::SandTable>> rocks_;
     Platform::Ref<Sandforge::SandTable> rock_;
     /// A rock that did not serve it on this errand.

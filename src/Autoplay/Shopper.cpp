@@ -41,6 +41,18 @@ void Shopper::Gather() {
     for (const Platform::Ref<Sandforge::BuildUpgrade>& spot : carriers_) popups_.push_back(spot->Popup());
 }
 
+void Shopper::Forget() {
+    gathered_ = false;
+    stations_.clear();
+    factoryLevels_.clear();
+    carriers_.clear();
+    carriersAtWork_.clear();
+    popups_.clear();
+    target_ = Offer{};
+    givenUp_ = nullptr;
+    pressedAt_ = -1.0;
+}
+
 Shopper::Offer Shopper::Choose(int money) const {
     auto cheaper = [](const Offer& offer, const Offer& best) {
         return offer.spot != nullptr && (best.spot == nullptr || offer.price < best.price);

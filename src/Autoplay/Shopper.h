@@ -49,6 +49,8 @@ public:
     /// One frame. True while it is on its way to a spot or buying there: the joystick is
     /// its own until it returns false.
     bool Step(const Sandforge::Deliver& player, int money);
+    /// A new scene: the spots of the last one are forgotten and found again at the next step.
+    void Forget();
 
 private:
     /// Something a spot offers: where to stand, which popup opens and which button buys.

@@ -87,13 +87,16 @@ TEST(KillRestartTest, EveryRestartAfterAKillHasTheLastCommittedProgress) {
             const auto found = stored.find(key);
             return found != stored.end() ? found->second : otherwise;
         };
-        const bool same = report.at("money") == value("Money", 70) && report.at("level") == value("Level", 0) &&
+        // Each site counts its own stations: the second one under its key (the game moves on
+        // to it once the first is complete).
+        const char* levelKey = value("Site", 0) > 0 ? "Site2#Level" : "Level";
+        const bool same = report.at("money") == value("Money", 70) && report.at("level") == value(levelKey, 0) &&
                           report.at("upgrades").at("player").at("levelSpeed") == value("PlayerLevelSpeed", 0) &&
                           report.at("upgrades").at("player").at("levelCount") == value("PlayerLevelCount", 0) &&
                           report.at("upgrades").at("worker").at("levelSpeed") == value("WorkerLevelSpeed", 0) &&
                           report.at("upgrades").at("seller").at("levelCount") == value("SellerLevelCount", 0);
         EXPECT_TRUE(same) << "restart " << report.dump() << " against the file's Money " << value("Money", 70)
-                          << ", Level " << value("Level", 0);
+                          << ", " << levelKey << " " << value(levelKey, 0);
         if (restart.status == 0 && same && (present == 0 || present == 8)) ++good;
     }
     std::cout << "killtest: " << good << " of " << cycles

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -64,9 +65,10 @@ TEST_P(ScreenLabelsTest, LabelsOnShowLieInsideTheSafeAreaAndClearOfTheHud) {
     engine.GetScreen().SetSize(screen.width, screen.height);
     const Rect whole{glm::vec2(0.0f), engine.GetScreen().Size()};
 
+    constexpr double kMoments[] = {5.0, 20.0, 40.0, 60.0, 90.0, 120.0, 180.0, 300.0};
     double now = 0.0;
     int momentsWithLabels = 0;
-    for (const double moment : {5.0, 60.0, 300.0}) {
+    for (const double moment : kMoments) {
         for (; now < moment; now += kFrame) engine.Step(kFrame);
         std::ostringstream when;
         when << "at " << moment << " s";
@@ -105,8 +107,8 @@ TEST_P(ScreenLabelsTest, LabelsOnShowLieInsideTheSafeAreaAndClearOfTheHud) {
         }
         momentsWithLabels += shown > 0;
     }
-    // The player may stand where no label is in sight (the quarry has none), but not all the time.
-    EXPECT_GE(momentsWithLabels, 2) << "labels round the player are on show";
+    // The player may stand where no label is in sight (the quarry has none), but not half the time.
+    EXPECT_GE(2 * momentsWithLabels, static_cast<int>(std::size(kMoments))) << "labels round the player are on show";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLabelsTest, ::testing::Values(Screen{540, 960}, Screen{1080, 1920}),

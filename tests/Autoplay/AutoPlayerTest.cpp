@@ -2,7 +2,8 @@
 // on the first zone's stations at their purchase spots and plays the first loop: it mines,
 // feeds the factories, fills the crafting inputs, sells the products and collects the cash;
 // in a quarter of an hour it buys its way into the second zone; with money to spare it
-// buys every upgrade to the top of its table, where the price reads MAX, and no further.
+// buys every upgrade to the top of its table, where the price reads MAX, and no further,
+// on this site and the next.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(AutoPlayerTest, SpendsTheStartingMoneyOnTheFirstZonesStationsInTimeOrder) {
     const json report = AutoplayReport(dir, 15);
     EXPECT_EQ(report.at("money"), 0);
     EXPECT_EQ(report.at("stationsBought"), 3);
-    EXPECT_EQ(report.at("zonesOpen"), 2);
+    EXPECT_EQ(report.at("zonesOpen"), 1);  // the first zone's ring line is still to be bought
     const json& purchases = report.at("purchases");
     ASSERT_EQ(purchases.size(), 3u);
     int paid = 0;
@@ -80,11 +81,13 @@ TEST(AutoPlayerTest, WithMoneyToSpareItBuysEveryUpgradeToTheTopOfItsTableAndNoFu
         ASSERT_NE(store, nullptr) << error;
         store->SetInt("Money", 100000);
         // The player's capacity and speed are at the top already: their prices read MAX.
-        store->SetInt("PlayerLevelCount", 3);
-        store->SetInt("PlayerLevelSpeed", 3);
+        store->SetInt("PlayerLevelCount", 4);
+        store->SetInt("PlayerLevelSpeed", 4);
     }
     const json report = AutoplayReport(dir, 120, "");
-    EXPECT_EQ(report.at("stationsBought"), 14);
+    // The first site bought out, it pressed "Next site" and plays on there.
+    EXPECT_GE(report.at("sitesCompleted"), 1);
+    EXPECT_EQ(report.at("site"), "levels/site2.json");
     // The highest level each upgrade was bought to: the top of its table.
     std::map<std::string, int> highest;
     for (const json& purchase : report.at("purchases")) {
@@ -95,7 +98,7 @@ TEST(AutoPlayerTest, WithMoneyToSpareItBuysEveryUpgradeToTheTopOfItsTableAndNoFu
         level = std::max(level, std::stoi(name.substr(space + 1)));
     }
     const std::map<std::string, int> expected = {
-        {"WorkerLevelCount", 3},     {"WorkerLevelSpeed", 3},  {"SellerLevelCount", 3},  {"SellerLevelSpeed", 3},
+        {"WorkerLevelCount", 4},     {"WorkerLevelSpeed", 4},  {"SellerLevelCount", 4},  {"SellerLevelSpeed", 4},
         {"EmeraldFactory level", 3}, {"RingFactory level", 3}, {"TiaraFactory level", 3}, {"RubyFactory level", 3},
     };
     EXPECT_EQ(highest, expected);

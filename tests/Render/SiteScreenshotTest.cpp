@@ -91,9 +91,10 @@ TEST_F(SiteScreenshotTest, TheMainScreenShowsTheStartButton) {
     }
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
-    const json site = json::parse(ReadFile(SANDFORGE_SOURCE_DIR "/levels/site.json"));
-    const json* rect = FindRect(site, "StartButton");
-    ASSERT_NE(rect, nullptr) << "the level has no StartButton";
+    // Both sites place this HUD.
+    const json hud = json::parse(ReadFile(SANDFORGE_SOURCE_DIR "/resources/UI/Hud.json"));
+    const json* rect = FindRect(hud, "StartButton");
+    ASSERT_NE(rect, nullptr) << "the HUD has no StartButton";
     const glm::vec2 centre = Vec2(*rect, "anchor", glm::vec2(0.5f)) * glm::vec2(kWidth, kHeight) +
                              Vec2(*rect, "anchoredPosition", glm::vec2(0.0f));
     const glm::vec2 half = Vec2(*rect, "size", glm::vec2(100.0f)) * 0.5f;
@@ -166,7 +167,7 @@ TEST_F(SiteScreenshotTest, AfterTheStartThePlayerIsInTheMiddleThird) {
     EXPECT_LT(centre.y, kHeight * 2.0f / 3.0f);
 }
 
-// A copy of the level with a plain border arrow aimed at the third zone's far factory,
+// A copy of the level with a plain border arrow aimed at the second zone's far factory,
 // painted a colour nothing else in the level has.
 TEST_F(SiteScreenshotTest, AnArrowToAnOffScreenPlaceStandsAtTheEdge) {
     const fs::path site = dir.Path() / "site";
@@ -176,7 +177,7 @@ TEST_F(SiteScreenshotTest, AnArrowToAnOffScreenPlaceStandsAtTheEdge) {
     json level = json::parse(ReadFile(site / "levels/site.json"));
     level["objects"].push_back(json::parse(R"({"name": "Arrows", "place": "ArrowsContainer", "children": [
         {"name": "ToFactory", "place": "BorderArrow", "overrides": [
-          {"component": "BorderArrow", "fields": {"_target": "Zone3/RubyFactory"}},
+          {"component": "BorderArrow", "fields": {"_target": "Zone2/RubyFactory"}},
           {"path": "Pivot/Head", "component": "Image", "fields": {"color": [1, 0, 1, 1]}}]}]})"));
     dir.Write("site/levels/site.json", level.dump());
 

@@ -67,6 +67,7 @@ TEST_F(LevelStartRunTest, AFreshStartReportsTheFirstRunProgress) {
     EXPECT_EQ(report.at("zonesTotal"), total);
     EXPECT_EQ(report.at("stationsBought"), 0);
 
+    // The first rows of the shipped upgrade tables (resources/Data/Database.json).
     const json& upgrades = report.at("upgrades");
     const std::pair<const char*, int> kinds[] = {{"player", 3}, {"worker", 1}, {"seller", 1}};
     for (const auto& [kind, hold] : kinds) {
@@ -77,8 +78,8 @@ TEST_F(LevelStartRunTest, AFreshStartReportsTheFirstRunProgress) {
         EXPECT_EQ(record.at("levelCount"), 0);
         EXPECT_EQ(record.at("holdCount"), hold);
         EXPECT_DOUBLE_EQ(record.at("speed").get<double>(), player ? 7.0 : 3.0);
-        EXPECT_EQ(record.at("speedPrice"), player ? 50 : 100);
-        EXPECT_EQ(record.at("holdCountPrice"), player ? 50 : 100);
+        EXPECT_EQ(record.at("speedPrice"), player ? 25 : 60);
+        EXPECT_EQ(record.at("holdCountPrice"), player ? 25 : 60);
     }
 }
 

@@ -21,8 +21,13 @@ protected:
 
     /// Loads the level with `bought` stations bought in an earlier run and runs a frame.
     void LoadSite(std::initializer_list<const char*> bought = {});
-    /// The first zone's three stations, which open the second zone.
-    static constexpr std::initializer_list<const char*> kFirstZone = {"EmeraldFactory", "SellTable", "CashDesk"};
+    /// The first zone's stations, which open the second zone.
+    static constexpr std::initializer_list<const char*> kFirstZone = {"EmeraldFactory", "SellTable", "CashDesk",
+                                                                      "RingFactory", "RingSellTable"};
+    /// The first two zones' stations, which open the third.
+    static constexpr std::initializer_list<const char*> kFirstTwoZones = {
+        "EmeraldFactory", "SellTable",  "CashDesk",    "RingFactory", "RingSellTable",
+        "TiaraFactory",   "TiaraSellTable", "StaffRoom", "RubyFactory", "RubySellTable"};
     /// Presses PLAY and lets a second of play pass.
     void StartGame();
     void Frames(int count);

@@ -11,9 +11,12 @@ bool SceneList::LoadPending() {
     if (!pending_) return true;
     const int index = *pending_;
     pending_.reset();
-    if (!loader_ || !loader_(Path(index))) return false;
+    // The scene wakes up as the active one: its components may ask which one they are in.
+    const int previous = active_;
     active_ = index;
-    return true;
+    if (loader_ && loader_(Path(index))) return true;
+    active_ = previous;
+    return false;
 }
 
 }  // namespace Platform

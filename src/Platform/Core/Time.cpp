@@ -1,6 +1,7 @@
 #include "Platform/Core/Time.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Platform {
 
@@ -12,6 +13,16 @@ void Time::Advance(double unscaledSeconds) {
     time_ += step * timeScale_;
     unscaledTime_ += step;
     ++frameCount_;
+}
+
+double Time::WallClock() const {
+    if (wallClockSet_) return *wallClockSet_ + (time_ - wallClockSetAt_);
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void Time::SetWallClock(double epochSeconds) {
+    wallClockSet_ = epochSeconds;
+    wallClockSetAt_ = time_;
 }
 
 }  // namespace Platform

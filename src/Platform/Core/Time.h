@@ -1,6 +1,9 @@
 #pragma once
 // Game time: the frame step scaled by the time scale, and the unscaled step for what must
-// ignore the game speed. The Engine advances it once per frame.
+// ignore the game speed. The Engine advances it once per frame. Also the wall clock, which
+// a run may set to a time of its choosing (tests and scenarios play time away with it).
+
+#include <optional>
 
 namespace Platform {
 
@@ -27,6 +30,11 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     long FrameCount() const { return frameCount_; }
 
+    /// Seconds since 1970: the system's clock, or after SetWallClock the time set then
+    /// advanced by the game time played since.
+    double WallClock() const;
+    void SetWallClock(double epochSeconds);
+
     /// Starts a new frame that lasted `unscaledSeconds` of wall time (clamped to kMaxStep).
     void Advance(double unscaledSeconds);
 
@@ -37,6 +45,9 @@ private:
     double unscaledTime_ = 0.0;
     float timeScale_ = 1.0f;
     long frameCount_ = 0;
+    /// The clock set, and the game time when it was set; the system's clock while unset.
+    std::optional<double> wallClockSet_;
+    double wallClockSetAt_ = 0.0;
 };
 
 }  // namespace Platform

@@ -9,16 +9,20 @@ namespace Sandforge {
 void EventsVorn::Start() {
     Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) SendStart();
+        if (message.ID() == StateGame::SITE_COMPLETE) SendStop();
     }));
 }
 
-void EventsVorn::OnDestroy() { SendStop(); }
+void EventsVorn::OnDestroy() {
+    if (!finished_) SendStop();
+}
 
 void EventsVorn::SendStart() {
     if (IPublisherSdk* sdk = IPublisherSdk::Get()) sdk->LevelStart(kLevelId, true, "", "");
 }
 
 void EventsVorn::SendStop() {
+    finished_ = true;
     if (IPublisherSdk* sdk = IPublisherSdk::Get()) sdk->LevelFinish(kLevelId, IPublisherSdk::LevelResult::Win, "", "", "");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reports the level to the publisher's SDK: a level start when the game starts and a level
-// finish, always a win, when the component is destroyed. Without the SDK's integration
-// instance it sends nothing and leaves the other receivers of the start alone.
+// finish, always a win, when the site is completed, or else when the component is
+// destroyed; one finish per level. Without the SDK's integration instance it sends nothing
+// and leaves the other receivers of the start alone.
 
 #include "Platform/Core/Component.h"
 
@@ -17,6 +18,9 @@ public:
 
     void SendStart();
     void SendStop();
+
+private:
+    bool finished_ = false;
 };
 
 }  // namespace Sandforge

@@ -17,11 +17,13 @@ void GA::Describe(Platform::TypeBuilder<GA>& b) {
 void GA::Start() {
     if (IAnalyticsService* service = IAnalyticsService::Get()) service->Initialize();
     Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
-        if (message.ID() == StateGame::START_GAME) StateGame(message.ID());
+        const Sandforge::StateGame id = message.ID();
+        if (id == StateGame::START_GAME || id == StateGame::SITE_COMPLETE) StateGame(id);
     }));
 }
 
 void GA::OnDestroy() {
+    if (finished_) return;
     timeAfter = GameTime();
     FinishGame();
 }
@@ -48,6 +50,7 @@ void GA::EventGame_OnStoppedGame() {
 }
 
 void GA::FinishGame() {
+    finished_ = true;
     if (IAnalyticsService* service = IAnalyticsService::Get()) {
         service->ProgressionEvent(IAnalyticsService::ProgressionStatus::Complete, kProgression,
                                   Score(timeBefor, timeAfter));

@@ -1,7 +1,8 @@
 #pragma once
 // Reports the level to the analytics service: a progression start when the game starts and
-// a progression completion, scored with the play time, when the component is destroyed
-// (the level closes or the app quits), whether or not a start was reported.
+// a progression completion, scored with the play time, when the site is completed, or else
+// when the component is destroyed (the level closes or the app quits), whether or not a
+// start was reported. One completion per level: a completed site does not report again.
 
 #include "Platform/Core/Component.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
@@ -33,6 +34,8 @@ public:
 
 private:
     double GameTime() const;
+
+    bool finished_ = false;
 };
 
 }  // namespace Sandforge

@@ -5,6 +5,7 @@
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
+#include "Sandforge/Build/SiteGoal.h"
 #include "Sandforge/Build/UpgradeFactory.h"
 
 namespace Sandforge {
@@ -17,6 +18,7 @@ void RegisterBuildTypes() {
     registry.RegisterComponent<SimpleFactoryTable, Building>("SimpleFactoryTable");
     registry.RegisterComponent<UpgradeFactory, Building>("UpgradeFactory");
     registry.RegisterComponent<BuildUpgrade, Platform::Component>("BuildUpgrade");
+    registry.RegisterComponent<SiteGoal, Platform::Component>("SiteGoal");
     registry.RegisterComponent<PriceTag, Platform::Component>("PriceTag");
 }
 

@@ -39,7 +39,7 @@ bool Shop::BuyTable(Table& table) {
     const int price = table.Price();
     if (!Buy(price)) return false;
     _data->Level().level += 1;
-    Commit(table.gameObject().Name(), price, [&table] { table.SetIsOpen(true); });
+    Commit(table.gameObject().Name(), price, PurchaseLog::What::Station, [&table] { table.SetIsOpen(true); });
     return true;
 }
 
@@ -53,7 +53,7 @@ bool Shop::UpdateFactory(FactoryTable& table) {
     factory->level += 1;
     factory->UpdateFactory();
     Commit(table.gameObject().Name() + " level " + std::to_string(factory->level), price,
-           [factory] { factory->SaveFactory(); });
+           PurchaseLog::What::FactoryLevel, [factory] { factory->SaveFactory(); });
     return true;
 }
 
@@ -62,7 +62,8 @@ bool Shop::BuySpeed(LevelManager::PropertyDeliver& property) {
     const int price = property.speedPrice;
     if (!Buy(price)) return false;
     property.levelSpeed += 1;
-    Commit(std::string(KindOf(property)) + "LevelSpeed " + std::to_string(property.levelSpeed), price, {});
+    Commit(std::string(KindOf(property)) + "LevelSpeed " + std::to_string(property.levelSpeed), price,
+           PurchaseLog::What::Upgrade, {});
     SendMessageAndUpdateProperty();
     return true;
 }
@@ -72,7 +73,8 @@ bool Shop::BuyCount(LevelManager::PropertyDeliver& property) {
     const int price = property.holdCountPrice;
     if (!Buy(price)) return false;
     property.levelCount += 1;
-    Commit(std::string(KindOf(property)) + "LevelCount " + std::to_string(property.levelCount), price, {});
+    Commit(std::string(KindOf(property)) + "LevelCount " + std::to_string(property.levelCount), price,
+           PurchaseLog::What::Upgrade, {});
     SendMessageAndUpdateProperty();
     return true;
 }
@@ -83,14 +85,14 @@ void Shop::SendMessageAndUpdateProperty() {
     Platform::Engine::Current().Bus().Publish(MessageService(nullptr, StateGame::BUY_PROPERTY));
 }
 
-void Shop::Commit(std::string name, int price, const std::function<void()>& writeOwn) {
+void Shop::Commit(std::string name, int price, PurchaseLog::What what, const std::function<void()>& writeOwn) {
     Platform::Engine& engine = Platform::Engine::Current();
     Platform::SettingsStore& store = engine.Settings();
     store.BeginBatch();
     if (writeOwn) writeOwn();
-    _data->Save();  // its own batch nests inside this one
+    _data->Save(engine);  // its own batch nests inside this one
     store.CommitBatch();
-    _data->Purchases().Add(std::move(name), price, engine.GetTime().TimeSinceStart());
+    _data->Purchases().Add(std::move(name), price, engine.GetTime().TimeSinceStart(), what);
 }
 
 const char* Shop::KindOf(const LevelManager::PropertyDeliver& property) const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/PurchaseLog.h"
 
 namespace Sandforge {
 
@@ -41,7 +42,7 @@ private:
     void DecCoins(int value);
     void SendMessageAndUpdateProperty();
     /// Stores what `writeOwn` writes together with the progress, and logs the purchase.
-    void Commit(std::string name, int price, const std::function<void()>& writeOwn);
+    void Commit(std::string name, int price, PurchaseLog::What what, const std::function<void()>& writeOwn);
     /// "Player", "Worker" or "Seller": whose record `property` is.
     const char* KindOf(const LevelManager::PropertyDeliver& property) const;
 

@@ -82,7 +82,10 @@ void BuyerAI::SwitchTable(Table& table) {
     if (table.GetTableType() == TableType::Sell) {
         const int before = hands->CurrentCountStack;
         GetFromStack(table, table.TypeSwappingProduct(), hands);
-        if (hands->CurrentCountStack > before) ++itemsTaken_;
+        if (hands->CurrentCountStack > before) {
+            ++itemsTaken_;
+            if (data != nullptr) data->ProductSold(GetEngine().GetTime().TimeSinceStart());
+        }
         return;
     }
     // The cash desk: one payment per trip, however many swap periods the buyer stands there.

@@ -1,6 +1,7 @@
 #pragma once
 // What the carriers need of the shared state: the dispatcher they register with, the
-// upgrade records of the three carrier kinds and the player's money (the courier pays).
+// upgrade records of the three carrier kinds, the player's money (the courier pays) and the
+// count of products sold.
 // Implemented by Data, found through the ServiceLocator (the shared state sits in a higher
 // folder).
 
@@ -23,6 +24,8 @@ public:
     virtual const PropertyDeliver& SellerProperty() const = 0;
     /// Adds to the player's money, saturating at the top of its range.
     virtual void AddMoney(int amount) = 0;
+    /// A buyer took a product from a sell table at game time `gameSeconds`.
+    virtual void ProductSold(double gameSeconds) = 0;
 
 protected:
     ~DeliverSharedState() = default;

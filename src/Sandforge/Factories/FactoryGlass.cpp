@@ -2,31 +2,31 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/EnumInfo.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
-namespace {
+void FactoryGlass::Level::Describe(Platform::TypeBuilder<Level>& b) {
+    b.Field("capacity", &Level::capacity).Range(0, 1000);
+    b.Field("interval", &Level::interval).Range(0.01, 1000.0);
+    b.Field("price", &Level::price).Range(0, 1000000000);
+}
 
-// One row per level; levels past the table, and negative ones, take the last row.
-struct FactoryLevel {
-    int capacity;
-    float createSpeed;
-    int price;
-};
+const std::vector<FactoryGlass::Level>& FactoryGlass::StandardLevels() {
+    static const std::vector<Level> levels = {{6, 1.5f, 500}, {9, 1.3f, 1000}, {12, 1.0f, 2000}, {15, 0.5f, 2000}};
+    return levels;
+}
 
-constexpr FactoryLevel kLevels[] = {{6, 1.5f, 500}, {9, 1.3f, 1000}, {12, 1.0f, 2000}, {15, 0.5f, 2000}};
-constexpr int kLevelCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
-
-}  // namespace
-
-int FactoryGlass::LevelCount() { return kLevelCount; }
-
-bool FactoryGlass::AtTopLevel() const { return level >= kLevelCount - 1 || level < 0; }
+bool FactoryGlass::AtTopLevel() const { return level >= LevelCount() - 1 || level < 0; }
 
 std::string FactoryGlass::Key(const char* suffix) const {
     const std::string* name = EnumInfoOf(productType).NameOf(static_cast<int>(productType));
-    return (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;
+    const std::string key = (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;
+    // Each site keeps its own factories.
+    const StackSharedState* shared = StackSharedState::Get();
+    return shared != nullptr ? shared->SiteValueKey(key) : key;
 }
 
 void FactoryGlass::LoadFactory() {
@@ -49,10 +49,11 @@ void FactoryGlass::SaveFactory() const {
 }
 
 void FactoryGlass::UpdateFactory() {
-    const FactoryLevel& row = kLevels[level >= 0 && level < kLevelCount ? level : kLevelCount - 1];
+    const std::vector<Level>& levels = Levels();
+    const Level& row = levels[level >= 0 && level < LevelCount() ? static_cast<std::size_t>(level) : levels.size() - 1];
     MaxCountProduct = row.capacity;
     MaxCountSand = row.capacity;
-    _createSpeed = row.createSpeed;
+    _createSpeed = row.interval;
     _price = row.price;
 }
 

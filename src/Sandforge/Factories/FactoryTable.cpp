@@ -46,7 +46,7 @@ void FactoryTable::Start() {
 void FactoryTable::RefreshLevelView() {
     FactoryView* view = _levelView.Get();
     if (view == nullptr) return;
-    const int levels = FactoryGlass::LevelCount();
+    const int levels = _factory->LevelCount();
     view->RefreshText(std::clamp(_factory->level, 0, levels - 1) + 1, levels);
 }
 

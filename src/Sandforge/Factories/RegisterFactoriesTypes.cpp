@@ -9,6 +9,7 @@ namespace Sandforge {
 
 void RegisterFactoriesTypes() {
     Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterRecord<FactoryGlass::Level>("FactoryLevel");
     registry.RegisterAsset<SimpleFactoryGlass>("SimpleFactoryGlass");
     registry.RegisterComponent<FactoryTable, Table>("FactoryTable");
     registry.RegisterComponent<FactoryView, Platform::Component>("FactoryView");

@@ -11,6 +11,8 @@ namespace Sandforge {
 
 void SimpleFactoryGlass::Describe(Platform::TypeBuilder<SimpleFactoryGlass>& b) {
     b.Field("productType", &SimpleFactoryGlass::productType)
+        .Field("_levels", &SimpleFactoryGlass::_levels)
+        .MaxCount(64)
         .Field("_data", &SimpleFactoryGlass::_data)
         .Value("level", &SimpleFactoryGlass::level)
         .Value("CreateSpeed", [](const SimpleFactoryGlass& f) { return f.CreateSpeed(); })

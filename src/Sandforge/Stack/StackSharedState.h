@@ -1,7 +1,10 @@
 #pragma once
 // What the piles and stations need of the shared state: the dispatcher they register with,
-// the player's money, the progress level and the item pools. Implemented by Data, found
+// the player's money, the progress level, the item pools and the keys the site saves under. Implemented by Data, found
 // through the ServiceLocator (the shared state sits in a higher folder).
+
+#include <string>
+#include <string_view>
 
 #include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Pool/ProductType.h"
@@ -24,6 +27,10 @@ public:
     virtual int ProgressLevel() const = 0;
     /// A free item of the type from the scene pool, switched on; or null.
     virtual PoolObjectBase* GetProduct(ProductType product) = 0;
+    /// The settings-store key of the purchase flag of the current site's station `station`.
+    virtual std::string PurchaseKey(std::string_view station) const = 0;
+    /// The settings-store key of the current site's own value `name` (a factory's level).
+    virtual std::string SiteValueKey(std::string_view name) const = 0;
 
 protected:
     ~StackSharedState() = default;

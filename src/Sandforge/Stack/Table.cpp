@@ -26,12 +26,21 @@ void Table::Describe(Platform::TypeBuilder<Table>& b) {
         .Value("TypeSwappingProduct", [](const Table& t) { return t.TypeSwappingProduct(); });
 }
 
+const std::string& Table::PurchaseKey() const {
+    if (purchaseKey_.empty()) {
+        // Also asked before the station starts: the level entry opens zones first.
+        const StackSharedState* shared = data != nullptr ? data : StackSharedState::Get();
+        purchaseKey_ = shared != nullptr ? shared->PurchaseKey(gameObject().Name()) : gameObject().Name();
+    }
+    return purchaseKey_;
+}
+
 bool Table::IsOpen() const {
-    return GetEngine().Settings().GetInt(gameObject().Name(), 0) > 0;
+    return GetEngine().Settings().GetInt(PurchaseKey(), 0) > 0;
 }
 
 void Table::SetIsOpen(bool open) {
-    GetEngine().Settings().SetInt(gameObject().Name(), open ? 1 : 0);
+    GetEngine().Settings().SetInt(PurchaseKey(), open ? 1 : 0);
 }
 
 int Table::Count() const {

@@ -2,9 +2,12 @@
 // A work station of the level: where items change hands between a carrier and the
 // station's own pile. Says what the player and computer-driven carriers do here, which
 // product it trades and which carrier stack it serves; keeps its purchase flag in the
-// settings store under its scene-object name; registers with the task dispatcher.
+// settings store under its scene-object name (within the site's key); registers with the
+// task dispatcher.
 /// The table refers to its pile (a Stackable on its own object); carriers refer to tables.
 /// Each transfer moves at most one item; a refused transfer changes nothing.
+
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -29,7 +32,7 @@ public:
     /// A computer-driven carrier has been sent here and has not finished with it yet.
     bool isDeliverOnWay = false;
 
-    /// The purchase flag, persisted under the scene-object name.
+    /// The purchase flag, persisted under the scene-object name within the current site.
     bool IsOpen() const;
     void SetIsOpen(bool open);
     int Price() const { return _price; }
@@ -72,6 +75,8 @@ protected:
     Stackable* StackPlace() const { return _stackPlace.Get(); }
     /// Moves `item` from `from` to `to` when `to` accepts it.
     static void HandOver(StackObject* item, Stackable& from, Stackable& to, bool isSorted);
+    /// Where the purchase flag is stored: made on first use, once the site is known.
+    const std::string& PurchaseKey() const;
 
     TableAction _actionForPlayer = TableAction::nothing;
     TableAction _actionForAI = TableAction::nothing;
@@ -83,6 +88,9 @@ protected:
     int _price = 0;
     Platform::Ref<Platform::Animator> _createAnimator;
     StackSharedState* data = nullptr;
+
+private:
+    mutable std::string purchaseKey_;
 };
 
 }  // namespace Sandforge

@@ -9,6 +9,7 @@
 #include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Core/Data/Timeline.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
@@ -134,7 +135,9 @@ int TutorTask::FirstUnfinished() const {
 void TutorTask::Complete(int index) {
     Task& task = _tasks[static_cast<std::size_t>(index)];
     task.isDone = true;
-    GetEngine().Settings().SetInt(StepKey(task.id), 1);
+    Platform::Engine& engine = GetEngine();
+    engine.Settings().SetInt(StepKey(task.id), 1);
+    if (Data* data = DataController().GetData()) data->Events().AddTutorialStep(engine.GetTime().TimeSinceStart(), task.id);
 }
 
 void TutorTask::CheckBuilding() {

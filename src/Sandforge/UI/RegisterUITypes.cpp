@@ -11,6 +11,7 @@
 #include "Sandforge/UI/UIMain.h"
 #include "Sandforge/UI/UIProgress.h"
 #include "Sandforge/UI/UIProgressView.h"
+#include "Sandforge/UI/UIWelcome.h"
 #include "Sandforge/UI/UIWin.h"
 
 namespace Sandforge {
@@ -20,6 +21,7 @@ void RegisterUITypes() {
     registry.RegisterComponent<UIMain, UIElementBase>("UIMain");
     registry.RegisterComponent<UIWin, UIElementBase>("UIWin");
     registry.RegisterComponent<UILose, UIElementBase>("UILose");
+    registry.RegisterComponent<UIWelcome, UIElementBase>("UIWelcome");
     registry.RegisterComponent<UIProgress, UIElementBase>("UIProgress");
     registry.RegisterComponent<UIProgressView, Platform::Component>("UIProgressView");
     registry.RegisterComponent<MoveUIElement, Platform::Component>("MoveUIElement");

@@ -1,6 +1,7 @@
 // The analytics relay: one start report per component when the game starts, one completion
-// when the level closes (also without a start), the score rounded half to even on game
-// time, and the publisher SDK left alone when it has no integration instance.
+// when the site is completed or else when the level closes (also without a start), the
+// score rounded half to even on game time, and the publisher SDK left alone when it has no
+// integration instance.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,17 @@ TEST_F(AnalyticsRelayTest, OneStartAndOneCompletionScoredWithThePlayTime) {
     CloseLevel();
     EXPECT_EQ(services.calls, (std::vector<std::string>{"init", "start Level1", "levelStart 1 fps[][]",
                                                          "complete Level1 95", "levelFinish 1 win[]"}));
+}
+
+TEST_F(AnalyticsRelayTest, ACompletedSiteReportsItsCompletionThenAndNotAgainWhenTheLevelCloses) {
+    LoadLevel();
+    PressStart();
+    RunFor(40.0);
+    engine.Bus().Publish(MessageService(nullptr, StateGame::SITE_COMPLETE));
+    RunFor(20.0);
+    CloseLevel();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"init", "start Level1", "levelStart 1 fps[][]",
+                                                         "complete Level1 40", "levelFinish 1 win[]"}));
 }
 
 TEST_F(AnalyticsRelayTest, ClosingBeforeTheStartStillCompletesWithTheWholeGameTime) {

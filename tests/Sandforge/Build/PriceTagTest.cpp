@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
@@ -23,8 +25,9 @@ namespace {
 class PriceTagTest : public SiteFixture {
 protected:
     // The first zone bought, so that the second zone's spots are open too.
-    PriceTagTest() {
-        LoadSite(kFirstZone);
+    PriceTagTest() { Open(kFirstZone); }
+    void Open(std::initializer_list<const char*> bought) {
+        LoadSite(bought);
         StartGame();
         Frames(30);
     }
@@ -37,29 +40,45 @@ TEST_F(PriceTagTest, EachSpotShowsWhatItBuysAndItsPrice) {
         const char* icon;
         const char* badge;  // empty: no badge
     };
-    const Case cases[] = {
-        {"Zone2/StaffRoomSpot", "Staff", ""},
-        {"Zone2/RingSellTableSpot", "SellTable", "Ring"},
-        {"Zone2/RingFactorySpot", "Factory", "Ring"},
-        {"Zone2/RingCrafterSpot", "Craft", "RingEmerald"},
-        {"Zone2/RingEmeraldSellTableSpot", "SellTable", "RingEmerald"},
-        {"Zone1/EmeraldFactory/UpgradeSpot", "Upgrade", "Emerald"},
-        {"Zone1/PlayerUpgrade", "Upgrade", "Carrier"},
-        {"Zone2/WorkerUpgrade", "Upgrade", "Staff"},
+    struct Stage {
+        std::initializer_list<const char*> bought;
+        std::vector<Case> cases;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.spot);
-        const std::string tag = std::string(c.spot) + "/Tag/Body";
-        ASSERT_TRUE(Object(tag).ActiveInHierarchy());
-        EXPECT_EQ(Sprite(tag + "/Icon"), c.icon);
-        EXPECT_EQ(Object(tag + "/Icon/Badge").ActiveSelf(), *c.badge != '\0');
-        if (*c.badge != '\0') {
-            EXPECT_EQ(Sprite(tag + "/Icon/Badge"), c.badge);
-        }
-        const std::string price = Object(tag + "/Price").GetComponent<Platform::Text>()->GetText();
-        EXPECT_FALSE(price.empty());
-        if (const auto* spot = Object(c.spot).GetComponent<Sandforge::BuildView>()) {
-            EXPECT_EQ(price, std::to_string(spot->ShownPrice())) << "the tag asks what the popup asks";
+    // The crafters stand in the third zone, which opens once the first two are bought.
+    const Stage stages[] = {
+        {kFirstZone,
+         {
+             {"Zone2/StaffRoomSpot", "Staff", ""},
+             {"Zone2/TiaraSellTableSpot", "SellTable", "Tiara"},
+             {"Zone2/RubyFactorySpot", "Factory", "Ruby"},
+             {"Zone1/EmeraldFactory/UpgradeSpot", "Upgrade", "Emerald"},
+             {"Zone1/RingFactory/UpgradeSpot", "Upgrade", "Ring"},
+             {"Zone1/PlayerUpgrade", "Upgrade", "Carrier"},
+             {"Zone2/WorkerUpgrade", "Upgrade", "Staff"},
+         }},
+        {kFirstTwoZones,
+         {
+             {"Zone3/RingCrafterSpot", "Craft", "RingEmerald"},
+             {"Zone3/RingEmeraldSellTableSpot", "SellTable", "RingEmerald"},
+             {"Zone3/TiaraCrafterSpot", "Craft", "TiaraRuby"},
+         }},
+    };
+    for (const Stage& stage : stages) {
+        Open(stage.bought);
+        for (const Case& c : stage.cases) {
+            SCOPED_TRACE(c.spot);
+            const std::string tag = std::string(c.spot) + "/Tag/Body";
+            ASSERT_TRUE(Object(tag).ActiveInHierarchy());
+            EXPECT_EQ(Sprite(tag + "/Icon"), c.icon);
+            EXPECT_EQ(Object(tag + "/Icon/Badge").ActiveSelf(), *c.badge != '\0');
+            if (*c.badge != '\0') {
+                EXPECT_EQ(Sprite(tag + "/Icon/Badge"), c.badge);
+            }
+            const std::string price = Object(tag + "/Price").GetComponent<Platform::Text>()->GetText();
+            EXPECT_FALSE(price.empty());
+            if (const auto* spot = Object(c.spot).GetComponent<Sandforge::BuildView>()) {
+                EXPECT_EQ(price, std::to_string(spot->ShownPrice())) << "the tag asks what the popup asks";
+            }
         }
     }
     // A carrier's spot has two upgrades; its tag shows the cheaper one's price.
@@ -70,7 +89,7 @@ TEST_F(PriceTagTest, EachSpotShowsWhatItBuysAndItsPrice) {
 TEST_F(PriceTagTest, InTheSpotThePopupFloatsOverThePlayerAndTheTagStepsAside) {
     Sandforge::Deliver* player = SharedData().Player();
     ASSERT_NE(player, nullptr);
-    const std::string spot = "Zone2/RingSellTableSpot";
+    const std::string spot = "Zone2/TiaraSellTableSpot";
     player->transform().SetPosition(Object(spot).GetTransform().Position());
     Frames(30);
     const Platform::GameObject& popup = Object(spot + "/Popup");

@@ -39,15 +39,16 @@ TEST(FactorySaveRunTest, TheFactoryStateIsStoredAtQuitAndTheStoredLevelDecidesTh
     EXPECT_EQ(factory.at("level"), 0);
     EXPECT_EQ(factory.at("inputMax"), 6);
     EXPECT_EQ(factory.at("exitMax"), 6);
-    EXPECT_FLOAT_EQ(factory.at("interval").get<float>(), 1.5f);
+    // The shipped emerald factory's own level table (resources/Factories/Emerald.json).
+    EXPECT_FLOAT_EQ(factory.at("interval").get<float>(), 1.2f);
     {
         std::string error;
         auto store = Platform::SqliteSettingsStore::Open(save, &error);
         ASSERT_NE(store, nullptr) << error;
         EXPECT_EQ(store->GetInt("Emeraldlevel", -1), 0);
         EXPECT_FLOAT_EQ(store->GetFloat("Emeraldcount", -1.0f), 6.0f);
-        EXPECT_FLOAT_EQ(store->GetFloat("Emeraldspeed", -1.0f), 1.5f);
-        EXPECT_EQ(store->GetInt("Emeraldprice", -1), 500);
+        EXPECT_FLOAT_EQ(store->GetFloat("Emeraldspeed", -1.0f), 1.2f);
+        EXPECT_EQ(store->GetInt("Emeraldprice", -1), 60);
         store->SetInt("Emeraldlevel", 2);  // as a bought upgrade leaves it
     }
 
@@ -56,7 +57,7 @@ TEST(FactorySaveRunTest, TheFactoryStateIsStoredAtQuitAndTheStoredLevelDecidesTh
     EXPECT_EQ(upgraded.at("level"), 2);
     EXPECT_EQ(upgraded.at("inputMax"), 12);
     EXPECT_EQ(upgraded.at("exitMax"), 12);
-    EXPECT_FLOAT_EQ(upgraded.at("interval").get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(upgraded.at("interval").get<float>(), 0.8f);
 }
 
 }  // namespace

@@ -101,6 +101,24 @@ TEST_F(FactoryTest, LevelTableGivesCapacityIntervalAndPrice) {
     }
 }
 
+TEST_F(FactoryTest, AnAssetsOwnLevelTableReplacesTheStandardOneAndItsLastRowIsTheTop) {
+    resources.Write("Factories/Quick.json", R"({"type": "SimpleFactoryGlass", "productType": "Ring",
+        "_levels": [{"capacity": 4, "interval": 2.0, "price": 90}, {"capacity": 8, "interval": 0.75, "price": 0}]})");
+    SimpleFactoryGlass& asset = Asset("Factories/Quick");
+    EXPECT_EQ(asset.LevelCount(), 2);
+    asset.level = 0;
+    asset.UpdateFactory();
+    EXPECT_EQ(asset.MaxCountProduct, 4);
+    EXPECT_FLOAT_EQ(asset.CreateSpeed(), 2.0f);
+    EXPECT_EQ(asset.Price(), 90);
+    EXPECT_FALSE(asset.AtTopLevel());
+    asset.level = 5;
+    asset.UpdateFactory();
+    EXPECT_EQ(asset.MaxCountSand, 8);
+    EXPECT_FLOAT_EQ(asset.CreateSpeed(), 0.75f);
+    EXPECT_TRUE(asset.AtTopLevel());
+}
+
 TEST_F(FactoryTest, StoredLevelAloneDecidesAndKeysAreTheProductTypeNameWithSuffixes) {
     Platform::SettingsStore& store = engine.Settings();
     SimpleFactoryGlass& emerald = Asset();

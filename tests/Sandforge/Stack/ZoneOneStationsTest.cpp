@@ -148,8 +148,11 @@ TEST_F(ZoneOneStationsTest, BuyersWalkFromHomeToBuyWhatTheSellTableHoldsAndPayAt
     EXPECT_EQ(taken, desk.Payments());
 }
 
+// The staff room stands in the second zone, which opens once the first zone is bought.
+constexpr std::initializer_list<const char*> kStaffHired = {"RingFactory", "RingSellTable", "StaffRoom"};
+
 TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
-    Start({"StaffRoom"});
+    Start(kStaffHired);
     Object("Zone2/StaffRoom/Worker").SetActive(false);  // only the seller carries here
     auto& exit = *Get<Sandforge::FactoryTable>("Zone1/EmeraldFactory").ExitTable();
     Stock(exit, 4);
@@ -166,7 +169,7 @@ TEST_F(ZoneOneStationsTest, AHiredSellerFillsTheSellTableFromTheFactoryExit) {
 }
 
 TEST_F(ZoneOneStationsTest, AHiredWorkerMinesAtAMinedRockAndBringsTheSandToTheFactory) {
-    Start({"StaffRoom"});
+    Start(kStaffHired);
     Object("Zone2/StaffRoom/Seller").SetActive(false);
     // A rock that has been mined counts as a source for the dispatcher.
     auto& rock = Get<Sandforge::SandTable>("Zone1/Quarry/Rock1");

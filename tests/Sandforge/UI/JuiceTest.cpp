@@ -106,10 +106,10 @@ TEST_F(JuiceTest, HiringShowsItsBannerAndABoughtStationRisesInABurst) {
     Frames(1);
     Platform::GameObject& banner = Object("HUD/ProgressScreen/Overlay/Hired");
 
-    Buy("Zone2/RingSellTableSpot");
-    ASSERT_TRUE(Object("Zone2/RingSellTable").ActiveSelf()) << "bought";
+    Buy("Zone2/TiaraSellTableSpot");
+    ASSERT_TRUE(Object("Zone2/TiaraSellTable").ActiveSelf()) << "bought";
     EXPECT_FALSE(banner.ActiveSelf()) << "a sell table hires nobody";
-    EXPECT_TRUE(Object("Zone2/RingSellTable").GetComponent<Platform::ParticleBurst>()->IsFlying());
+    EXPECT_TRUE(Object("Zone2/TiaraSellTable").GetComponent<Platform::ParticleBurst>()->IsFlying());
 
     Buy("Zone2/StaffRoomSpot");
     ASSERT_TRUE(Object("Zone2/StaffRoom").ActiveSelf()) << "bought";

@@ -5,10 +5,13 @@
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/OfflineIncome.h"
 #include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/Core/Data/PurchaseLog.h"
 #include "Sandforge/Core/Data/SceneController.h"
+#include "Sandforge/Core/Data/SiteProgress.h"
 #include "Sandforge/Core/Data/TaskManager.h"
+#include "Sandforge/Core/Data/Timeline.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Stack/Stackable.h"
 
@@ -17,18 +20,35 @@ namespace Sandforge {
 Data::Data() = default;
 Data::~Data() = default;
 
-void Data::Describe(Platform::TypeBuilder<Data>& b) { b.Field("_player", &Data::_player); }
+void Data::Describe(Platform::TypeBuilder<Data>& b) {
+    b.Field("_player", &Data::_player);
+    b.Field("_playerUpgrades", &Data::_playerUpgrades);
+    b.Field("_helperUpgrades", &Data::_helperUpgrades);
+}
 
 void Data::OnLoaded() {
     scene_ = std::make_unique<SceneController>();
     level_ = std::make_unique<LevelManager>();
+    level_->SetUpgradeTables(_playerUpgrades, _helperUpgrades);
     pool_ = std::make_unique<PoolManager>();
     task_ = std::make_unique<TaskManager>();
     purchases_ = std::make_unique<PurchaseLog>();
+    site_ = std::make_unique<SiteProgress>();
+    offline_ = std::make_unique<OfflineIncome>();
+    timeline_ = std::make_unique<Timeline>();
+    earned_ = 0;
+    awayCounted_ = false;
 }
 
-void Data::Load() {
-    level_->Load(Platform::Engine::Current().Settings());
+void Data::Load(Platform::Engine& engine) {
+    const Platform::SettingsStore& store = engine.Settings();
+    level_->Load(store, site_->ValueKey(LevelManager::kLevelKey));
+    site_->Load(store);
+    // Time away is counted once a run, when its first level starts; a next site is no return.
+    if (!awayCounted_) {
+        awayCounted_ = true;
+        offline_->Load(store, engine.GetTime().WallClock(), engine.GetTime().TimeSinceStart());
+    }
     player_.Reset(GetPlayer());
     Deliver* player = player_.Get();
     if (player == nullptr) return;
@@ -37,16 +57,58 @@ void Data::Load() {
     if (Stackable* backpack = player->BackpackStack()) backpack->MaxCountStack = holdCount;
 }
 
-void Data::Save() {
-    Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+void Data::Save(Platform::Engine& engine) {
+    Platform::SettingsStore& store = engine.Settings();
+    const double now = engine.GetTime().TimeSinceStart();
     store.BeginBatch();
-    level_->Save(store);
+    level_->Save(store, site_->ValueKey(LevelManager::kLevelKey));
+    site_->Account(now);
+    site_->Save(store);
+    offline_->Save(store, engine.GetTime().WallClock(), now, earned_);
     store.CommitBatch();
 }
 
+void Data::CompleteSite(Platform::Engine& engine, std::string site) {
+    if (site_->Complete()) return;
+    const double now = engine.GetTime().TimeSinceStart();
+    site_->SetComplete(now);
+    timeline_->AddSiteComplete(now, std::move(site));
+    Platform::SettingsStore& store = engine.Settings();
+    store.BeginBatch();
+    const int completed = store.GetInt(kSitesCompletedKey, 0);
+    store.SetInt(kSitesCompletedKey, completed < 0 ? 1 : completed + 1);
+    Save(engine);  // its own batch nests inside this one
+    store.CommitBatch();
+}
+
+void Data::CollectOffline(Platform::Engine& engine) {
+    const int amount = offline_->Collect();
+    if (amount <= 0) return;
+    // Not earned in play: the time-away rate leaves it out.
+    level_->AddMoney(amount);
+    Save(engine);
+}
+
+void Data::SampleIncome(double gameSeconds) { offline_->Sample(gameSeconds, earned_); }
+
 void Data::AddPool(PoolInScene& pool) { pool_->AddPool(pool); }
 void Data::AddTable(Table* table) { task_->AddTable(table); }
-void Data::AddMoney(int amount) { level_->AddMoney(amount); }
+
+void Data::AddMoney(int amount) {
+    level_->AddMoney(amount);
+    if (amount <= 0) return;
+    earned_ += amount;
+    site_->AddEarned(amount);
+}
+
+void Data::ProductSold(double gameSeconds) {
+    site_->AddSold();
+    timeline_->AddSale(gameSeconds);
+}
+
+std::string Data::PurchaseKey(std::string_view station) const { return site_->PurchaseKey(station); }
+std::string Data::SiteValueKey(std::string_view name) const { return site_->ValueKey(name); }
+
 int Data::ProgressLevel() const { return level_->level; }
 void Data::AddDeliver(Deliver* deliver) { task_->AddDeliver(deliver); }
 PoolObjectBase* Data::GetProduct(ProductType product) { return pool_->GetProduct(product); }

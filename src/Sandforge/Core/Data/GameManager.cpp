@@ -9,6 +9,11 @@
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/LevelManager.h"
+#include "Sandforge/Core/Data/OfflineIncome.h"
+#include "Sandforge/Core/Data/SceneController.h"
+#include "Sandforge/Core/Data/SiteProgress.h"
+#include "Sandforge/Core/Data/TaskManager.h"
+#include "Sandforge/Core/Data/Timeline.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
@@ -32,6 +37,7 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
     b.Field("_camera", &GameManager::_camera);
     // Beyond a hundred one frame would step minutes of play (and the physics its steps by the billion).
     b.Field("_timeScale", &GameManager::_timeScale).Range(0.0, 100.0);
+    b.Field("_saveKey", &GameManager::_saveKey);
     b.Value("ZonesOpen", [](const GameManager& g) { return g.ZonesOpen(); });
 }
 
@@ -44,7 +50,9 @@ void GameManager::Awake() {
                              "\" is missing; the level does not start");
         return;
     }
-    _data->Load();
+    // The site's key first: its progress is read under it.
+    _data->Site().SetKey(_saveKey);
+    _data->Load(engine);
     zoneSound_ = engine.GetAudio().Find(SoundNames::kZone);
 
     Platform::FollowCamera* camera = _camera.Get();
@@ -73,13 +81,28 @@ void GameManager::Awake() {
 void GameManager::OnEnable() {
     // Killing the game loses at most the play since the last of these saves. A repeat ends
     // when its owner is disabled, so each enabling starts the next one.
-    autosave_ = GetEngine().Ticker().Repeat(kAutosaveSeconds, *this, [this] { SaveProgress(); });
+    autosave_ = GetEngine().Ticker().Repeat(kAutosaveSeconds, *this, [this] {
+        if (_data != nullptr) _data->SampleIncome(GetEngine().GetTime().TimeSinceStart());
+        SaveProgress();
+    });
 }
 
 void GameManager::OnDisable() { autosave_.Dispose(); }
 
 void GameManager::OnMessage(const MessageService& message) {
+    if (_data == nullptr) return;
     switch (message.ID()) {
+        case StateGame::START_GAME:
+            _data->Site().Begin(GetEngine().GetTime().TimeSinceStart());
+            // Who has been hired shows once the stations have started.
+            _data->Offline().Offer(_data->Task().HasHelpers());
+            break;
+        case StateGame::NEXT_SITE:
+            MoveToNextSite();
+            break;
+        case StateGame::COLLECT_OFFLINE:
+            _data->CollectOffline(GetEngine());
+            break;
         case StateGame::BUY_BUILDING: {
             const int open = ZonesOpen();
             CheckOpenTables();
@@ -100,13 +123,27 @@ void GameManager::OnMessage(const MessageService& message) {
 
 void GameManager::OnApplicationQuit() { SaveProgress(); }
 
+// Also when the next site replaces this one: what was earned since the last save goes with it.
+void GameManager::OnDestroy() { SaveProgress(); }
+
 void GameManager::OnApplicationPause(bool paused) {
     // A phone may never come back from the background: save on the way out.
     if (paused) SaveProgress();
 }
 
 void GameManager::SaveProgress() {
-    if (_data != nullptr) _data->Save();
+    if (_data != nullptr) _data->Save(GetEngine());
+}
+
+void GameManager::MoveToNextSite() {
+    Platform::Engine& engine = GetEngine();
+    if (!SceneController::HasNext(engine.Scenes())) return;
+    Platform::SettingsStore& store = engine.Settings();
+    store.BeginBatch();
+    store.SetInt(kSiteKey, engine.Scenes().ActiveIndex() + 1);
+    _data->Save(engine);
+    store.CommitBatch();
+    _data->Scene().Next();
 }
 
 void GameManager::CheckOpenTables() {
@@ -125,6 +162,7 @@ void GameManager::CheckOpenTables() {
 }
 
 void GameManager::OpenNextLevel(int index) {
+    if (_data != nullptr) _data->Events().AddZone(GetEngine().GetTime().TimeSinceStart(), index);
     for (const Platform::Ref<Platform::GameObject>& object : _levels[static_cast<std::size_t>(index)].forOpen) {
         if (object) object->SetActive(true);
     }

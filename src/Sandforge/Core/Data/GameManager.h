@@ -4,10 +4,13 @@
 // the follow camera at the player and opens every zone whose stations are all bought.
 /// Then it reacts to purchases, exhausted rocks and the developer key, hands the courier a
 /// random order on a timer, and saves the progress at quit, when the app goes to the
-/// background and every few seconds of play.
+/// background, when the level closes and every few seconds of play. At the start button it
+/// makes the time-away offer; it takes the offer when the welcome panel asks, and moves on
+/// to the next site when the win screen asks.
 /// Must be the first object of the level, so that it wakes before everything else.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/Audio/AudioSystem.h"
@@ -50,10 +53,13 @@ public:
     static constexpr double kAutosaveSeconds = 10.0;
     /// The developer key's gift.
     static constexpr int kDeveloperMoney = 500;
+    /// Which site of the game's scene list is current (its index), over runs.
+    static constexpr const char* kSiteKey = "Site";
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
 
@@ -86,6 +92,8 @@ public:
 private:
     void OnMessage(const MessageService& message);
     void SaveProgress();
+    /// Stores the next site as current, with the progress, and loads it.
+    void MoveToNextSite();
 
     std::vector<Platform::Ref<Platform::NavMeshSurface>> _navMeshes;
     Platform::Ref<DeliverCourierAI> _courier;
@@ -95,6 +103,9 @@ private:
     std::vector<ObjectsInLevel> _levels;
     Platform::Ref<Platform::FollowCamera> _camera;
     float _timeScale = 1.0f;
+    /// The key the site's own saved values go under; empty on the first site, whose saves
+    /// keep their bare names. Every site of the game needs a key of its own.
+    std::string _saveKey;
     Data* _data = nullptr;
     /// Saves every kAutosaveSeconds of play while the component is enabled.
     Platform::Subscription autosave_;

@@ -1,7 +1,6 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <string>
 
@@ -10,52 +9,48 @@
 
 namespace Sandforge {
 
-namespace {
-
-// The values an upgrade level gives: one row per level, the last row for every level
-// past the table (and for negative levels).
-constexpr std::size_t kRows = 4;
-
-struct UpgradeTable {
-    std::array<int, kRows> holdCount;
-    std::array<float, kRows> speed;
-    /// What each level but the top one costs to leave.
-    std::array<int, kRows - 1> price;
-};
-
-constexpr UpgradeTable kPlayerTable{{3, 5, 8, 10}, {7.0f, 8.0f, 9.0f, 10.0f}, {50, 100, 200}};
-constexpr UpgradeTable kHelperTable{{1, 2, 3, 5}, {3.0f, 5.0f, 7.0f, 9.0f}, {100, 200, 300}};
-
-template <std::size_t N>
-std::size_t Row(int level) {
-    return level >= 0 && level < static_cast<int>(N) ? static_cast<std::size_t>(level) : N - 1;
+const std::vector<UpgradeRow>& LevelManager::StandardPlayerTable() {
+    static const std::vector<UpgradeRow> table = {{3, 7.0f, 50}, {5, 8.0f, 100}, {8, 9.0f, 200}, {10, 10.0f, 200}};
+    return table;
 }
 
-/// On the last row of the values a level gives: a higher level gives the same.
-bool AtTop(int level) { return Row<kRows>(level) == kRows - 1; }
+const std::vector<UpgradeRow>& LevelManager::StandardHelperTable() {
+    static const std::vector<UpgradeRow> table = {{1, 3.0f, 100}, {2, 5.0f, 200}, {3, 7.0f, 300}, {5, 9.0f, 300}};
+    return table;
+}
 
-void Derive(LevelManager::PropertyDeliver& property, const UpgradeTable& table) {
-    property.holdCount = table.holdCount[Row<kRows>(property.levelCount)];
-    property.speed = table.speed[Row<kRows>(property.levelSpeed)];
-    property.speedPrice = table.price[Row<kRows - 1>(property.levelSpeed)];
-    property.holdCountPrice = table.price[Row<kRows - 1>(property.levelCount)];
-    property.speedAtTop = AtTop(property.levelSpeed);
-    property.holdCountAtTop = AtTop(property.levelCount);
+namespace {
+
+// A level past the table, or a negative one, takes the last row.
+std::size_t Row(const std::vector<UpgradeRow>& table, int level) {
+    return level >= 0 && static_cast<std::size_t>(level) < table.size() ? static_cast<std::size_t>(level) : table.size() - 1;
+}
+
+void Derive(LevelManager::PropertyDeliver& property, const std::vector<UpgradeRow>& table) {
+    const UpgradeRow& count = table[Row(table, property.levelCount)];
+    const UpgradeRow& speed = table[Row(table, property.levelSpeed)];
+    property.holdCount = count.holdCount;
+    property.speed = speed.speed;
+    property.speedPrice = speed.price;
+    property.holdCountPrice = count.price;
+    // On the last row a higher level gives the same.
+    property.speedAtTop = Row(table, property.levelSpeed) == table.size() - 1;
+    property.holdCountAtTop = Row(table, property.levelCount) == table.size() - 1;
 }
 
 /// A stored money amount or level: never below 0.
-int ReadCount(const Platform::SettingsStore& store, const char* key, int defaultValue) {
+int ReadCount(const Platform::SettingsStore& store, const std::string& key, int defaultValue) {
     const int stored = store.GetInt(key, defaultValue);
     if (stored >= 0) return stored;
-    Platform::Log::Warning(std::string("Saved \"") + key + "\" is " + std::to_string(stored) + ", below 0; read as 0");
+    Platform::Log::Warning("Saved \"" + key + "\" is " + std::to_string(stored) + ", below 0; read as 0");
     return 0;
 }
 
 }  // namespace
 
-void LevelManager::Load(const Platform::SettingsStore& store) {
+void LevelManager::Load(const Platform::SettingsStore& store, const std::string& levelKey) {
     money = ReadCount(store, "Money", kStartMoney);
-    level = ReadCount(store, "Level", 0);
+    level = ReadCount(store, levelKey, 0);
     _playerProperty.levelSpeed = ReadCount(store, "PlayerLevelSpeed", 0);
     _workerProperty.levelSpeed = ReadCount(store, "WorkerLevelSpeed", 0);
     _sellerProperty.levelSpeed = ReadCount(store, "SellerLevelSpeed", 0);
@@ -70,9 +65,9 @@ void LevelManager::AddMoney(int amount) {
     money = static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(INT_MAX)));
 }
 
-void LevelManager::Save(Platform::SettingsStore& store) const {
+void LevelManager::Save(Platform::SettingsStore& store, const std::string& levelKey) const {
     store.SetInt("Money", money.Value());
-    store.SetInt("Level", level);
+    store.SetInt(levelKey, level);
     store.SetInt("PlayerLevelSpeed", _playerProperty.levelSpeed);
     store.SetInt("WorkerLevelSpeed", _workerProperty.levelSpeed);
     store.SetInt("SellerLevelSpeed", _sellerProperty.levelSpeed);
@@ -81,14 +76,20 @@ void LevelManager::Save(Platform::SettingsStore& store) const {
     store.SetInt("SellerLevelCount", _sellerProperty.levelCount);
 }
 
+void LevelManager::SetUpgradeTables(const std::vector<UpgradeRow>& player, const std::vector<UpgradeRow>& helper) {
+    if (!player.empty()) playerTable_ = player;
+    if (!helper.empty()) helperTable_ = helper;
+    InitAllDelivers();
+}
+
 void LevelManager::InitAllDelivers() {
     InitPlayer();
     InitWorker();
     InitSeller();
 }
 
-void LevelManager::InitPlayer() { Derive(_playerProperty, kPlayerTable); }
-void LevelManager::InitWorker() { Derive(_workerProperty, kHelperTable); }
-void LevelManager::InitSeller() { Derive(_sellerProperty, kHelperTable); }
+void LevelManager::InitPlayer() { Derive(_playerProperty, playerTable_); }
+void LevelManager::InitWorker() { Derive(_workerProperty, helperTable_); }
+void LevelManager::InitSeller() { Derive(_sellerProperty, helperTable_); }
 
 }  // namespace Sandforge

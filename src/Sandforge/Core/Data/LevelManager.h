@@ -1,12 +1,17 @@
 #pragma once
 // The player's progress: money, the number of stations bought (level) and the upgrade
 // levels of the three carrier kinds, with each kind's capacity, speed and upgrade prices
-// derived from its levels. Loaded from and saved to the settings store under eight keys.
+// derived from its levels by a table of rows (the player's, and one that workers and
+// sellers share). Loaded from and saved to the settings store under eight keys.
 /// Owned by Data. Other code changes `level` directly and `money` through AddMoney; only
 /// Save() stores them. A stored value outside its domain (money below 0, a negative level)
 /// is read as the nearest valid one, with a warning.
 
+#include <string>
+#include <vector>
+
 #include "Platform/Core/ObservableInt.h"
+#include "Sandforge/Core/Data/UpgradeRow.h"
 #include "Sandforge/Delivers/PropertyDeliver.h"
 
 namespace Platform {
@@ -22,6 +27,10 @@ public:
     /// Money a first run starts with.
     static constexpr int kStartMoney = 70;
 
+    /// The tables a new record derives from until SetUpgradeTables gives others.
+    static const std::vector<UpgradeRow>& StandardPlayerTable();
+    static const std::vector<UpgradeRow>& StandardHelperTable();
+
     int level = 0;
     Platform::ObservableInt money{0};
 
@@ -33,12 +42,19 @@ public:
     PropertyDeliver& WorkerProperty() { return _workerProperty; }
     PropertyDeliver& SellerProperty() { return _sellerProperty; }
 
+    /// Where the level count is stored on the first site; other sites keep theirs apart.
+    static constexpr const char* kLevelKey = "Level";
+
     /// Reads the eight keys (absent ones give their defaults), then derives the records.
-    void Load(const Platform::SettingsStore& store);
+    /// The level count is read from `levelKey`, the site's own.
+    void Load(const Platform::SettingsStore& store, const std::string& levelKey = kLevelKey);
     /// Changes money by `amount`, saturating at 0 and at the top of an int's range.
     void AddMoney(int amount);
     /// Writes the eight keys; the caller groups the writes into one transaction.
-    void Save(Platform::SettingsStore& store) const;
+    void Save(Platform::SettingsStore& store, const std::string& levelKey = kLevelKey) const;
+
+    /// The rows the records derive from, lowest level first; an empty table keeps the one in use.
+    void SetUpgradeTables(const std::vector<UpgradeRow>& player, const std::vector<UpgradeRow>& helper);
 
     void InitAllDelivers();
     void InitPlayer();
@@ -46,6 +62,8 @@ public:
     void InitSeller();
 
 private:
+    std::vector<UpgradeRow> playerTable_ = StandardPlayerTable();
+    std::vector<UpgradeRow> helperTable_ = StandardHelperTable();
     PropertyDeliver _playerProperty;
     PropertyDeliver _workerProperty;
     PropertyDeliver _sellerProperty;

@@ -4,8 +4,8 @@
 
 namespace Sandforge {
 
-void PurchaseLog::Add(std::string name, int price, double gameSeconds) {
-    purchases_.push_back({std::move(name), price, gameSeconds});
+void PurchaseLog::Add(std::string name, int price, double gameSeconds, What what) {
+    purchases_.push_back({std::move(name), price, gameSeconds, what});
 }
 
 }  // namespace Sandforge

@@ -5,6 +5,7 @@
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/Core/Data/GameManager.h"
+#include "Sandforge/Core/Data/UpgradeRow.h"
 
 namespace Sandforge {
 
@@ -23,6 +24,7 @@ void RegisterDataTypes() {
     ProvideSharedState<StackSharedState>();
     ProvideSharedState<DeliverSharedState>();
     Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+    registry.RegisterRecord<UpgradeRow>("UpgradeRow");
     registry.RegisterAsset<Data>("Data");
     registry.RegisterRecord<GameManager::ObjectsInLevel>("ObjectsInLevel");
     registry.RegisterComponent<GameManager, Platform::Component>("GameManager");

@@ -4,6 +4,8 @@
 
 namespace Sandforge {
 
+bool SceneController::HasNext(const Platform::SceneList& scenes) { return scenes.ActiveIndex() + 1 < scenes.Count(); }
+
 void SceneController::Next() {
     Platform::Engine& engine = Platform::Engine::Current();
     Platform::SceneList& scenes = engine.Scenes();

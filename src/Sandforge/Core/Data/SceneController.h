@@ -4,10 +4,17 @@
 // frame (SceneList).
 /// Owned by Data; no state of its own.
 
+namespace Platform {
+class SceneList;
+}
+
 namespace Sandforge {
 
 class SceneController {
 public:
+    /// A scene follows the active one in build order: Next() loads it rather than a random one.
+    static bool HasNext(const Platform::SceneList& scenes);
+
     void Next();
     void Retry();
     void LoadRandom();

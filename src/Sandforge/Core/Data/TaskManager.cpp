@@ -46,6 +46,15 @@ void TaskManager::AddDeliver(Deliver* deliver) {
     AddOnce(_delivers, deliver);
 }
 
+bool TaskManager::HasHelpers() const {
+    return std::any_of(_delivers.begin(), _delivers.end(), [](const Platform::Ref<Deliver>& ref) {
+        const Deliver* deliver = ref.Get();
+        if (deliver == nullptr || !deliver->gameObject().ActiveInHierarchy()) return false;
+        const DeliverType type = deliver->GetDeliverType();
+        return type == DeliverType::Worker || type == DeliverType::Seller;
+    });
+}
+
 void TaskManager::Init() {
     // A new level: the stations and carriers of the one before are gone.
     std::erase_if(_tables, [](const Platform::Ref<Table>& table) { return !table; });

@@ -38,6 +38,8 @@ public:
     void RemoveTable(Table* table);
     /// Registers a computer-driven carrier (once).
     void AddDeliver(Deliver* deliver);
+    /// A worker or seller of the level is at work (registered and active).
+    bool HasHelpers() const;
 
 private:
     /// Subscribes for the active scene's level.

@@ -10,6 +10,12 @@ enum class StateGame : int {
     GET_MONEY = 3,
     BUY_PROPERTY = 4,
     ROCK_IS_EMPTY = 5,
+    /// Every station of the site has been bought (published once per site and save).
+    SITE_COMPLETE = 6,
+    /// The win screen's button asks for the next site.
+    NEXT_SITE = 7,
+    /// The welcome panel's button takes what the site earned while the game was closed.
+    COLLECT_OFFLINE = 8,
 };
 
 }  // namespace Sandforge

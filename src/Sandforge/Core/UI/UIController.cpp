@@ -10,6 +10,8 @@ namespace Sandforge {
 void UIController::Describe(Platform::TypeBuilder<UIController>& b) {
     b.Field("_main", &UIController::_main);
     b.Field("_progress", &UIController::_progress);
+    b.Field("_win", &UIController::_win);
+    b.Field("_welcome", &UIController::_welcome);
     b.Method("StartGame", &UIController::StartGame);
 }
 
@@ -17,6 +19,8 @@ void UIController::Start() {
     _data = DataController().GetData();
     if (UIElementBase* main = _main.Get()) main->Initialize();
     if (UIElementBase* progress = _progress.Get()) progress->Initialize(_data);
+    if (UIElementBase* win = _win.Get()) win->Initialize(_data);
+    if (UIElementBase* welcome = _welcome.Get()) welcome->Initialize(_data);
     Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) StartGame();
     }));

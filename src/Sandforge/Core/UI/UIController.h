@@ -1,6 +1,7 @@
 #pragma once
 // Sets the HUD up when the level starts: shows the main screen and binds its start button,
-// binds the progress screen while it is still hidden, and shows it on START_GAME.
+// binds the progress screen while it is still hidden, and shows it on START_GAME; binds the
+// win screen and the welcome panel, which show themselves when their time comes.
 /// Starts after the level entry has loaded the shared state.
 
 #include "Platform/Core/Component.h"
@@ -23,6 +24,8 @@ public:
 private:
     Platform::Ref<UIElementBase> _main;
     Platform::Ref<UIElementBase> _progress;
+    Platform::Ref<UIElementBase> _win;
+    Platform::Ref<UIElementBase> _welcome;
     Data* _data = nullptr;
 };
 

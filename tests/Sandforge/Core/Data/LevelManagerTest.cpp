@@ -54,6 +54,23 @@ TEST(LevelManagerTest, DerivesCapacitySpeedAndPricesFromTheLevels) {
     }
 }
 
+TEST(LevelManagerTest, TablesOfTheLevelDesignReplaceTheStandardOnesAndTheirLastRowIsTheTop) {
+    Platform::MemorySettingsStore store;
+    store.SetInt("PlayerLevelCount", 1);
+    store.SetInt("WorkerLevelSpeed", 4);
+    LevelManager level;
+    level.SetUpgradeTables({{4, 6.0f, 30}, {6, 7.5f, 0}}, {});
+    level.Load(store);
+    EXPECT_EQ(level.PlayerProperty().holdCount, 6);
+    EXPECT_TRUE(level.PlayerProperty().holdCountAtTop);
+    EXPECT_FLOAT_EQ(level.PlayerProperty().speed, 6.0f);
+    EXPECT_EQ(level.PlayerProperty().speedPrice, 30);
+    EXPECT_FALSE(level.PlayerProperty().speedAtTop);
+    // An empty table keeps the one in use: the helpers' standard one.
+    EXPECT_FLOAT_EQ(level.WorkerProperty().speed, 9.0f);
+    EXPECT_TRUE(level.WorkerProperty().speedAtTop);
+}
+
 TEST(LevelManagerTest, SpeedAndCapacityFollowTheirOwnLevels) {
     Platform::MemorySettingsStore store;
     store.SetInt("PlayerLevelSpeed", 2);
