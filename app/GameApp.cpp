@@ -260,7 +260,7 @@ int GameApp::RunHeadless() {
     for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) {
         const auto start = LogicTimes::Clock::now();
         engine_->Step(kFixedFrameTime);
-        logicTimes_.Record(LogicTimes::Clock::now() - start);
+        logicTimes_.Record(LogicTimes::Clock::now() - start, engine_->SceneLoads());
     }
     return Finish();
 }

@@ -15,12 +15,27 @@ double Rounded(double us) { return std::round(us * 100.0) / 100.0; }
 
 void LogicTimes::AddStartUp(Clock::duration time) { startUs_ += Microseconds(time); }
 
-void LogicTimes::Record(Clock::duration time) {
+void LogicTimes::Record(Clock::duration time, long sceneLoads) {
     const double us = Microseconds(time);
-    if (frames_++ == 0) {
+    const bool loaded = sceneLoads != sceneLoads_;
+    sceneLoads_ = sceneLoads;
+    if (frames_ == 0) {
+        frames_ = 1;
         startUs_ += us;
         return;
     }
+    // A site loads in the frame that swaps the scene and starts in the next, as the first level
+    // does in its first frame: the two count together.
+    if (loaded) {
+        loadingUs_ = us;
+        return;
+    }
+    if (loadingUs_ > 0.0) {
+        siteLoadUs_ = std::max(siteLoadUs_, loadingUs_ + us);
+        loadingUs_ = 0.0;
+        return;
+    }
+    ++frames_;
     sumUs_ += us;
     maxUs_ = std::max(maxUs_, us);
     ++bins_[static_cast<std::size_t>(BinOf(us))];
@@ -51,5 +66,6 @@ double LogicTimes::P99Us() const {
 
 void LogicTimes::AddTo(nlohmann::json& report) const {
     report["startUs"] = Rounded(startUs_);
+    report["siteLoadUs"] = Rounded(siteLoadUs_);
     report["logicUs"] = {{"mean", Rounded(MeanUs())}, {"p99", Rounded(P99Us())}, {"max", Rounded(maxUs_)}};
 }

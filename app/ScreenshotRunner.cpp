@@ -39,7 +39,7 @@ bool ScreenshotRunner::Run(double frameTime, std::string* error) {
     for (long i = 1; i < frames; ++i) {
         const auto start = LogicTimes::Clock::now();
         engine_.Step(frameTime);
-        logicTimes_.Record(LogicTimes::Clock::now() - start);
+        logicTimes_.Record(LogicTimes::Clock::now() - start, engine_.SceneLoads());
     }
     std::vector<std::uint8_t> pixels;
     LogicTimes::Clock::duration drawTime{};
@@ -52,6 +52,6 @@ bool ScreenshotRunner::Run(double frameTime, std::string* error) {
         pixels = Render::Screenshot::ReadPixels(width, height);
         drawTime = LogicTimes::Clock::now() - drawStart;
     });
-    logicTimes_.Record(LogicTimes::Clock::now() - start - drawTime);
+    logicTimes_.Record(LogicTimes::Clock::now() - start - drawTime, engine_.SceneLoads());
     return Render::Screenshot::WritePng(commandLine_.screenshot, width, height, pixels, error);
 }

@@ -101,7 +101,7 @@ FrameLoop::Frame WindowRunner::Frame() {
     engine_.GetScreen().SetSize(pixels_.x, pixels_.y);
     clock_.Frame(wall, draw_);
     const auto logic = std::chrono::steady_clock::now() - frameStart - drawTime_;
-    logicTimes_.Record(logic);
+    logicTimes_.Record(logic, engine_.SceneLoads());
     renderer_->SetFrameTimes(wall * 1000.0, std::chrono::duration<double, std::milli>(logic).count());
     window_->Present();
     return FrameLoop::Frame::Drawn;

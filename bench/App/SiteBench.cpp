@@ -50,7 +50,7 @@ void Play(Platform::Engine& engine, long frames, LogicTimes& times) {
     for (long i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
         engine.Step(kFrame);
-        times.Record(Clock::now() - start);
+        times.Record(Clock::now() - start, engine.SceneLoads());
     }
 }
 

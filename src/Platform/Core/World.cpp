@@ -70,6 +70,7 @@ void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
     for (GameObject* root : activeScene_->Roots()) Destroy(*root);
     DestroyPending();
     activeScene_ = std::move(scene);
+    ++sceneLoads_;
     activeScene_->GoLive();
 }
 

@@ -75,6 +75,8 @@ public:
     const Scene& PersistentScene() const { return *persistentScene_; }
     /// Tears the active scene down (hooks run, objects freed) and installs `scene`, live.
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    /// How many scenes ReplaceActiveScene has installed, so a frame that loaded one can be told apart.
+    long SceneLoads() const { return sceneLoads_; }
     /// A new empty scene for a loader to fill; not live until ReplaceActiveScene.
     std::unique_ptr<Scene> MakeScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name), false); }
 
@@ -129,6 +131,7 @@ private:
     Haptics* haptics_ = nullptr;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
+    long sceneLoads_ = 0;
     std::vector<GameObject*> destroyQueue_;
     World* previous_ = nullptr;
     bool developerMode_ = false;
