@@ -220,7 +220,7 @@ void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
-    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) {
+    if (const Sandforge::Data* data = Sandforge::DataController(engine).GetData()) {
         const Sandforge::LevelManager& level = data->Level();
         report["money"] = level.money.Value();
         report["level"] = level.level;
@@ -236,7 +236,7 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine) {
     AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
     AddTutorialReport(report, engine);
-    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) AddShopReport(report, engine.ActiveScene(), *data);
+    if (const Sandforge::Data* data = Sandforge::DataController(engine).GetData()) AddShopReport(report, engine.ActiveScene(), *data);
     AddHudReport(report, engine.ActiveScene());
     AddFeedbackReport(report, engine);
 }

@@ -50,6 +50,8 @@ std::string Rule(Library from, const std::string& header, bool angled) {
             break;
         case Library::Game:
             if (to == Library::Render || to == Library::Autoplay) return "the game includes only itself and the engine layer";
+            if (header == "Platform/Engine/Engine.h")
+                return "the game reaches its engine's services through its world (Platform/Core/World.h)";
             break;
         case Library::Render:
             if (to == Library::Game || to == Library::Autoplay) return "drawing reads the engine layer only";

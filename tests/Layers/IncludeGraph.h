@@ -1,7 +1,7 @@
 #pragma once
 // The include graph of the source tree and the layer rules it must keep: which library
 // may include which (the engine layer, the game, the renderer, the built-in player, the
-// app), engine modules and game folders that include only those below them in the layer
+// app; the game not the Engine itself), engine modules and game folders that include only those below them in the layer
 // order (tests/Layers/LayerOrder.h), and headers that leave the field-description
 // builder to their sources.
 /// Reads files only; a rule broken is reported as one line naming the file and line.

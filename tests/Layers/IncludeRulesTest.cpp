@@ -80,6 +80,7 @@ TEST(IncludeRulesTest, EachForbiddenIncludeIsReportedWithItsFile) {
         {"src/Sandforge/Stack/A.cpp", "#include <SDL2/SDL.h>"},
         {"src/Sandforge/Stack/A.h", "  #  include <GLES3/gl3.h>"},
         {"src/Sandforge/Stack/A.cpp", "#include <imgui.h>"},
+        {"src/Sandforge/Core/Data/A.cpp", "#include \"Platform/Engine/Engine.h\""},
         {"src/Render/A.cpp", "#include \"Sandforge/Stack/Table.h\""},
         {"src/Render/A.cpp", "#include \"Autoplay/AutoPlayer.h\""},
         {"src/Autoplay/A.cpp", "#include \"Render/Renderer.h\""},

@@ -178,7 +178,7 @@ struct Pulse {
 class Pulser final : public Platform::Component {
 public:
     void Start() override {
-        Lifetime().Add(GetEngine().Ticker().Repeat(0.5, *this, [this] { GetEngine().Bus().Publish(Pulse{count_}); }));
+        Lifetime().Add(GetWorld().Ticker().Repeat(0.5, *this, [this] { GetWorld().Bus().Publish(Pulse{count_}); }));
     }
     void Update() override { count_ = count_.Value() + 1; }
     const Platform::ObservableInt& Count() const { return count_; }

@@ -42,7 +42,6 @@
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Navigation/NavigationWorld.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -261,8 +260,6 @@ bool ActiveInFile(const Platform::GameObject& object) {
 
 /// Fills `bake` from the default level; otherwise says why not.
 bool LoadLevelBake(Platform::Engine& engine, LevelBake* bake, std::string* whyNot) {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
     const std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(
         engine.GetResources(), std::string(SANDFORGE_SOURCE_DIR) + "/levels/site.json", whyNot);
     if (!scene) return false;
@@ -289,7 +286,7 @@ double& BestBakeMs() {
 }
 
 void NavBake(benchmark::State& state) {
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
     LevelBake bake;
     std::string whyNot;
     if (LoadLevelBake(engine, &bake, &whyNot)) {

@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Analitics/IAnalyticsService.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -15,8 +15,8 @@ void GA::Describe(Platform::TypeBuilder<GA>& b) {
 }
 
 void GA::Start() {
-    if (IAnalyticsService* service = IAnalyticsService::Get()) service->Initialize();
-    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    if (IAnalyticsService* service = GetWorld().Services().Get<IAnalyticsService>()) service->Initialize();
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) StateGame(message.ID());
     }));
 }
@@ -37,7 +37,7 @@ void GA::StateGame(Sandforge::StateGame id) {
 
 void GA::EventGame_OnStartedGame() {
     timeBefor = GameTime();
-    if (IAnalyticsService* service = IAnalyticsService::Get()) {
+    if (IAnalyticsService* service = GetWorld().Services().Get<IAnalyticsService>()) {
         service->ProgressionEvent(IAnalyticsService::ProgressionStatus::Start, kProgression);
     }
 }
@@ -48,7 +48,7 @@ void GA::EventGame_OnStoppedGame() {
 }
 
 void GA::FinishGame() {
-    if (IAnalyticsService* service = IAnalyticsService::Get()) {
+    if (IAnalyticsService* service = GetWorld().Services().Get<IAnalyticsService>()) {
         service->ProgressionEvent(IAnalyticsService::ProgressionStatus::Complete, kProgression,
                                   Score(timeBefor, timeAfter));
     }
@@ -66,6 +66,6 @@ int GA::Score(double before, double after) {
     return static_cast<int>(rounded);
 }
 
-double GA::GameTime() const { return GetEngine().GetTime().TimeSinceStart(); }
+double GA::GameTime() const { return GetWorld().GetTime().TimeSinceStart(); }
 
 }  // namespace Sandforge

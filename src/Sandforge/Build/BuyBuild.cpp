@@ -8,7 +8,7 @@ void BuyBuild::Describe(Platform::TypeBuilder<BuyBuild>&) {}
 
 void BuyBuild::Start() {
     Init();
-    _shop.emplace();
+    _shop.emplace(GetWorld());
     if (Table* table = GetTable()) {
         RefreshPrice(table->Price());
         if (PriceTag* tag = Tag()) tag->ShowStation(*table);

@@ -3,13 +3,18 @@
 // carrier upgrades. A successful purchase applies its consequences and stores them, with
 // the money and the level count, in one transaction of the settings store, so a game
 // killed right after a purchase keeps both the purchase and its price, or neither.
-/// A plain object made wherever a purchase is made; it holds only the shared state. It sits
+/// A plain object made wherever a purchase is made, for the world the purchase happens in;
+/// it holds only that world and its shared state. It sits
 /// with the spots, above Factories, because a factory level stores the factory's values.
 
 #include <functional>
 #include <string>
 
 #include "Sandforge/Core/Data/LevelManager.h"
+
+namespace Platform {
+class World;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -19,7 +24,7 @@ class Table;
 
 class Shop {
 public:
-    Shop();
+    explicit Shop(Platform::World& world);
 
     /// Pays the station's price; then the level count rises and the purchase flag is set.
     bool BuyTable(Table& table);
@@ -45,6 +50,7 @@ private:
     /// "Player", "Worker" or "Seller": whose record `property` is.
     const char* KindOf(const LevelManager::PropertyDeliver& property) const;
 
+    Platform::World* world_;
     Data* _data = nullptr;
 };
 

@@ -21,7 +21,7 @@ void SimpleFactoryTable::Start() {
 }
 
 void SimpleFactoryTable::Buy() {
-    if (_factoryTable != nullptr && Shop().BuyFactory(*_factoryTable)) ShowBought();
+    if (_factoryTable != nullptr && Shop(GetWorld()).BuyFactory(*_factoryTable)) ShowBought();
 }
 
 }  // namespace Sandforge

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 
@@ -45,7 +45,7 @@ void BuyerAI::SetTask() {
     SetMove(_currentTask.point);
     if (_currentTask.action != TableAction::nothing) return;
     // Counted from setting off, not from arriving: a long way home ends hidden on the way.
-    Lifetime().Add(GetEngine().Ticker().Timer(kHomeTime, [this] {
+    Lifetime().Add(GetWorld().Ticker().Timer(kHomeTime, [this] {
         ClearHands();
         HideModel();
     }));
@@ -61,7 +61,7 @@ void BuyerAI::Swap() {
     if (own == nullptr || std::find(TablesTo.begin(), TablesTo.end(), own) == TablesTo.end()) return;
     if (!_onPlace) {
         _onPlace = true;
-        GetEngine().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
+        GetWorld().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
     }
     // Only the task's own station is served; others touched on the way are ignored.
     for (std::size_t i = 0; i < TablesTo.size(); ++i) {

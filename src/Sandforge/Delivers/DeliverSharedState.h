@@ -1,11 +1,14 @@
 #pragma once
 // What the carriers need of the shared state: the dispatcher they register with, the
 // upgrade records of the three carrier kinds and the player's money (the courier pays).
-// Implemented by Data, found through the ServiceLocator (the shared state sits in a higher
-// folder).
+// Implemented by Data, found as the data asset at kSharedStatePath in the world's resources
+// (the shared state sits in a higher folder).
 
-#include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Delivers/PropertyDeliver.h"
+
+namespace Platform {
+class World;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -13,8 +16,8 @@ class Deliver;
 
 class DeliverSharedState {
 public:
-    /// The shared state of the current engine, or null when it is missing.
-    static DeliverSharedState* Get() { return Platform::ServiceLocator<DeliverSharedState>::Get(); }
+    /// The shared state of `world`, or null when it is missing. Not for the per-frame path.
+    static DeliverSharedState* Get(Platform::World& world);
 
     /// Registers a computer-driven carrier with the task dispatcher (once).
     virtual void AddDeliver(Deliver* deliver) = 0;

@@ -1,6 +1,6 @@
 #include "Sandforge/Factories/FactoryGlass.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
 
@@ -30,7 +30,7 @@ std::string FactoryGlass::Key(const char* suffix) const {
 }
 
 void FactoryGlass::LoadFactory() {
-    const Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+    const Platform::SettingsStore& store = GetWorld().Settings();
     const int count = store.GetInt(Key("count"), 6);
     MaxCountProduct = count;
     MaxCountSand = count;
@@ -41,7 +41,7 @@ void FactoryGlass::LoadFactory() {
 }
 
 void FactoryGlass::SaveFactory() const {
-    Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+    Platform::SettingsStore& store = GetWorld().Settings();
     store.SetFloat(Key("count"), static_cast<float>(MaxCountProduct.Value()));
     store.SetFloat(Key("speed"), _createSpeed);
     store.SetInt(Key("level"), level);

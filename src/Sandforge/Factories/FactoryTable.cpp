@@ -4,7 +4,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryView.h"
@@ -33,7 +33,7 @@ void FactoryTable::Start() {
     // Made once: the factory starts and stops many times, and a frame allocates nothing.
     startLine_ = "<color=#95F23C>" + gameObject().Name() + " starting to work</color>";
     stopLine_ = "<color=#FF8E00>" + gameObject().Name() + " has been stopped</color>";
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     Lifetime().Add(ticker.Observe(_factory->MaxCountSand, [this](int max) { SetMaxCountStack(max); }));
     // Every level has its own capacity, so a new level shows as a new capacity.
     Lifetime().Add(ticker.Observe(_factory->MaxCountProduct, [this](int max) {
@@ -65,11 +65,11 @@ void FactoryTable::PutToStack(ProductType type, Stackable* fromStack) {
 
 void FactoryTable::TryToStartWork() {
     if (_disposable.Count() > 0) return;
-    _disposable.Add(GetEngine().Ticker().StartRoutine(Working(), &gameObject()));
+    _disposable.Add(GetWorld().Ticker().StartRoutine(Working(), &gameObject()));
 }
 
 Platform::Routine FactoryTable::Working() {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     double elapsed = 0.0;
     Platform::Log::Info(startLine_);
     SetActiveOrDeactiveFX(true);

@@ -1,12 +1,12 @@
 #include "Sandforge/Presentation/CourierIconMove.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 
 namespace Sandforge {
 
 void CourierIconMove::Start() {
     _transform = &transform();
-    Lifetime().Add(GetEngine().Ticker().EveryFrame(
+    Lifetime().Add(GetWorld().Ticker().EveryFrame(
         [this] { _transform->SetRotation(Platform::LookRotation(glm::vec3(0.0f, 0.0f, 1.0f))); }));
 }
 

@@ -7,7 +7,7 @@
 namespace Sandforge {
 
 void BuyerStackPlace::Start() {
-    _data = StackSharedState::Get();
+    _data = StackSharedState::Get(GetWorld());
     Init();
 }
 

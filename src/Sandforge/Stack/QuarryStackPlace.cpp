@@ -10,7 +10,7 @@ namespace Sandforge {
 
 void QuarryStackPlace::Start() {
     Init();
-    _data = StackSharedState::Get();
+    _data = StackSharedState::Get(GetWorld());
 }
 
 bool QuarryStackPlace::PutObject(StackObject*) {

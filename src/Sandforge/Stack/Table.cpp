@@ -1,6 +1,8 @@
 #include "Sandforge/Stack/Table.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Storage/SettingsStore.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Sound/SoundNames.h"
@@ -27,11 +29,11 @@ void Table::Describe(Platform::TypeBuilder<Table>& b) {
 }
 
 bool Table::IsOpen() const {
-    return GetEngine().Settings().GetInt(gameObject().Name(), 0) > 0;
+    return GetWorld().Settings().GetInt(gameObject().Name(), 0) > 0;
 }
 
 void Table::SetIsOpen(bool open) {
-    GetEngine().Settings().SetInt(gameObject().Name(), open ? 1 : 0);
+    GetWorld().Settings().SetInt(gameObject().Name(), open ? 1 : 0);
 }
 
 int Table::Count() const {
@@ -107,9 +109,9 @@ void Table::EnableCreateAnimate() {
 }
 
 void Table::Init() {
-    data = StackSharedState::Get();
+    data = StackSharedState::Get(GetWorld());
     if (data != nullptr) data->AddTable(this);
-    if (Stackable* pile = _stackPlace.Get()) pile->SetLandFeedback(GetEngine().GetAudio().Find(SoundNames::kLand), false);
+    if (Stackable* pile = _stackPlace.Get()) pile->SetLandFeedback(GetWorld().GetAudio().Find(SoundNames::kLand), false);
 }
 
 }  // namespace Sandforge

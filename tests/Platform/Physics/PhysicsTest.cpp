@@ -294,7 +294,7 @@ public:
     void Start() override {
         log->push_back("Start");
         if (!listen) return;
-        Lifetime().Add(GetEngine().Physics().OnTriggerEnter(gameObject(), [this](Collider& other) {
+        Lifetime().Add(GetWorld().Physics().OnTriggerEnter(gameObject(), [this](Collider& other) {
             log->push_back(gameObject().Name() + " heard " + other.gameObject().Name());
         }));
     }

@@ -11,7 +11,6 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -43,8 +42,6 @@ constexpr const char* kBuyers[] = {"Zone1/Buyers/Buyer1", "Zone1/Buyers/Buyer2",
 class ZoneOneStationsTest : public ::testing::Test {
 protected:
     ZoneOneStationsTest() {
-        Platform::RegisterPlatformTypes();
-        Sandforge::RegisterGameTypes();
         engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
     }
 
@@ -85,7 +82,7 @@ protected:
         }
     }
 
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
 };
 
 TEST_F(ZoneOneStationsTest, StationsBuyersAndHelpersAreWiredInTheLevel) {
@@ -170,7 +167,7 @@ TEST_F(ZoneOneStationsTest, AHiredWorkerMinesAtAMinedRockAndBringsTheSandToTheFa
     Object("Zone2/StaffRoom/Seller").SetActive(false);
     // A rock that has been mined counts as a source for the dispatcher.
     auto& rock = Get<Sandforge::SandTable>("Zone1/Quarry/Rock1");
-    Sandforge::Deliver* player = Sandforge::DataController().GetData()->Player();
+    Sandforge::Deliver* player = Sandforge::DataController(engine).GetData()->Player();
     ASSERT_NE(player, nullptr);
     rock.GetFromStack(ProductType::Sand, player->BackpackStack(), true);
     ASSERT_LT(rock.Count(), 0);

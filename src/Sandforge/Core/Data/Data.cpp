@@ -1,9 +1,10 @@
 #include "Sandforge/Core/Data/Data.h"
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/Core/Data/PurchaseLog.h"
@@ -20,15 +21,15 @@ Data::~Data() = default;
 void Data::Describe(Platform::TypeBuilder<Data>& b) { b.Field("_player", &Data::_player); }
 
 void Data::OnLoaded() {
-    scene_ = std::make_unique<SceneController>();
+    scene_ = std::make_unique<SceneController>(GetWorld());
     level_ = std::make_unique<LevelManager>();
     pool_ = std::make_unique<PoolManager>();
-    task_ = std::make_unique<TaskManager>();
+    task_ = std::make_unique<TaskManager>(GetWorld());
     purchases_ = std::make_unique<PurchaseLog>();
 }
 
 void Data::Load() {
-    level_->Load(Platform::Engine::Current().Settings());
+    level_->Load(GetWorld().Settings());
     player_.Reset(GetPlayer());
     Deliver* player = player_.Get();
     if (player == nullptr) return;
@@ -38,7 +39,7 @@ void Data::Load() {
 }
 
 void Data::Save() {
-    Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+    Platform::SettingsStore& store = GetWorld().Settings();
     store.BeginBatch();
     level_->Save(store);
     store.CommitBatch();

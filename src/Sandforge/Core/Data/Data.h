@@ -2,8 +2,7 @@
 // The state the whole level shares: the player carrier, the progress record, the item
 // pool front, the task dispatcher and the scene loader. A data asset at "Data/Database";
 // the resource holds only the player template, everything else is built when it is read.
-/// Owned by the resource cache for the whole process; owns its services and the purchase
-/// log. Components reach it through a DataController; those of lower folders through the
+/// Owned by the resource cache of its world; owns its services and the purchase log. Components reach it through a DataController; those of lower folders through the
 /// shared-state interface their folder declares, which Data implements.
 
 #include <glm/vec3.hpp>

@@ -1,6 +1,7 @@
 #include "Sandforge/Core/Data/GameManager.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Graphics/FollowCamera.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -36,16 +37,16 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
 }
 
 void GameManager::Awake() {
-    Platform::Engine& engine = GetEngine();
-    engine.GetTime().SetTimeScale(_timeScale);
-    _data = DataController().GetData();
+    Platform::World& world = GetWorld();
+    world.GetTime().SetTimeScale(_timeScale);
+    _data = DataController(GetWorld()).GetData();
     if (_data == nullptr) {
         Platform::Log::Error("GameManager: the shared state \"" + std::string(DataController::kDefaultPath) +
                              "\" is missing; the level does not start");
         return;
     }
     _data->Load();
-    zoneSound_ = engine.GetAudio().Find(SoundNames::kZone);
+    zoneSound_ = world.GetAudio().Find(SoundNames::kZone);
 
     Platform::FollowCamera* camera = _camera.Get();
     Deliver* player = _data->Player();
@@ -56,13 +57,13 @@ void GameManager::Awake() {
 
     CheckOpenTables();
 
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& m) { OnMessage(m); }));
-    Lifetime().Add(engine.Ticker().Repeat(_delayForTask, *this, [this] { SetRandomTask(); }));
-    Lifetime().Add(engine.Ticker().Timer(1.0, [this] { RebakeNavMesh(); }));
+    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& m) { OnMessage(m); }));
+    Lifetime().Add(world.Ticker().Repeat(_delayForTask, *this, [this] { SetRandomTask(); }));
+    Lifetime().Add(world.Ticker().Timer(1.0, [this] { RebakeNavMesh(); }));
     // A shipped game has no cheat key, and on desktops A also steers the player.
-    if (engine.DeveloperMode()) {
-        Platform::Input& input = engine.GetInput();
-        Lifetime().Add(engine.Ticker().EveryFrame([this, &input] {
+    if (world.DeveloperMode()) {
+        Platform::Input& input = world.GetInput();
+        Lifetime().Add(world.Ticker().EveryFrame([this, &input] {
             if (input.KeyWentDown(Platform::Key::A)) {
                 _data->Level().AddMoney(kDeveloperMoney);
             }
@@ -73,7 +74,7 @@ void GameManager::Awake() {
 void GameManager::OnEnable() {
     // Killing the game loses at most the play since the last of these saves. A repeat ends
     // when its owner is disabled, so each enabling starts the next one.
-    autosave_ = GetEngine().Ticker().Repeat(kAutosaveSeconds, *this, [this] { SaveProgress(); });
+    autosave_ = GetWorld().Ticker().Repeat(kAutosaveSeconds, *this, [this] { SaveProgress(); });
 }
 
 void GameManager::OnDisable() { autosave_.Dispose(); }
@@ -83,7 +84,7 @@ void GameManager::OnMessage(const MessageService& message) {
         case StateGame::BUY_BUILDING: {
             const int open = ZonesOpen();
             CheckOpenTables();
-            if (ZonesOpen() > open) GetEngine().GetAudio().Play(zoneSound_);
+            if (ZonesOpen() > open) GetWorld().GetAudio().Play(zoneSound_);
             RebakeNavMesh();
             break;
         }
@@ -151,7 +152,7 @@ std::optional<GameManager::CourierOrder> GameManager::DrawOrder(Platform::Random
 }
 
 void GameManager::SetRandomTask() {
-    const std::optional<CourierOrder> order = DrawOrder(GetEngine().GetRandom(), _data != nullptr ? _data->Level().level : 0);
+    const std::optional<CourierOrder> order = DrawOrder(GetWorld().GetRandom(), _data != nullptr ? _data->Level().level : 0);
     DeliverCourierAI* courier = _courier.Get();
     if (order && courier != nullptr) courier->SetTask(order->count, order->type);
 }
