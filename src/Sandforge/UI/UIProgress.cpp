@@ -4,6 +4,7 @@
 #include <climits>
 #include <string_view>
 
+#include "Platform/Core/ObservableCell.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
@@ -39,7 +40,7 @@ void UIProgress::Initialize(Data* data) {
         if (Stackable* hands = player->HandStack()) BindStack(*hands, &UIProgressView::RefreshHandValue);
     }
     // Pushed on every write, so a payment's money is counted before its GET_MONEY is heard.
-    Lifetime().Add(data->Level().money.Subscribe([this](int money) {
+    Lifetime().Add(data->Level().money.Cell().Subscribe([this](int money) {
         if (moneySeen_ && money > lastMoney_) earned_ = money - lastMoney_ > INT_MAX - earned_ ? INT_MAX : earned_ + money - lastMoney_;
         lastMoney_ = money;
         moneySeen_ = true;
