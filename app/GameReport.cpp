@@ -9,6 +9,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Canvas.h"
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Core/Data/Data.h"

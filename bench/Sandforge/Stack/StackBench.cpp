@@ -27,6 +27,7 @@
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/RegisterGameTypes.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/SwapTable.h"
 #include "Sandforge/Stack/VerticalStackPlace.h"
 #include "Sandforge/Tasks/FollowTask.h"

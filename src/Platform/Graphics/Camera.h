@@ -15,12 +15,11 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Physics/Ray.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 class World;
-template <class T>
-class TypeBuilder;
 
 class Camera final : public Component {
 public:

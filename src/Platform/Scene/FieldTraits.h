@@ -19,11 +19,10 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
-template <class R>
-class TypeBuilder;
 class TypeRegistry;
 /// The record type registered in `types`; a record used before it was registered throws.
 const TypeInfo& RecordTypeOf(const TypeRegistry& types, std::type_index type);

@@ -15,14 +15,13 @@
 #include <glm/vec2.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/Core/Ref.h"
 
 namespace Platform {
 
 class Canvas;
-template <class T>
-class TypeBuilder;
 
 class UIRect final : public Component {
 public:

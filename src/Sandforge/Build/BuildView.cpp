@@ -1,10 +1,13 @@
 #include "Sandforge/Build/BuildView.h"
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 #include "Sandforge/Presentation/FloatAbove.h"

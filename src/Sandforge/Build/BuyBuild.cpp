@@ -1,6 +1,7 @@
 #include "Sandforge/Build/BuyBuild.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/PriceTag.h"
 
 namespace Sandforge {
 

@@ -1,6 +1,7 @@
 #include "Sandforge/Build/SimpleFactoryTable.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"

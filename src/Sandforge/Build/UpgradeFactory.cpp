@@ -2,6 +2,7 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"

@@ -10,6 +10,7 @@
 #include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/CourierView.h"
+#include "Sandforge/Stack/StackObject.h"
 
 namespace Sandforge {
 

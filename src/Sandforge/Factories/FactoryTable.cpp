@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
@@ -10,6 +11,7 @@
 #include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Products/GlassProduct.h"
 #include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 

@@ -7,11 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Transform.h"
-
-namespace Platform {
-template <class T>
-class TypeBuilder;
-}
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 

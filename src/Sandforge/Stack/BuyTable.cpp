@@ -15,6 +15,7 @@
 #include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 

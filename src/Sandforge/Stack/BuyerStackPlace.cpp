@@ -2,6 +2,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {

@@ -1,6 +1,7 @@
 #include "Sandforge/Stack/CourierView.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Canvas.h"
 #include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {

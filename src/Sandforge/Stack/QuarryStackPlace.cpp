@@ -4,6 +4,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {

@@ -13,6 +13,8 @@
 #include "Platform/Core/Time.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Sound/SoundDesign.h"
+#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Viewable.h"
 
 namespace Sandforge {
 
@@ -76,14 +78,14 @@ void Stackable::Init() {
     }));
 }
 
-void Stackable::SetLandFeedback(Platform::AudioSystem::SoundId sound, bool pulse) {
+void Stackable::SetLandFeedback(Platform::SoundId sound, bool pulse) {
     landSound_ = sound;
     landPulse_ = pulse;
 }
 
 void Stackable::Landed(const Platform::Transform& item) {
     Platform::World& world = GetWorld();
-    if (landSound_ != Platform::AudioSystem::kNoSound) {
+    if (landSound_ != Platform::kNoSound) {
         world.GetAudio().PlayAt(landSound_, item.Position(), SoundDesign::PitchForHeight(GetCount()));
     }
     if (landPulse_) world.GetHaptics().Pulse(Platform::HapticPulse::Light);

@@ -1,5 +1,6 @@
 #include "Sandforge/Stack/Table.h"
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/World.h"
 #include "Platform/Storage/SettingsStore.h"
 #include "Platform/Audio/AudioSystem.h"
@@ -7,6 +8,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/StackSharedState.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 

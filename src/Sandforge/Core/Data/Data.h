@@ -10,14 +10,10 @@
 
 #include "Platform/Scene/Asset.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Pool/PoolSharedState.h"
 #include "Sandforge/Stack/StackSharedState.h"
-
-namespace Platform {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Sandforge {
 
