@@ -10,6 +10,7 @@
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Core/Data/Data.h"

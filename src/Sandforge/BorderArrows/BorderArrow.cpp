@@ -7,7 +7,9 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 
 namespace Sandforge {

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
 #include "Sandforge/BorderArrows/IBorderArrowFactory.h"
 
 namespace Platform {
-class World;
 class GameObject;
+class Transform;
+class World;
 }  // namespace Platform
 
 namespace Sandforge {

@@ -10,6 +10,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"

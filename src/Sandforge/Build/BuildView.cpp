@@ -7,6 +7,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"

@@ -12,13 +12,13 @@
 #include "Platform/Audio/SoundId.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
 #include "Sandforge/BorderArrows/BorderArrow.h"
 #include "Sandforge/BorderArrows/BorderArrowFactory.h"
 #include "Sandforge/Delivers/Deliver.h"
 
 namespace Platform {
 class GameObject;
+class Transform;
 }  // namespace Platform
 
 namespace Sandforge {

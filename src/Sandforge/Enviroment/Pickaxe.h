@@ -7,11 +7,11 @@
 #include "Platform/Audio/SoundId.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 class GameObject;
+class Transform;
 }  // namespace Platform
 
 namespace Sandforge {

@@ -6,6 +6,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
+#include "Platform/Graphics/MeshRenderer.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryView.h"

@@ -11,11 +11,11 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
 #include "Platform/Graphics/Material.h"
-#include "Platform/Graphics/MeshRenderer.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Platform {
 class GameObject;
+class MeshRenderer;
 }  // namespace Platform
 
 namespace Sandforge {

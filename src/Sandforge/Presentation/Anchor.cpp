@@ -1,6 +1,7 @@
 #include "Sandforge/Presentation/Anchor.h"
 
 #include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {

@@ -1,6 +1,10 @@
 #include "Sandforge/Presentation/CourierIconMove.h"
 
+#include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace Sandforge {
 

@@ -1,6 +1,8 @@
 #include "Sandforge/Presentation/ToCameraRotator.h"
 
+#include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 
 namespace Sandforge {
 

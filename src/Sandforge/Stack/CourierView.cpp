@@ -2,6 +2,8 @@
 
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {

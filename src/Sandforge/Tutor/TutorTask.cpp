@@ -7,6 +7,7 @@
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"

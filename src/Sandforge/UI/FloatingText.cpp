@@ -5,6 +5,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Text.h"
 
 namespace Sandforge {
 

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {

@@ -4,6 +4,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {

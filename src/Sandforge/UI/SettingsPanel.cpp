@@ -6,7 +6,9 @@
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 
 namespace Sandforge {

@@ -1,6 +1,7 @@
 #include "Sandforge/UI/UIMain.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"

@@ -6,6 +6,8 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {
