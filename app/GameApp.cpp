@@ -206,7 +206,7 @@ void GameApp::OpenAnalytics() {
 }
 
 int GameApp::RunHeadless() {
-    const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
+    const long frames = std::lround(commandLine_.seconds / kFixedFrameTime);
     for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) engine_->Step(kFixedFrameTime);
     return Finish();
 }

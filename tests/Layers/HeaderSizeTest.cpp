@@ -124,8 +124,10 @@ TEST(HeaderSizeTest, EveryPublicHeaderStaysWithinItsAreasBudget) {
     }
 
     std::atomic<std::size_t> next{0};
+    const int count = Workers();
     std::vector<std::thread> workers;
-    for (int i = 0; i < Workers(); ++i) {
+    workers.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         workers.emplace_back([&] {
             for (std::size_t h = next++; h < headers.size(); h = next++) {
                 headers[h].lines = ExpandedLines(headers[h].command, headers[h].path);

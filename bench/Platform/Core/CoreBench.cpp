@@ -124,6 +124,7 @@ void RoutineStep(benchmark::State& state) {
 void RawResume(benchmark::State& state) {
     std::vector<int> turns(kCount, 0);
     std::vector<std::coroutine_handle<>> handles;
+    handles.reserve(kCount);
     for (int i = 0; i < kCount; ++i) handles.push_back(BareSpin(&turns[static_cast<std::size_t>(i)]).handle);
     TimePerItem(state, "rawResumeNs", [&] {
         for (std::coroutine_handle<> handle : handles) handle.resume();

@@ -84,7 +84,7 @@ json RingObject(const std::string& name) {
 
 /// The shared Data without a player template: the stations and the dispatcher need no more.
 std::filesystem::path MinimalResources() {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "sandforge-stack-bench";
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "sandforge-stack-bench";
     std::filesystem::create_directories(root / "Data");
     std::ofstream(root / "Data" / "Database.json") << R"({"type": "Data"})";
     return root;

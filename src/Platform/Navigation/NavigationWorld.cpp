@@ -175,7 +175,7 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
     RemoveTile(surface.layer_);
     surface.polygonCount_ = 0;
     if (tile.data && dtStatusSucceed(mesh_->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        tile.data.release();  // the mesh frees it with the tile
+        static_cast<void>(tile.data.release());  // the mesh frees it with the tile
         surface.polygonCount_ = tile.polygons;
         ++tileCount_;
     }

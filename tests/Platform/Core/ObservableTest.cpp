@@ -169,6 +169,7 @@ TEST(ObservablePollTest, ManyWatchesComingAndGoingEachHearTheirOwnValue) {
     Engine engine;
     constexpr int kValues = 8;
     std::vector<std::unique_ptr<ObservableInt>> values;
+    values.reserve(kValues);
     for (int i = 0; i < kValues; ++i) values.push_back(std::make_unique<ObservableInt>(i));
 
     struct Watch {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <algorithm>
 #include <string>
@@ -57,7 +58,7 @@ protected:
         RunFor(1.5);  // the zone opens and the navigation mesh is baked
     }
     void RunFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) engine.Step(1.0 / 60.0);
+        for (long i = 0; i < std::lround(seconds * 60.0); ++i) engine.Step(1.0 / 60.0);
     }
     Platform::GameObject& Object(const char* path) {
         Platform::GameObject* object = engine.ActiveScene().Find(path);
