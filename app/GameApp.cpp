@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
@@ -50,10 +49,6 @@ constexpr const char* kMarketingHandPath = "UI/MarketingHand";
 
 /// The save's setting that switches the publisher SDK's integration instance off (0); on when absent.
 constexpr const char* kSdkSetting = "PublisherSdk";
-
-// The reporters of the running game; the services are found through these on every start.
-AnalyticsJournal* g_analytics = nullptr;
-bool g_sdkEnabled = false;
 }  // namespace
 
 std::filesystem::path GameApp::GameFolder() {
@@ -76,7 +71,6 @@ GameApp::GameApp(CommandLine commandLine, AppHost host) : commandLine_(std::move
 GameApp::~GameApp() {
     window_.reset();
     engine_.reset();
-    if (g_analytics == analytics_.get()) g_analytics = nullptr;
 }
 
 std::string GameApp::DefaultSavePath() {
@@ -103,15 +97,15 @@ int GameApp::Start() {
         std::cerr << "sandforge: cannot open log file '" << commandLine_.log << "'\n";
         return kExitBadArguments;
     }
+    const Platform::TypeRegistry* types = nullptr;
     try {
-        Platform::RegisterPlatformTypes();
-        Sandforge::RegisterGameTypes();
+        types = &Sandforge::GameTypes();
     } catch (const std::logic_error& mistake) {
         std::cerr << "sandforge: " << mistake.what() << "\n";
         return kExitBadTypes;
     }
     if (commandLine_.schema) {
-        std::cout << Platform::SceneSchema::Build(Platform::TypeRegistry::Instance()).dump(2) << "\n";
+        std::cout << Platform::SceneSchema::Build(*types).dump(2) << "\n";
         return kExitOk;
     }
     if (!commandLine_.input.empty()) {
@@ -124,7 +118,7 @@ int GameApp::Start() {
     }
     wallStart_ = std::chrono::steady_clock::now();
     QuitSignals::Install();
-    engine_ = std::make_unique<Platform::Engine>(commandLine_.seed);
+    engine_ = std::make_unique<Platform::Engine>(*types, commandLine_.seed);
     engine_->SetDeveloperMode(commandLine_.dev);
     if (commandLine_.now) engine_->GetTime().SetWallClock(*commandLine_.now);
     const fs::path folder = GameFolder();
@@ -247,16 +241,13 @@ void GameApp::OpenAnalytics() {
     const std::string save = commandLine_.save.empty() ? DefaultSavePath() : commandLine_.save;
     analytics_ = std::make_unique<AnalyticsJournal>(commandLine_.analytics.empty() ? AnalyticsJournal::BesideSave(save)
                                                                                    : commandLine_.analytics);
-    g_analytics = analytics_.get();
-    g_sdkEnabled = engine_->Settings().GetInt(kSdkSetting, 1) > 0;
-    Platform::ServiceLocator<Sandforge::IAnalyticsService>::Provide(
-        []() -> Sandforge::IAnalyticsService* { return g_analytics; });
-    Platform::ServiceLocator<Sandforge::IPublisherSdk>::Provide(
-        []() -> Sandforge::IPublisherSdk* { return g_sdkEnabled ? g_analytics : nullptr; });
+    const bool sdkEnabled = engine_->Settings().GetInt(kSdkSetting, 1) > 0;
+    engine_->Services().Provide<Sandforge::IAnalyticsService>(analytics_.get());
+    engine_->Services().Provide<Sandforge::IPublisherSdk>(sdkEnabled ? analytics_.get() : nullptr);
 }
 
 int GameApp::RunHeadless() {
-    const auto frames = static_cast<long>(commandLine_.seconds / kFixedFrameTime + 0.5);
+    const long frames = std::lround(commandLine_.seconds / kFixedFrameTime);
     for (long i = 0; i < frames && QuitSignals::Received() == 0; ++i) {
         const auto start = LogicTimes::Clock::now();
         engine_->Step(kFixedFrameTime);

@@ -11,6 +11,8 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
 #include "Sandforge/Core/Data/Data.h"
@@ -288,7 +290,7 @@ void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
 }  // namespace
 
 void AddGameReport(nlohmann::json& report, Platform::Engine& engine, const MinuteLog& minutes) {
-    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) {
+    if (const Sandforge::Data* data = Sandforge::DataController(engine).GetData()) {
         const Sandforge::LevelManager& level = data->Level();
         report["money"] = level.money.Value();
         report["level"] = level.level;
@@ -304,7 +306,7 @@ void AddGameReport(nlohmann::json& report, Platform::Engine& engine, const Minut
     AddQuarryReport(report, engine.ActiveScene());
     AddTradeReport(report, engine.ActiveScene());
     AddTutorialReport(report, engine);
-    if (const Sandforge::Data* data = Sandforge::DataController().GetData()) {
+    if (const Sandforge::Data* data = Sandforge::DataController(engine).GetData()) {
         AddShopReport(report, engine.ActiveScene(), *data);
         AddSiteReport(report, engine, *data);
         // Across sites: the cash desks and the courier of every site played in this run.

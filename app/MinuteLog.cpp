@@ -22,7 +22,7 @@ void MinuteLog::AfterFrame() {
     const double now = engine_.GetTime().TimeSinceStart();
     if (now + kTolerance < next_) return;
     next_ += kMinute;
-    const Sandforge::Data* data = Sandforge::DataController().GetData();
+    const Sandforge::Data* data = Sandforge::DataController(engine_).GetData();
     if (data == nullptr) return;
     minutes_.push_back({now, data->Level().money.Value(), data->Earned()});
 }

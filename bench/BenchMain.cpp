@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -10,12 +11,17 @@
 #include "Figures.h"
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    nlohmann::json figures = nlohmann::json::object();
-    for (const auto& [name, value] : Bench::Figures()) figures[name] = value;
-    std::cout << figures.dump() << std::endl;
+    try {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        nlohmann::json figures = nlohmann::json::object();
+        for (const auto& [name, value] : Bench::Figures()) figures[name] = value;
+        std::cout << figures.dump() << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "bench: " << e.what() << '\n';
+        return 1;
+    }
     return 0;
 }

@@ -12,7 +12,6 @@
 #include "InputScript.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/SceneLoader.h"
 
 namespace {
@@ -26,7 +25,6 @@ constexpr const char* kScene = R"({"objects": [{"name": "Canvas", "components": 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    Platform::RegisterPlatformTypes();
     Platform::Log::OpenFile("/dev/null");
     return 0;
 }

@@ -14,7 +14,6 @@
 #include "Platform/Scene/FieldWriter.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
 
@@ -24,14 +23,13 @@ constexpr int kFrames = 20;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
+    Sandforge::GameTypes();  // registered before the first input, not timed with it
     Platform::Log::OpenFile("/dev/null");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadText(engine.GetResources(), text, "fuzz", &error);

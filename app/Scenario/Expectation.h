@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+// The implicit moves are noexcept, as the members' are; the check reports a throw it finds
+// inside the JSON library. NOLINTNEXTLINE(bugprone-exception-escape)
 class Expectation {
 public:
     enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

@@ -103,6 +103,7 @@ int ScenarioRunner::RunGame(const std::vector<std::string>& args, const std::fil
     std::vector<std::string> command{game_.string()};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& arg : command) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -56,8 +56,11 @@ void LayItemsOnTables(Platform::Engine& engine) {
         const Platform::GameObject* item = items[static_cast<std::size_t>(i) % items.size()];
         const glm::vec3 top = tables[static_cast<std::size_t>(i) % tables.size()]->GetTransform().Position();
         const int slot = i / static_cast<int>(tables.size());
-        const glm::vec3 at = top + glm::vec3(-0.6f + 0.3f * static_cast<float>(slot % 5), 1.0f + 0.3f * static_cast<float>(slot / 25),
-                                             -0.6f + 0.3f * static_cast<float>((slot / 5) % 5));
+        const int column = slot % 5;
+        const int row = (slot / 5) % 5;
+        const int layer = slot / 25;
+        const glm::vec3 at = top + glm::vec3(-0.6f + 0.3f * static_cast<float>(column), 1.0f + 0.3f * static_cast<float>(layer),
+                                             -0.6f + 0.3f * static_cast<float>(row));
         Platform::Instantiate(*item, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
 }

@@ -96,7 +96,7 @@ void AutoPlayer::AfterFrame() {
     if (activity_ == Activity::Starting) {
         if (engine_.GetTime().TimeSinceStart() - sceneStart_ < kStartDelay) return;
         engine_.GetInput().ClickButton(kStartButton);
-        data_ = Sandforge::DataController().GetData();
+        data_ = Sandforge::DataController(engine_).GetData();
         FindStations();
         Begin(Errand{});
         return;

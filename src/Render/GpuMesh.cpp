@@ -13,6 +13,11 @@ constexpr GLuint kModelLocation = 2;
 constexpr GLuint kColorLocation = 6;
 constexpr GLuint kSurfaceLocation = 7;
 
+// A vertex attribute's offset in its buffer, which OpenGL takes as a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): OpenGL's convention
+}
+
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshData& data, GLuint instanceBuffer) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
@@ -28,25 +33,25 @@ GpuMesh::GpuMesh(const MeshData& data, GLuint instanceBuffer) : indexCount_(stat
                  data.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+                          BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+                          BufferOffset(offsetof(MeshVertex, normal)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     // The model matrix takes four attribute slots, one per column.
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(kModelLocation + column);
         glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                              reinterpret_cast<const void*>(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+                              BufferOffset(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(kModelLocation + column, 1);
     }
     glEnableVertexAttribArray(kColorLocation);
     glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          reinterpret_cast<const void*>(offsetof(MeshInstance, color)));
+                          BufferOffset(offsetof(MeshInstance, color)));
     glVertexAttribDivisor(kColorLocation, 1);
     glEnableVertexAttribArray(kSurfaceLocation);
     glVertexAttribPointer(kSurfaceLocation, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          reinterpret_cast<const void*>(offsetof(MeshInstance, surface)));
+                          BufferOffset(offsetof(MeshInstance, surface)));
     glVertexAttribDivisor(kSurfaceLocation, 1);
     glBindVertexArray(0);
 }

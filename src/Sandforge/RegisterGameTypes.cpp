@@ -1,5 +1,8 @@
 #include "Sandforge/RegisterGameTypes.h"
 
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/TypeRegistry.h"
+
 #include "Sandforge/Analitics/RegisterAnaliticsTypes.h"
 #include "Sandforge/BorderArrows/RegisterBorderArrowsTypes.h"
 #include "Sandforge/Build/RegisterBuildTypes.h"
@@ -23,29 +26,40 @@
 
 namespace Sandforge {
 
-void RegisterGameTypes() {
+void RegisterGameTypes(Platform::TypeRegistry& registry) {
     // Each folder registers its own types, in layer order (README, Layout): a folder's
     // bases and records are registered before the folders above use them.
-    RegisterSoundTypes();
-    RegisterPresentationTypes();
-    RegisterBorderArrowsTypes();
-    RegisterPoolTypes();
-    RegisterConsumablesTypes();
-    RegisterProductTypes();
-    RegisterStackTypes();
-    RegisterTasksTypes();
-    RegisterMovableTypes();
-    RegisterDeliversTypes();
-    RegisterEnviromentTypes();
-    RegisterZonesTypes();
-    RegisterDataTypes();
-    RegisterFactoriesTypes();
-    RegisterCraftTypes();
-    RegisterBuildTypes();
-    RegisterCoreUITypes();
-    RegisterUITypes();
-    RegisterTutorTypes();
-    RegisterAnaliticsTypes();
+    RegisterSoundTypes(registry);
+    RegisterPresentationTypes(registry);
+    RegisterBorderArrowsTypes(registry);
+    RegisterPoolTypes(registry);
+    RegisterConsumablesTypes(registry);
+    RegisterProductTypes(registry);
+    RegisterStackTypes(registry);
+    RegisterTasksTypes(registry);
+    RegisterMovableTypes(registry);
+    RegisterDeliversTypes(registry);
+    RegisterEnviromentTypes(registry);
+    RegisterZonesTypes(registry);
+    RegisterDataTypes(registry);
+    RegisterFactoriesTypes(registry);
+    RegisterCraftTypes(registry);
+    RegisterBuildTypes(registry);
+    RegisterCoreUITypes(registry);
+    RegisterUITypes(registry);
+    RegisterTutorTypes(registry);
+    RegisterAnaliticsTypes(registry);
+}
+
+const Platform::TypeRegistry& GameTypes() {
+    static const Platform::TypeRegistry types = [] {
+        Platform::TypeRegistry registry;
+        Platform::RegisterPlatformTypes(registry);
+        RegisterGameTypes(registry);
+        registry.Seal();
+        return registry;
+    }();
+    return types;
 }
 
 }  // namespace Sandforge

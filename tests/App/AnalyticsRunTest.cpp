@@ -34,7 +34,7 @@ int Count(const std::vector<nlohmann::json>& lines, const std::string& event, co
 
 /// Presses the start button at 0.5 s.
 std::filesystem::path StartScript(const TempDir& dir) {
-    const std::filesystem::path script = dir.Path() / "start.txt";
+    std::filesystem::path script = dir.Path() / "start.txt";
     std::ofstream(script) << "0.5 click StartButton\n";
     return script;
 }

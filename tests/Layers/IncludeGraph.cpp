@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <regex>
-#include <set>
+
+#include "Layers/LayerOrder.h"
 
 namespace SandforgeTest {
 namespace fs = std::filesystem;
@@ -51,6 +50,8 @@ std::string Rule(Library from, const std::string& header, bool angled) {
             break;
         case Library::Game:
             if (to == Library::Render || to == Library::Autoplay) return "the game includes only itself and the engine layer";
+            if (header == "Platform/Engine/Engine.h")
+                return "the game reaches its engine's services through its world (Platform/Core/World.h)";
             break;
         case Library::Render:
             if (to == Library::Game || to == Library::Autoplay) return "drawing reads the engine layer only";
@@ -73,12 +74,34 @@ std::string HeaderRule(const std::string& path, const std::string& header) {
     return {};
 }
 
-// The folder of `path` below `prefix`: its first component only, or the whole folder path.
-std::string FolderBelow(const std::string& path, const std::string& prefix, bool firstLevelOnly) {
-    if (!path.starts_with(prefix)) return {};
-    const std::string rest = path.substr(prefix.size());
-    const std::size_t cut = firstLevelOnly ? rest.find('/') : rest.rfind('/');
+// One layered library: its folder, its layers lowest first, whether a layer is a folder of
+// the first level only (engine modules) or a whole folder path (game folders), and what the
+// messages call it.
+struct Layers {
+    std::string prefix;
+    const std::string_view* begin;
+    const std::string_view* end;
+    bool firstLevelOnly;
+    const char* what;
+};
+
+const Layers kLayered[] = {
+    {"src/Platform/", kEngineModules.data(), kEngineModules.data() + kEngineModules.size(), true, "the engine's modules"},
+    {"src/Sandforge/", kGameFolders.data(), kGameFolders.data() + kGameFolders.size(), false, "the game's folders"},
+};
+
+// The layer of `path` below the library's folder: its first folder, or its whole folder
+// path; empty for files right in the library's folder (they may include every layer).
+std::string LayerOf(const Layers& layers, const std::string& path) {
+    const std::string rest = path.substr(layers.prefix.size());
+    const std::size_t cut = layers.firstLevelOnly ? rest.find('/') : rest.rfind('/');
     return cut == std::string::npos ? std::string() : rest.substr(0, cut);
+}
+
+// The place of `layer` in the order, or -1 when the order lacks it.
+int PlaceOf(const Layers& layers, const std::string& layer) {
+    const auto* it = std::find(layers.begin, layers.end, layer);
+    return it == layers.end ? -1 : static_cast<int>(it - layers.begin);
 }
 
 }  // namespace
@@ -94,8 +117,9 @@ IncludeGraph::IncludeGraph(const fs::path& root) {
             std::ifstream in(entry.path());
             std::string line;
             std::smatch match;
-            while (std::getline(in, line))
-                if (std::regex_search(line, match, kInclude)) file.includes.push_back({match[2].str(), match[1].str() == "<"});
+            for (int number = 1; std::getline(in, line); ++number)
+                if (std::regex_search(line, match, kInclude))
+                    file.includes.push_back({match[2].str(), match[1].str() == "<", number});
             files_.push_back(std::move(file));
         }
     }
@@ -109,53 +133,40 @@ std::vector<std::string> IncludeGraph::ForbiddenIncludes() const {
         for (const Include& include : file.includes) {
             std::string why = Rule(from, include.header, include.angled);
             if (why.empty() && !include.angled) why = HeaderRule(file.path, include.header);
-            if (!why.empty()) lines.push_back(file.path + ": includes " + include.header + ": " + why);
+            if (!why.empty())
+                lines.push_back(file.path + ":" + std::to_string(include.line) + ": includes " + include.header + ": " + why);
         }
     }
     return lines;
 }
 
-std::vector<std::string> IncludeGraph::Circles() const {
-    std::vector<std::string> lines = CirclesBelow("src/Platform/", true);
-    const std::vector<std::string> game = CirclesBelow("src/Sandforge/", false);
-    lines.insert(lines.end(), game.begin(), game.end());
-    return lines;
-}
-
-std::vector<std::string> IncludeGraph::CirclesBelow(const std::string& prefix, bool firstLevelOnly) const {
-    // folder -> folder it includes -> the first file that does so (for the message)
-    std::map<std::string, std::map<std::string, std::string>> edges;
-    for (const File& file : files_) {
-        const std::string from = FolderBelow(file.path, prefix, firstLevelOnly);
-        if (from.empty()) continue;
-        for (const Include& include : file.includes) {
-            if (include.angled) continue;
-            const std::string to = FolderBelow("src/" + include.header, prefix, firstLevelOnly);
-            if (to.empty() || to == from) continue;
-            edges[from].emplace(to, file.path + " includes " + include.header);
-        }
-    }
-    // Depth-first search; a back edge closes a circle, reported once per folder it starts from.
+std::vector<std::string> IncludeGraph::LayerBreaches() const {
     std::vector<std::string> lines;
-    std::map<std::string, int> state;  // 0 new, 1 on the path, 2 done
-    std::vector<std::string> path;
-    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-        state[folder] = 1;
-        path.push_back(folder);
-        for (const auto& [to, via] : edges[folder]) {
-            if (state[to] == 1) {
-                std::string circle;
-                for (auto it = std::find(path.begin(), path.end(), to); it != path.end(); ++it) circle += *it + " -> ";
-                lines.push_back(prefix + ": " + circle + to + " (" + via + ")");
-            } else if (state[to] == 0) {
-                visit(to);
+    for (const Layers& layers : kLayered) {
+        for (const File& file : files_) {
+            if (!file.path.starts_with(layers.prefix)) continue;
+            const std::string from = LayerOf(layers, file.path);
+            if (from.empty()) continue;
+            const int fromPlace = PlaceOf(layers, from);
+            if (fromPlace < 0) {
+                lines.push_back(file.path + ":1: " + from + " is not in the order of " + layers.what +
+                                " (tests/Layers/LayerOrder.h, README)");
+                continue;
+            }
+            for (const Include& include : file.includes) {
+                const std::string target = "src/" + include.header;
+                if (include.angled || !target.starts_with(layers.prefix)) continue;
+                const std::string to = LayerOf(layers, target);
+                if (to.empty() || to == from) continue;
+                const int toPlace = PlaceOf(layers, to);
+                if (toPlace >= 0 && toPlace < fromPlace) continue;
+                const std::string why = toPlace < 0 ? to + " is not in the order of " + layers.what
+                                                    : to + " comes after " + from + " in the order of " + layers.what;
+                lines.push_back(file.path + ":" + std::to_string(include.line) + ": includes " + include.header + ": " +
+                                why);
             }
         }
-        path.pop_back();
-        state[folder] = 2;
-    };
-    for (const auto& [folder, targets] : edges)
-        if (state[folder] == 0) visit(folder);
+    }
     return lines;
 }
 

@@ -258,7 +258,9 @@ TEST_F(SceneRenderTest, AThousandMoreItemsKeepTheDrawCallsFlat) {
     const PrimitiveShape shapes[] = {PrimitiveShape::Gem, PrimitiveShape::Rock, PrimitiveShape::Character,
                                      PrimitiveShape::Box};
     for (int i = 0; i < 1000; ++i) {
-        const glm::vec3 at(-6.0f + static_cast<float>(i % 40) * 0.3f, 0.2f, 2.0f + static_cast<float>(i / 40) * 0.3f);
+        const int column = i % 40;
+        const int row = i / 40;
+        const glm::vec3 at(-6.0f + static_cast<float>(column) * 0.3f, 0.2f, 2.0f + static_cast<float>(row) * 0.3f);
         AddShape("Item", shapes[i % 4], at, glm::vec3(0.25f), {0.2f + 0.0007f * static_cast<float>(i), 0.6f, 0.9f, 1.0f});
     }
     engine.Step(1.0 / 60.0);

@@ -2,12 +2,10 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/RegisterGameTypes.h"
 
 namespace SandforgeTest {
 
@@ -23,12 +21,13 @@ constexpr std::string_view kPlayer = R"({"objects": [{
                {"name": "Backpack", "components": [{"type": "VerticalStackPlace"}]}]
 }]})";
 
+void RegisterTestCarrier(Platform::TypeRegistry& registry) {
+    registry.RegisterComponent<TestCarrier, Sandforge::Deliver>("TestCarrier");
+}
+
 }  // namespace
 
-LevelFixture::LevelFixture() {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
-    Platform::TypeRegistry::Instance().RegisterComponent<TestCarrier, Sandforge::Deliver>("TestCarrier");
+LevelFixture::LevelFixture(TypeRegistrar extra) : types(GameTypesWith({RegisterTestCarrier, extra})), engine(types) {
     if (resources.Path().empty()) throw std::runtime_error("cannot make a temporary folder");
     WriteResource("Data/Database.json", kDatabase);
     WriteResource("Player.json", kPlayer);
@@ -60,7 +59,7 @@ Platform::GameObject& LevelFixture::Object(std::string_view path) {
 }
 
 Sandforge::Data& LevelFixture::SharedData() {
-    Sandforge::Data* data = Sandforge::DataController().GetData();
+    Sandforge::Data* data = Sandforge::DataController(engine).GetData();
     if (data == nullptr) throw std::runtime_error("no shared Data");
     return *data;
 }

@@ -13,6 +13,7 @@
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "TempDir.h"
+#include "TestTypes.h"
 
 namespace SandforgeTest {
 
@@ -27,7 +28,8 @@ class LevelFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    LevelFixture();
+    /// `extra` registers the test's own types, after the game's and TestCarrier.
+    explicit LevelFixture(TypeRegistrar extra = nullptr);
 
     /// Writes `text` to `path` below the fixture's resource root.
     void WriteResource(const std::string& path, std::string_view text);
@@ -45,6 +47,7 @@ protected:
     }
     Sandforge::Data& SharedData();
 
+    Platform::TypeRegistry types;
     TempDir resources;
     Platform::Engine engine;
 };

@@ -3,13 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
-#include "Sandforge/RegisterGameTypes.h"
 
 namespace SandforgeTest {
 
@@ -35,8 +33,6 @@ constexpr const char* kLevel = R"({"objects": [
 }  // namespace
 
 QuarryFixture::QuarryFixture() {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
     engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
 }
 
@@ -62,7 +58,7 @@ void QuarryFixture::RunFor(double seconds) {
 }
 
 Sandforge::Deliver& QuarryFixture::Player() {
-    Sandforge::Data* data = Sandforge::DataController().GetData();
+    Sandforge::Data* data = Sandforge::DataController(engine).GetData();
     if (data == nullptr || data->Player() == nullptr) throw std::runtime_error("no player");
     return *data->Player();
 }

@@ -12,6 +12,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Sandforge/Delivers/Deliver.h"
+#include "Sandforge/RegisterGameTypes.h"
 #include "Sandforge/Stack/SandTable.h"
 
 namespace SandforgeTest {
@@ -40,7 +41,7 @@ protected:
     /// Game times at which ROCK_IS_EMPTY was published, by any rock.
     const std::vector<double>& EmptyMessages() const { return emptyMessages_; }
 
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
 
 private:
     std::vector<double> emptyMessages_;

@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/RegisterGameTypes.h"
 
 namespace SandforgeTest {
 
 SiteFixture::SiteFixture() {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
     engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
 }
 
@@ -40,6 +36,6 @@ Platform::GameObject& SiteFixture::Object(const std::string& path) {
     return *object;
 }
 
-Sandforge::Data& SiteFixture::SharedData() { return *Sandforge::DataController().GetData(); }
+Sandforge::Data& SiteFixture::SharedData() { return *Sandforge::DataController(engine).GetData(); }
 
 }  // namespace SandforgeTest

@@ -10,6 +10,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/RegisterGameTypes.h"
 
 namespace SandforgeTest {
 
@@ -34,7 +35,7 @@ protected:
     Platform::GameObject& Object(const std::string& path);
     Sandforge::Data& SharedData();
 
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
 };
 
 }  // namespace SandforgeTest

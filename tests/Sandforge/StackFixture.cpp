@@ -1,21 +1,25 @@
 #include "Sandforge/StackFixture.h"
 
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/RegisterGameTypes.h"
 
 namespace SandforgeTest {
 
-StackFixture::StackFixture() {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
-    Platform::TypeRegistry::Instance().RegisterComponent<CountingCarrier, Sandforge::Deliver>("CountingCarrier");
+namespace {
+
+void RegisterCountingCarrier(Platform::TypeRegistry& registry) {
+    registry.RegisterComponent<CountingCarrier, Sandforge::Deliver>("CountingCarrier");
+}
+
+}  // namespace
+
+StackFixture::StackFixture(TypeRegistrar extra)
+    : types(GameTypesWith({RegisterCountingCarrier, extra})), engine(types) {
     // A Data asset without a player template: enough for the shared services.
     resources.Write("Data/Database.json", R"({"type": "Data"})");
     engine.GetResources().SetRoot(resources.Path());
-    data = Sandforge::DataController().GetData();
+    data = Sandforge::DataController(engine).GetData();
 }
 
 void StackFixture::Frames(int count) {

@@ -25,6 +25,7 @@
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Stack/VerticalStackPlace.h"
 #include "TempDir.h"
+#include "TestTypes.h"
 
 namespace SandforgeTest {
 
@@ -44,12 +45,13 @@ public:
 
 class StackFixture : public ::testing::Test {
 protected:
-    StackFixture();
+    /// `extra` registers the test's own types, after the game's and CountingCarrier.
+    explicit StackFixture(TypeRegistrar extra = nullptr);
 
     /// Writes a serialised field by its code name, as the scene loader does.
     template <class M>
     static void SetField(Platform::Component& component, std::string_view name, M value) {
-        const Platform::TypeInfo* type = Platform::TypeRegistry::Instance().Find(typeid(component));
+        const Platform::TypeInfo* type = component.Type();
         ASSERT_NE(type, nullptr) << "unregistered component type";
         for (const Platform::TypeInfo* t : type->Chain()) {
             for (const Platform::FieldInfo& field : t->OwnFields()) {
@@ -116,6 +118,7 @@ protected:
     /// Fills a pile with `count` items of `type` and lets them settle.
     void Fill(Sandforge::Stackable& pile, int count, Sandforge::ProductType type, int price = 0);
 
+    Platform::TypeRegistry types;
     TempDir resources;  // this test's own copy: tests run in parallel processes
     Platform::Engine engine;
     Sandforge::Data* data = nullptr;

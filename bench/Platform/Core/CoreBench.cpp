@@ -124,6 +124,7 @@ void RoutineStep(benchmark::State& state) {
 void RawResume(benchmark::State& state) {
     std::vector<int> turns(kCount, 0);
     std::vector<std::coroutine_handle<>> handles;
+    handles.reserve(kCount);
     for (int i = 0; i < kCount; ++i) handles.push_back(BareSpin(&turns[static_cast<std::size_t>(i)]).handle);
     TimePerItem(state, "rawResumeNs", [&] {
         for (std::coroutine_handle<> handle : handles) handle.resume();
@@ -178,7 +179,7 @@ struct Pulse {
 class Pulser final : public Platform::Component {
 public:
     void Start() override {
-        Lifetime().Add(GetEngine().Ticker().Repeat(0.5, *this, [this] { GetEngine().Bus().Publish(Pulse{count_}); }));
+        Lifetime().Add(GetWorld().Ticker().Repeat(0.5, *this, [this] { GetWorld().Bus().Publish(Pulse{count_}); }));
     }
     void Update() override { count_ = count_.Value() + 1; }
     const Platform::ObservableInt& Count() const { return count_; }

@@ -18,7 +18,6 @@
 
 #include "Figures.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
 
@@ -34,11 +33,6 @@ std::string ReadText(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void RegisterTypes() {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
-}
-
 /// Loads the level into `engine` and makes it live; false with the reason in *error.
 bool LoadLevel(Platform::Engine& engine, std::string* error) {
     std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadFile(engine.GetResources(), kLevel, error);
@@ -51,10 +45,9 @@ bool LoadLevel(Platform::Engine& engine, std::string* error) {
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 void SceneLoad(benchmark::State& state) {
-    RegisterTypes();
     double best = 1e300;
     for (auto _ : state) {
-        Platform::Engine engine;
+        Platform::Engine engine{Sandforge::GameTypes()};
         std::string error;
         const Clock::time_point start = Clock::now();
         if (!LoadLevel(engine, &error)) {
@@ -71,10 +64,9 @@ void SceneLoad(benchmark::State& state) {
 
 void JsonParse(benchmark::State& state) {
     // The files are the ones a load reads: the level and what its objects load on waking.
-    RegisterTypes();
     std::vector<std::string> files{kLevel};
     {
-        Platform::Engine engine;
+        Platform::Engine engine{Sandforge::GameTypes()};
         std::string error;
         if (!LoadLevel(engine, &error)) {
             state.SkipWithError(error.c_str());

@@ -15,7 +15,6 @@
 #include "AllocationCounter.h"
 #include "Figures.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -56,10 +55,8 @@ Stretch Measure(Platform::Engine& engine) {
 }
 
 void PlayerFrame(benchmark::State& state) {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
     for (auto _ : state) {
-        Platform::Engine engine;
+        Platform::Engine engine{Sandforge::GameTypes()};
         engine.GetResources().SetRoot("resources");
         std::string error;
         auto scene = Platform::SceneLoader::LoadText(engine.GetResources(), kLevel, "quarry", &error);

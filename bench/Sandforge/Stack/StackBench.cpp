@@ -27,6 +27,7 @@
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/RegisterGameTypes.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/SwapTable.h"
 #include "Sandforge/Stack/VerticalStackPlace.h"
 #include "Sandforge/Tasks/FollowTask.h"
@@ -44,6 +45,19 @@ public:
     void Swap() override {}
     void StatWorking() override { OnWay = true; }
 };
+
+/// The game's types and the bench's carrier, registered once and sealed.
+const Platform::TypeRegistry& BenchTypes() {
+    static const Platform::TypeRegistry types = [] {
+        Platform::TypeRegistry registry;
+        Platform::RegisterPlatformTypes(registry);
+        Sandforge::RegisterGameTypes(registry);
+        registry.RegisterComponent<BenchCarrier, Sandforge::Deliver>("BenchCarrier");
+        registry.Seal();
+        return registry;
+    }();
+    return types;
+}
 
 /// A station with a vertical pile, written as the level files write it.
 json StationObject(const std::string& name, float x, const char* action, const char* product, int max) {
@@ -70,7 +84,7 @@ json RingObject(const std::string& name) {
 
 /// The shared Data without a player template: the stations and the dispatcher need no more.
 std::filesystem::path MinimalResources() {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "sandforge-stack-bench";
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "sandforge-stack-bench";
     std::filesystem::create_directories(root / "Data");
     std::ofstream(root / "Data" / "Database.json") << R"({"type": "Data"})";
     return root;
@@ -78,8 +92,6 @@ std::filesystem::path MinimalResources() {
 
 /// An engine running `objects` as its level.
 void StartLevel(Platform::Engine& engine, const json& objects) {
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
     engine.GetResources().SetRoot(MinimalResources());
     std::string error;
     auto scene = Platform::SceneLoader::LoadText(engine.GetResources(), json{{"objects", objects}}.dump(), "bench", &error);
@@ -91,7 +103,7 @@ void StartLevel(Platform::Engine& engine, const json& objects) {
 void HandOver(benchmark::State& state) {
     constexpr int kItems = 32;
     constexpr int kSettleFrames = 8;  // flight and settling at the default 0.05 s each
-    Platform::Engine engine;
+    Platform::Engine engine{BenchTypes()};
     json objects = json::array({StationObject("Sell", 3.0f, "put", "Ring", kItems)});
     objects.push_back({{"name", "Hands"}, {"components", json::array({{{"type", "VerticalStackPlace"}, {"_stackPoint", "Hands"}}})}});
     for (int i = 0; i < kItems; ++i) objects.push_back(RingObject("Ring" + std::to_string(i)));
@@ -125,8 +137,7 @@ std::map<int, double>& BestDispatchUs() {
 
 void Dispatch(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Platform::Engine engine;
-    Platform::TypeRegistry::Instance().RegisterComponent<BenchCarrier, Sandforge::Deliver>("BenchCarrier");
+    Platform::Engine engine{BenchTypes()};
     // Every station but the last trades another product; the last one partners the request.
     json objects = json::array();
     for (int i = 0; i < count - 1; ++i) {
@@ -145,7 +156,7 @@ void Dispatch(benchmark::State& state) {
     }
     StartLevel(engine, objects);
 
-    Sandforge::Data& data = *Sandforge::DataController().GetData();
+    Sandforge::Data& data = *Sandforge::DataController(engine).GetData();
     Platform::Scene& scene = engine.ActiveScene();
     for (int i = 0; i < count; ++i) {
         data.Task().AddDeliver(scene.Find("Carrier" + std::to_string(i))->GetComponent<BenchCarrier>());

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "Platform/Animation/AnimationEvent.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 struct AnimationClip {
     std::string name;

@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace Platform {
+#include "Platform/Scene/TypeBuilderFwd.h"
 
-template <class T>
-class TypeBuilder;
+namespace Platform {
 
 struct AnimationEvent {
     /// Seconds from the start of the clip.

@@ -20,13 +20,12 @@
 #include "Platform/Animation/AnimatorTransition.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/NameHash.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 struct MethodInfo;
 class World;
-template <class T>
-class TypeBuilder;
 
 class Animator final : public Component {
 public:

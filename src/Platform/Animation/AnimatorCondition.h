@@ -5,11 +5,9 @@
 #include <string>
 
 #include "Platform/Animation/AnimatorConditionMode.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 struct AnimatorCondition {
     std::string parameter;

@@ -4,10 +4,9 @@
 
 #include <string>
 
-namespace Platform {
+#include "Platform/Scene/TypeBuilderFwd.h"
 
-template <class T>
-class TypeBuilder;
+namespace Platform {
 
 struct AnimatorState {
     std::string name;

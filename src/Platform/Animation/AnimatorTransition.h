@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "Platform/Animation/AnimatorCondition.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 struct AnimatorTransition {
     /// The state it leaves; empty for "any state" (tested first, and never into the state

@@ -4,11 +4,9 @@
 /// Lists itself with its world's AudioSystem while enabled.
 
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 class AudioListener final : public Component {
 public:

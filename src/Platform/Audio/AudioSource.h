@@ -8,11 +8,9 @@
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 class AudioSource final : public Component {
 public:

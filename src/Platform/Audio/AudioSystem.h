@@ -22,6 +22,7 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Audio/Mixer.h"
+#include "Platform/Audio/SoundId.h"
 #include "Platform/Audio/SoundRecipe.h"
 
 namespace Platform {
@@ -31,8 +32,8 @@ class AudioSource;
 
 class AudioSystem {
 public:
-    using SoundId = int;
-    static constexpr SoundId kNoSound = -1;
+    using SoundId = ::Platform::SoundId;
+    static constexpr SoundId kNoSound = ::Platform::kNoSound;
     /// Distances (metres) over which a sound at a point fades: full up to the first, silent
     /// beyond the second.
     static constexpr float kNear = 4.0f;

@@ -7,17 +7,7 @@
 
 namespace Platform {
 
-namespace {
-Component::TypeResolver g_typeResolver = nullptr;
-}  // namespace
-
 Component::~Component() = default;
-
-void Component::SetTypeResolver(TypeResolver resolver) { g_typeResolver = resolver; }
-
-const TypeInfo* Component::ResolveType(const Component& component) {
-    return g_typeResolver != nullptr ? g_typeResolver(component) : nullptr;
-}
 
 Transform& Component::transform() { return owner_->GetTransform(); }
 

@@ -13,7 +13,6 @@
 
 namespace Platform {
 
-class Engine;
 class World;
 class GameObject;
 class Transform;
@@ -32,9 +31,6 @@ public:
     const Transform& transform() const;
     World& GetWorld() { return *world_; }
     const World& GetWorld() const { return *world_; }
-    /// Defined with the Engine (Platform/Engine/Engine.h).
-    Engine& GetEngine();
-    const Engine& GetEngine() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -43,14 +39,9 @@ public:
     /// Counts OnDisable calls; a repeat started while enabled stops when it changes.
     int DisableCount() const { return disableCount_; }
 
-    /// The registered type (for scene files and dumps); null for unregistered test types.
+    /// The registered type (for scene files and dumps); null for classes its world's
+    /// registry does not know.
     const TypeInfo* Type() const { return type_; }
-
-    /// How a component added from code finds its registered type; the type registry
-    /// installs it, so the objects layer needs no registry of its own.
-    using TypeResolver = const TypeInfo* (*)(const Component& component);
-    static void SetTypeResolver(TypeResolver resolver);
-    static const TypeInfo* ResolveType(const Component& component);
 
     SubscriptionBag& Lifetime() { return lifetime_; }
 

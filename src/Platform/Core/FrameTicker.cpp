@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/ObservableCell.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Time.h"
 
@@ -23,10 +24,10 @@ public:
 
 class FrameTicker::WatchNode final : public SubscriptionNode {
 public:
-    WatchNode(std::shared_ptr<ObservableCell> cell, std::function<void(int)> callback, int* disposedCounter)
+    WatchNode(Shared<ObservableCell> cell, std::function<void(int)> callback, int* disposedCounter)
         : cell(std::move(cell)), callback(std::move(callback)), disposedCounter_(disposedCounter) {}
 
-    std::shared_ptr<ObservableCell> cell;  // keeps the watched value alive
+    Shared<ObservableCell> cell;  // keeps the watched value alive
     std::function<void(int)> callback;
     bool detached = false;  // the ticker is gone
 
@@ -50,13 +51,13 @@ FrameTicker::~FrameTicker() {
 }
 
 Subscription FrameTicker::Timer(double seconds, std::function<void()> callback) {
-    auto node = std::make_shared<TimerNode>(std::move(callback), 0.0, nullptr);
+    auto node = MakeShared<TimerNode>(std::move(callback), 0.0, nullptr);
     timers_.push_back(PendingTimer{time_.TimeSinceStart() + seconds, node});
     return Subscription(std::move(node));
 }
 
 Subscription FrameTicker::Repeat(double seconds, const Component& owner, std::function<void()> callback) {
-    auto node = std::make_shared<TimerNode>(std::move(callback), seconds, &owner);
+    auto node = MakeShared<TimerNode>(std::move(callback), seconds, &owner);
     timers_.push_back(PendingTimer{time_.TimeSinceStart() + seconds, node});
     return Subscription(std::move(node));
 }
@@ -68,7 +69,7 @@ void FrameTicker::RunTimers() {
     const std::size_t count = timers_.size();  // timers made by a firing wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         if (timers_[i].due > now) continue;
-        std::shared_ptr<TimerNode> node = timers_[i].node;
+        Shared<TimerNode> node = timers_[i].node;
         if (!node->IsLive()) {
             anyEnded = true;
             continue;
@@ -93,8 +94,8 @@ void FrameTicker::RunTimers() {
     if (anyEnded) std::erase_if(timers_, [](const PendingTimer& t) { return !t.node->IsLive(); });
 }
 
-Subscription FrameTicker::AddWatch(const std::shared_ptr<ObservableCell>& cell, std::function<void(int)> callback) {
-    auto node = std::make_shared<WatchNode>(cell, std::move(callback), &disposedWatches_);
+Subscription FrameTicker::AddWatch(const Shared<ObservableCell>& cell, std::function<void(int)> callback) {
+    auto node = MakeShared<WatchNode>(cell, std::move(callback), &disposedWatches_);
     newWatches_.push_back(watches_.size());
     watches_.push_back(Watch{cell->Address(), 0});
     watchInfo_.push_back(WatchInfo{node});
@@ -102,11 +103,11 @@ Subscription FrameTicker::AddWatch(const std::shared_ptr<ObservableCell>& cell, 
 }
 
 Subscription FrameTicker::Observe(const ObservableInt& value, std::function<void(int)> callback) {
-    return AddWatch(value.Cell(), std::move(callback));
+    return AddWatch(Shared<ObservableCell>(&value.Cell()), std::move(callback));
 }
 
 Subscription FrameTicker::Observe(const ObservableBool& value, std::function<void(bool)> callback) {
-    return AddWatch(value.Cell(), [cb = std::move(callback)](int v) { cb(v != 0); });
+    return AddWatch(Shared<ObservableCell>(&value.Cell()), [cb = std::move(callback)](int v) { cb(v != 0); });
 }
 
 void FrameTicker::RunObservations() {

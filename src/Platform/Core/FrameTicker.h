@@ -5,7 +5,6 @@
 /// Callbacks may subscribe and dispose freely, also their own subscription.
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "Platform/Core/ListenerList.h"
@@ -63,14 +62,14 @@ private:
         int last;
     };
     struct WatchInfo {
-        std::shared_ptr<WatchNode> node;
+        Shared<WatchNode> node;
     };
     struct PendingTimer {
         double due;
-        std::shared_ptr<TimerNode> node;
+        Shared<TimerNode> node;
     };
 
-    Subscription AddWatch(const std::shared_ptr<ObservableCell>& cell, std::function<void(int)> callback);
+    Subscription AddWatch(const Shared<ObservableCell>& cell, std::function<void(int)> callback);
 
     const Time& time_;
     ListenerList<> everyFrame_;

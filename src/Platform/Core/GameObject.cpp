@@ -6,7 +6,9 @@
 
 namespace Platform {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {
+    Join(scene.GetWorld().Generations());
+}
 
 GameObject::~GameObject() = default;
 
@@ -38,7 +40,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
     Component* raw = component.get();
     raw->owner_ = this;
     raw->world_ = &scene_->GetWorld();
-    raw->type_ = type != nullptr ? type : Component::ResolveType(*raw);
+    raw->Join(raw->world_->Generations());
+    raw->type_ = type != nullptr ? type : raw->world_->TypeOf(*raw);
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));
     transform_.MarkStructureChanged();

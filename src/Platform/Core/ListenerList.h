@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "Platform/Core/Subscription.h"
@@ -18,7 +17,7 @@ public:
     using Callback = std::function<void(Args...)>;
 
     Subscription Add(Callback callback) {
-        auto node = std::make_shared<Node>(std::move(callback));
+        auto node = MakeShared<Node>(std::move(callback));
         if (depth_ == 0) Prune();
         nodes_.push_back(node);
         return Subscription(std::move(node));
@@ -28,7 +27,7 @@ public:
         ++depth_;
         const std::size_t count = nodes_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Node* node = nodes_[i].get();
+            Node* node = nodes_[i].Get();
             if (!node->IsDisposed()) node->callback(args...);
         }
         --depth_;
@@ -54,7 +53,7 @@ private:
         std::erase_if(nodes_, [](const auto& n) { return n->IsDisposed(); });
     }
 
-    std::vector<std::shared_ptr<Node>> nodes_;
+    std::vector<Shared<Node>> nodes_;
     int depth_ = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide message broker. Messages are routed by their class: Publish delivers a
+// One world's message broker. Messages are routed by their class: Publish delivers a
 // message synchronously to every current receiver of that class, inside the call. Nothing
 // is queued or replayed; a receiver that subscribes later never sees earlier messages.
 

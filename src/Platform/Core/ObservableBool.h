@@ -2,35 +2,33 @@
 // A flag with change notifications (InVacuumZone, ...). Same rules as ObservableInt; the
 // value is stored as 0 or 1 so that the per-frame watch serves both kinds.
 
-#include <functional>
-#include <memory>
-
-#include "Platform/Core/ObservableCell.h"
+#include "Platform/Core/Shared.h"
 
 namespace Platform {
 
+class ObservableCell;
+
 class ObservableBool {
 public:
-    explicit ObservableBool(bool value = false) : cell_(std::make_shared<ObservableCell>(value ? 1 : 0)) {}
+    explicit ObservableBool(bool value = false);
     ObservableBool(const ObservableBool&) = delete;
     ObservableBool& operator=(const ObservableBool&) = delete;
+    ~ObservableBool();
 
-    bool Value() const { return cell_->Value() != 0; }
-    void SetValue(bool value) { cell_->Set(value ? 1 : 0); }
+    bool Value() const { return *value_ != 0; }
+    void SetValue(bool value);
     ObservableBool& operator=(bool value) {
         SetValue(value);
         return *this;
     }
     operator bool() const { return Value(); }  // NOLINT: reads like the plain value it wraps
 
-    Subscription Subscribe(std::function<void(bool)> callback) {
-        return cell_->Subscribe([cb = std::move(callback)](int v) { cb(v != 0); });
-    }
-
-    const std::shared_ptr<ObservableCell>& Cell() const { return cell_; }
+    /// The shared storage, holding 0 or 1: its listeners and what per-frame watches hold.
+    ObservableCell& Cell() const { return *cell_; }
 
 private:
-    std::shared_ptr<ObservableCell> cell_;
+    Shared<ObservableCell> cell_;
+    const int* value_;  // the cell's value
 };
 
 }  // namespace Platform

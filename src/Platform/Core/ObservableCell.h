@@ -1,13 +1,17 @@
 #pragma once
 // The shared storage behind ObservableInt and ObservableBool: the value and its pushed
-// listeners. Per-frame watchers keep the cell alive, so a watch never reads freed memory
+// listeners. Per-frame watchers hold the cell too, so a watch never reads freed memory
 // even when the owner of the value is destroyed first.
+/// Subscribe through the cell: value.Cell().Subscribe(...).
+
+#include <functional>
 
 #include "Platform/Core/ListenerList.h"
+#include "Platform/Core/Shared.h"
 
 namespace Platform {
 
-class ObservableCell {
+class ObservableCell final : public Counted {
 public:
     explicit ObservableCell(int value) : value_(value) {}
 

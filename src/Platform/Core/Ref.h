@@ -1,9 +1,12 @@
 #pragma once
 // A weak handle from one component to another object or component: it reads as null
 // once its target has been destroyed. Copyable, no ownership, no allocation.
+/// Refers to objects of a world only (its table tells whether the target still exists);
+/// a handle to an object that has joined no world reads as null.
 
 #include <cstdint>
 
+#include "Platform/Core/GenerationTable.h"
 #include "Platform/Core/Object.h"
 
 namespace Platform {
@@ -16,13 +19,16 @@ public:
 
     void Reset(T* target = nullptr) {
         ptr_ = target;
+        table_ = nullptr;
         if (target != nullptr) {
-            slot_ = target->Slot();
-            generation_ = target->Generation();
+            const Object& object = *target;
+            table_ = object.Generations();
+            slot_ = object.Slot();
+            generation_ = object.Generation();
         }
     }
 
-    T* Get() const { return ptr_ != nullptr && Object::IsAlive(slot_, generation_) ? ptr_ : nullptr; }
+    T* Get() const { return table_ != nullptr && table_->IsAlive(slot_, generation_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -34,6 +40,7 @@ public:
 
 private:
     T* ptr_ = nullptr;
+    const GenerationTable* table_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };

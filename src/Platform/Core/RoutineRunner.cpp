@@ -48,9 +48,9 @@ Subscription RoutineRunner::Start(Routine routine, const Object* owner, bool ste
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
-    std::shared_ptr<Node> node;
+    Shared<Node> node;
     if (spareNodes_.empty()) {
-        node = std::make_shared<Node>(this, slot);
+        node = MakeShared<Node>(this, slot);
     } else {
         node = std::move(spareNodes_.back());
         spareNodes_.pop_back();
@@ -88,8 +88,8 @@ void RoutineRunner::Finish(std::size_t index) {
     SlotInfo& info = slots_[entry.slot];
     info.node->MarkFinished();
     // A node whose handle nobody kept is recycled: starting routines then costs no allocation.
-    if (info.node.use_count() == 1) spareNodes_.push_back(std::move(info.node));
-    info.node.reset();
+    if (info.node.UseCount() == 1) spareNodes_.push_back(std::move(info.node));
+    info.node.Reset();
     info.owner = nullptr;
     freeSlots_.push_back(entry.slot);
     needsCompact_ = true;

@@ -7,7 +7,6 @@
 
 #include "Platform/Core/Coroutine.h"
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "Platform/Core/Routine.h"
@@ -39,7 +38,7 @@ private:
         std::uint32_t slot;
     };
     struct SlotInfo {
-        std::shared_ptr<Node> node;
+        Shared<Node> node;
         const Object* owner = nullptr;
         std::uint32_t index = 0;  // position in running_
     };
@@ -52,7 +51,7 @@ private:
     std::vector<Entry> running_;
     std::vector<SlotInfo> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::shared_ptr<Node>> spareNodes_;
+    std::vector<Shared<Node>> spareNodes_;
     std::size_t current_ = SIZE_MAX;  // index being resumed
     bool stopCurrent_ = false;
     bool needsCompact_ = false;

@@ -12,7 +12,6 @@
 
 namespace Platform {
 
-class Engine;
 class World;
 class GameObject;
 
@@ -26,9 +25,6 @@ public:
     const std::string& Name() const { return name_; }
     World& GetWorld() { return world_; }
     const World& GetWorld() const { return world_; }
-    /// Defined with the Engine (Platform/Engine/Engine.h).
-    Engine& GetEngine();
-    const Engine& GetEngine() const;
     bool IsLive() const { return live_; }
     /// Brings a loaded scene to life: its active objects wake and enable, in order.
     void GoLive();

@@ -1,22 +1,35 @@
 #pragma once
-// A process-wide slot for the function that finds one service: a lower layer declares the
-// interface it needs and asks here; a higher layer provides the finder once at start-up.
-/// The finder is asked on every Get (it may resolve the current engine); ask when starting,
-/// never per frame.
+// One world's slots for services that a higher layer provides and a lower one asks for by
+// the interface it declares (the app's analytics service and publisher SDK).
+/// Owned by the World; a provided service must outlive the world or be withdrawn first
+/// (Provide<Service>(nullptr)). Get searches a short list: ask when starting, never per frame.
+
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 
-template <class Service>
 class ServiceLocator {
 public:
-    using Finder = Service* (*)();
-
-    static void Provide(Finder finder) { finder_ = finder; }
-    /// The service, or null when nothing is provided or the finder finds none.
-    static Service* Get() { return finder_ != nullptr ? finder_() : nullptr; }
+    /// Named explicitly (Provide<IAnalyticsService>(journal)), so a derived pointer fills
+    /// the interface's slot.
+    template <class Service>
+    void Provide(std::type_identity_t<Service>* service) {
+        Set(typeid(Service), service);
+    }
+    /// The service, or null when none is provided.
+    template <class Service>
+    Service* Get() const {
+        return static_cast<Service*>(Find(typeid(Service)));
+    }
 
 private:
-    static inline Finder finder_ = nullptr;
+    void Set(std::type_index type, void* service);
+    void* Find(std::type_index type) const;
+
+    std::vector<std::pair<std::type_index, void*>> services_;
 };
 
 }  // namespace Platform

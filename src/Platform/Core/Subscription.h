@@ -3,14 +3,13 @@
 // channel, a timer, a routine). Disposing it stops the deliveries; disposing twice, or
 // after the source is gone, does nothing. Not RAII: dropping a handle keeps it running.
 
-#include <memory>
+#include "Platform/Core/Shared.h"
 
 namespace Platform {
 
-/// The shared part of one subscription, held by the source and by the handle.
-class SubscriptionNode {
+/// The shared part of one subscription, held by the source and by the handles.
+class SubscriptionNode : public Counted {
 public:
-    virtual ~SubscriptionNode() = default;
     /// Still delivering: not disposed and, for a routine, not finished.
     virtual bool IsLive() const { return !disposed_; }
     void Dispose() {
@@ -32,7 +31,7 @@ private:
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::shared_ptr<SubscriptionNode> node) : node_(std::move(node)) {}
+    explicit Subscription(Shared<SubscriptionNode> node) : node_(static_cast<Shared<SubscriptionNode>&&>(node)) {}
 
     void Dispose() const {
         if (node_) node_->Dispose();
@@ -41,7 +40,7 @@ public:
     bool IsEmpty() const { return !node_; }
 
 private:
-    std::shared_ptr<SubscriptionNode> node_;
+    Shared<SubscriptionNode> node_;
 };
 
 }  // namespace Platform

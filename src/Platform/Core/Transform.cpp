@@ -7,6 +7,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
 
 namespace Platform {
 namespace {
@@ -20,6 +21,8 @@ glm::vec3 NonZero(glm::vec3 scale) {
 }
 
 }  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(owner) { Join(owner.GetScene().GetWorld().Generations()); }
 
 glm::mat4 Transform::LocalToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *

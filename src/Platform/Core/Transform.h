@@ -19,7 +19,8 @@ class GameObject;
 
 class Transform final : public Object {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    /// Joins the owner's world (the owner's scene is set before its transform is made).
+    explicit Transform(GameObject& owner);
 
     GameObject& gameObject() { return owner_; }
     const GameObject& gameObject() const { return owner_; }

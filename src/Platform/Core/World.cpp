@@ -1,35 +1,18 @@
 #include "Platform/Core/World.h"
 
-#include <cassert>
 #include <functional>
 
 #include "Platform/Core/GameObject.h"
 
 namespace Platform {
-namespace {
-World* g_current = nullptr;
-}  // namespace
 
 World::World(std::uint64_t seed)
     : random_(seed),
       ticker_(time_),
       persistentScene_(std::make_unique<Scene>(*this, "Persistent", true)),
-      activeScene_(std::make_unique<Scene>(*this, "Untitled", true)),
-      previous_(g_current) {
-    g_current = this;
-}
+      activeScene_(std::make_unique<Scene>(*this, "Untitled", true)) {}
 
-World::~World() {
-    DestroyScenes();
-    g_current = previous_;
-}
-
-World& World::Current() {
-    assert(g_current != nullptr);
-    return *g_current;
-}
-
-bool World::HasCurrent() { return g_current != nullptr; }
+World::~World() { DestroyScenes(); }
 
 void World::InstallServices(PhysicsWorld& physics, NavigationWorld& navigation, Resources& resources) {
     physics_ = &physics;

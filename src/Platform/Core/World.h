@@ -3,12 +3,14 @@
 // handles, observables, the message bus, the frame ticker and routines, time, random, log.
 // Uses Input only.
 //
-// The core of one running game world: its scenes, the component lifecycle and the
-// services every module's components reach (time, input, random, frame ticker, message
-// bus, screen). Services of higher modules (physics, navigation, resources, settings,
-// audio, haptics) are owned by the Engine, which installs them here so lower modules can reach them
-/// through their component's world without depending on the Engine.
-/// One World per Engine; World::Current() is the most recently made one that still exists.
+// The core of one running game world: its scenes, the component lifecycle, the generation
+// table its weak handles read, and the services every module's components reach (time,
+// input, random, frame ticker, message bus, screen, the slots for provided services).
+// Services of higher modules (physics, navigation, resources, settings, audio, haptics,
+// the type registry) are owned by the Engine, which installs them here so lower modules
+// reach them through their component's world without depending on the Engine.
+/// One World per Engine. Nothing here is shared between worlds: two in one process never
+/// see each other's objects.
 
 #include <cstdint>
 #include <memory>
@@ -18,30 +20,32 @@
 #include "Platform/Core/ComponentSystem.h"
 #include "Platform/Core/EnabledLists.h"
 #include "Platform/Core/FrameTicker.h"
+#include "Platform/Core/GenerationTable.h"
 #include "Platform/Core/MessageBus.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneList.h"
 #include "Platform/Core/Screen.h"
+#include "Platform/Core/ServiceLocator.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 
 namespace Platform {
 
 class AudioSystem;
+class Component;
 class Haptics;
 class NavigationWorld;
 class PhysicsWorld;
 class Resources;
 class SettingsStore;
+class TypeInfo;
+class TypeRegistry;
 
 class World {
 public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    static World& Current();
-    static bool HasCurrent();
 
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
@@ -57,6 +61,11 @@ public:
     EnabledLists& Enabled() { return enabled_; }
     const EnabledLists& Enabled() const { return enabled_; }
     const Screen& GetScreen() const { return screen_; }
+    /// The generation table of this world's objects (weak handles read it).
+    GenerationTable& Generations() { return generations_; }
+    /// Services a higher layer provides to this world (the app's analytics).
+    ServiceLocator& Services() { return services_; }
+    const ServiceLocator& Services() const { return services_; }
 
     PhysicsWorld& Physics() const { return *physics_; }
     NavigationWorld& Navigation() const { return *navigation_; }
@@ -68,6 +77,11 @@ public:
     AudioSystem& GetAudio() const { return *audio_; }
     /// Haptic pulses: counted always, felt where the app gives a device.
     Haptics& GetHaptics() const { return *haptics_; }
+    /// Every type scene files of this world may name; complete before the first scene loads.
+    const TypeRegistry& Types() const { return *types_; }
+    /// The registered type of a component, as a component added from code gets it; null
+    /// for classes the registry does not know.
+    const TypeInfo* TypeOf(const Component& component) const { return typeOf_(*types_, component); }
 
     Scene& ActiveScene() { return *activeScene_; }
     const Scene& ActiveScene() const { return *activeScene_; }
@@ -99,6 +113,12 @@ protected:
     /// Called by the Engine once its services exist; they outlive the scenes.
     void InstallServices(PhysicsWorld& physics, NavigationWorld& navigation, Resources& resources);
     void InstallSettings(SettingsStore& settings) { settings_ = &settings; }
+    /// How a component's type is found in the registry (the Engine knows the registry's API).
+    using TypeFinder = const TypeInfo* (*)(const TypeRegistry& types, const Component& component);
+    void InstallTypes(const TypeRegistry& types, TypeFinder finder) {
+        types_ = &types;
+        typeOf_ = finder;
+    }
     void InstallFeedback(AudioSystem& audio, Haptics& haptics) {
         audio_ = &audio;
         haptics_ = &haptics;
@@ -108,8 +128,11 @@ protected:
     /// Tears both scenes down while the services they reach still exist.
     void DestroyScenes();
 
-    // First, so that it outlives every component that lists itself in it.
+    // First, so that they outlive every object: objects give their slots back, and
+    // components take themselves off their lists.
+    GenerationTable generations_;
     EnabledLists enabled_;
+    ServiceLocator services_;
     Time time_;
     Input input_;
     Random random_;
@@ -129,11 +152,12 @@ private:
     SettingsStore* settings_ = nullptr;
     AudioSystem* audio_ = nullptr;
     Haptics* haptics_ = nullptr;
+    const TypeRegistry* types_ = nullptr;
+    TypeFinder typeOf_ = nullptr;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     long sceneLoads_ = 0;
     std::vector<GameObject*> destroyQueue_;
-    World* previous_ = nullptr;
     bool developerMode_ = false;
 };
 

@@ -1,13 +1,23 @@
 #include "Platform/Engine/Engine.h"
 
+#include <stdexcept>
+
+#include "Platform/Engine/RegisterPlatformTypes.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Platform/Storage/MemorySettingsStore.h"
 
 namespace Platform {
 
-Engine::Engine(std::uint64_t seed)
+Engine::Engine(std::uint64_t seed) : Engine(EngineTypes(), seed) {}
+
+Engine::Engine(const TypeRegistry& types, std::uint64_t seed)
     : World(seed),
       settings_(std::make_unique<MemorySettingsStore>()),
       resources_(std::make_unique<Resources>(*this, "resources")) {
+    if (!types.IsSealed()) throw std::logic_error("an engine needs a sealed type registry: its types must not change");
+    InstallTypes(types, [](const TypeRegistry& registry, const Component& component) {
+        return registry.Find(typeid(component));
+    });
     InstallServices(physics_, navigation_, *resources_);
     InstallSettings(*settings_);
     InstallFeedback(audio_, haptics_);

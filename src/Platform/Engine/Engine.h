@@ -8,15 +8,14 @@
 // physics, starts, updates, every-frame streams, polled watches, timers, navigation
 // agents, routines, after-frame work, sound sources following the listener, the placing
 // of world labels, drawing, then destruction of what was destroyed.
-/// The game has one Engine per process; tests make one per case. Engine::Current() is
-/// the most recently made engine that still exists.
+/// The game has one Engine per process; tests make one per case, and two side by side
+/// never see each other's objects. The type registry is given sealed and outlives the engine.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "Platform/Audio/AudioSystem.h"
-#include "Platform/Core/Component.h"
 #include "Platform/Core/World.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Navigation/NavigationWorld.h"
@@ -29,11 +28,11 @@ namespace Platform {
 
 class Engine final : public World {
 public:
+    /// An engine that knows the engine layer's own types (EngineTypes()).
     explicit Engine(std::uint64_t seed = 1);
+    /// An engine whose scenes may name the types of `types`, which must be sealed.
+    explicit Engine(const TypeRegistry& types, std::uint64_t seed = 1);
     ~Engine();
-
-    static Engine& Current() { return static_cast<Engine&>(World::Current()); }
-    using World::HasCurrent;
 
     void SetSettings(std::unique_ptr<SettingsStore> settings);
 
@@ -52,11 +51,5 @@ private:
     // Freed before the services above, which loaded assets may hold subscriptions into.
     std::unique_ptr<Resources> resources_;
 };
-
-// Every World is an Engine's base, so the game's entry points hand out the Engine.
-inline Engine& Component::GetEngine() { return static_cast<Engine&>(GetWorld()); }
-inline const Engine& Component::GetEngine() const { return static_cast<const Engine&>(GetWorld()); }
-inline Engine& Scene::GetEngine() { return static_cast<Engine&>(GetWorld()); }
-inline const Engine& Scene::GetEngine() const { return static_cast<const Engine&>(GetWorld()); }
 
 }  // namespace Platform

@@ -30,8 +30,7 @@
 
 namespace Platform {
 
-void RegisterPlatformTypes() {
-    TypeRegistry& registry = TypeRegistry::Instance();
+void RegisterPlatformTypes(TypeRegistry& registry) {
     // Records before the types whose fields hold them.
     registry.RegisterRecord<Material>("Material");
     registry.RegisterComponent<MeshRenderer, Component>("MeshRenderer");
@@ -65,6 +64,16 @@ void RegisterPlatformTypes() {
     // Sound.
     registry.RegisterComponent<AudioSource, Component>("AudioSource");
     registry.RegisterComponent<AudioListener, Component>("AudioListener");
+}
+
+const TypeRegistry& EngineTypes() {
+    static const TypeRegistry types = [] {
+        TypeRegistry registry;
+        RegisterPlatformTypes(registry);
+        registry.Seal();
+        return registry;
+    }();
+    return types;
 }
 
 }  // namespace Platform

@@ -1,10 +1,15 @@
 #pragma once
 // Registers every engine-layer type that scene files may name (components, records,
-// assets) with the TypeRegistry. Called once at start-up, before any scene is loaded;
-// calling it again is harmless.
+// assets) in a type registry, and holds the registry of these types alone, for engines
+// that know no game.
 
 namespace Platform {
 
-void RegisterPlatformTypes();
+class TypeRegistry;
+
+/// Fills `types` with the engine layer's types; the game registers its own after them.
+void RegisterPlatformTypes(TypeRegistry& types);
+/// The engine layer's types, registered and sealed on first use.
+const TypeRegistry& EngineTypes();
 
 }  // namespace Platform

@@ -14,8 +14,6 @@ namespace Platform {
 
 Camera::~Camera() { GetWorld().Enabled().Of<Camera>().Remove(this); }
 
-Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
-
 Camera* Camera::Main(World& world) { return const_cast<Camera*>(Main(std::as_const(world))); }
 
 const Camera* Camera::Main(const World& world) {

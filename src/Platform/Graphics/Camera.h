@@ -5,8 +5,8 @@
 //
 // A perspective view of the scene from its object's transform, looking along the
 // transform's forward (+Z) with +Y up. Data and projection maths only: src/Render draws
-// from Camera::Main(). Screen points are pixels from the bottom-left of the Screen.
-/// Camera::Main() walks the enabled cameras; it allocates nothing.
+// from Camera::Main(world). Screen points are pixels from the bottom-left of the Screen.
+/// Camera::Main(world) walks the world's enabled cameras; it allocates nothing.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -17,25 +17,22 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/PoseWatch.h"
 #include "Platform/Physics/Ray.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 class World;
-template <class T>
-class TypeBuilder;
 
 class Camera final : public Component {
 public:
     Camera() = default;
     ~Camera() override;
 
-    /// The first enabled camera of `engine` flagged `isMain`, else its first enabled
+    /// The first enabled camera of `world` flagged `isMain`, else its first enabled
     /// camera, else null.
     static Camera* Main(World& world);
     /// The same for readers of a const world (the renderer).
     static const Camera* Main(const World& world);
-    /// Main() of the current engine; null when there is none.
-    static Camera* Main();
 
     /// Vertical field of view in degrees.
     float FieldOfView() const { return fieldOfView_; }

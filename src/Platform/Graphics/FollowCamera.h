@@ -8,12 +8,11 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 class Transform;
-template <class T>
-class TypeBuilder;
 
 class FollowCamera final : public Component {
 public:

@@ -5,10 +5,9 @@
 
 #include <glm/vec4.hpp>
 
-namespace Platform {
+#include "Platform/Scene/TypeBuilderFwd.h"
 
-template <class T>
-class TypeBuilder;
+namespace Platform {
 
 struct Material {
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -10,11 +10,9 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Graphics/Material.h"
 #include "Platform/Graphics/PrimitiveShape.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 class MeshRenderer final : public Component {
 public:

@@ -12,11 +12,9 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 class ParticleBurst final : public Component {
 public:

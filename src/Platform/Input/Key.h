@@ -16,7 +16,7 @@
 
 namespace Platform {
 
-#define PLATFORM_KEY_ENUMERATOR(name, value) name = value,
+#define PLATFORM_KEY_ENUMERATOR(name, value) name = value,  // NOLINT(bugprone-macro-parentheses): an enumerator's name takes none
 enum class Key : int { PLATFORM_KEY_VALUES(PLATFORM_KEY_ENUMERATOR) Count };
 #undef PLATFORM_KEY_ENUMERATOR
 

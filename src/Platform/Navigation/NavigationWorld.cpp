@@ -313,7 +313,7 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
             tile.polygons = 0;
             ++surface.rebuiltTiles_;
             if (data.data && dtStatusSucceed(mesh_->addTile(data.data.get(), data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                data.data.release();  // the mesh frees it with the tile
+                static_cast<void>(data.data.release());  // the mesh frees it with the tile
                 tile.polygons = data.polygons;
                 ++tileCount_;
             }

@@ -13,12 +13,11 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Physics/PhysicsShape.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 class PhysicsWorld;
-template <class T>
-class TypeBuilder;
 
 class Collider : public Component {
 public:

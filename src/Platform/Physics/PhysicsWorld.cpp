@@ -12,18 +12,17 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/PoseWatch.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Core/Ref.h"
 
 namespace Platform {
 
 /// The listeners of one object, shared by all its colliders.
 struct PhysicsWorld::TriggerHub {
-    TriggerHub(std::uint32_t objectSlot, std::uint32_t objectGeneration)
-        : slot(objectSlot), generation(objectGeneration) {}
+    explicit TriggerHub(GameObject& owner) : object(&owner) {}
     ListenerList<Collider&>& List(unsigned char kind) { return kind == kEnter ? enter : kind == kStay ? stay : exit; }
-    bool ObjectAlive() const { return Object::IsAlive(slot, generation); }
+    bool ObjectAlive() const { return object.Get() != nullptr; }
 
-    std::uint32_t slot;
-    std::uint32_t generation;
+    Ref<GameObject> object;
     int colliders = 0;
     ListenerList<Collider&> enter;
     ListenerList<Collider&> stay;
@@ -163,7 +162,7 @@ std::uint32_t PhysicsWorld::HubFor(GameObject& object) {
         hubs_.emplace_back();
         listening_.push_back(0);
     }
-    hubs_[index] = std::make_unique<TriggerHub>(object.Slot(), object.Generation());
+    hubs_[index] = std::make_unique<TriggerHub>(object);
     listening_[index] = 0;
     it->second = index;
     if (hubIndex_.size() > hubPruneSize_) {

@@ -19,12 +19,13 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
-template <class R>
-class TypeBuilder;
-const TypeInfo& RecordTypeOf(std::type_index type);
+class TypeRegistry;
+/// The record type registered in `types`; a record used before it was registered throws.
+const TypeInfo& RecordTypeOf(const TypeRegistry& types, std::type_index type);
 
 template <class M>
 struct FieldTraits;
@@ -32,7 +33,7 @@ struct FieldTraits;
 #define SANDFORGE_SIMPLE_FIELD(Type, Kind) \
     template <>                            \
     struct FieldTraits<Type> {             \
-        static void Describe(FieldInfo& f) { f.kind = FieldKind::Kind; } \
+        static void Describe(FieldInfo& f, const TypeRegistry&) { f.kind = FieldKind::Kind; } \
     }
 SANDFORGE_SIMPLE_FIELD(int, Int);
 SANDFORGE_SIMPLE_FIELD(float, Float);
@@ -52,7 +53,7 @@ template <class E>
     requires std::is_enum_v<E>
 struct FieldTraits<E> {
     static_assert(sizeof(E) == sizeof(int), "enumerations are stored as int");
-    static void Describe(FieldInfo& f) {
+    static void Describe(FieldInfo& f, const TypeRegistry&) {
         f.kind = FieldKind::Enum;
         f.enumInfo = &EnumInfoOf(E{});
     }
@@ -61,7 +62,7 @@ struct FieldTraits<E> {
 template <class T>
     requires std::is_base_of_v<Component, T>
 struct FieldTraits<Ref<T>> {
-    static void Describe(FieldInfo& f) {
+    static void Describe(FieldInfo& f, const TypeRegistry&) {
         f.kind = FieldKind::ComponentRef;
         f.target = typeid(T);
         f.assignComponent = [](void* field, Component* target) {
@@ -77,7 +78,7 @@ struct FieldTraits<Ref<T>> {
 template <class T>
     requires std::is_base_of_v<Asset, T>
 struct FieldTraits<T*> {
-    static void Describe(FieldInfo& f) {
+    static void Describe(FieldInfo& f, const TypeRegistry&) {
         f.kind = FieldKind::AssetRef;
         f.target = typeid(T);
         f.assignAsset = [](void* field, Asset* target) {
@@ -93,18 +94,18 @@ struct FieldTraits<T*> {
 template <class R>
     requires requires(TypeBuilder<R>& b) { R::Describe(b); }
 struct FieldTraits<R> {
-    static void Describe(FieldInfo& f) {
+    static void Describe(FieldInfo& f, const TypeRegistry& types) {
         f.kind = FieldKind::Record;
-        f.record = &RecordTypeOf(typeid(R));
+        f.record = &RecordTypeOf(types, typeid(R));
     }
 };
 
 template <class E>
 struct FieldTraits<std::vector<E>> {
-    static void Describe(FieldInfo& f) {
+    static void Describe(FieldInfo& f, const TypeRegistry& types) {
         f.kind = FieldKind::Array;
         auto element = std::make_shared<FieldInfo>();
-        FieldTraits<E>::Describe(*element);
+        FieldTraits<E>::Describe(*element, types);
         element->address = [](void* e) { return e; };
         f.element = std::move(element);
         f.size = [](const void* v) { return static_cast<const std::vector<E>*>(v)->size(); };

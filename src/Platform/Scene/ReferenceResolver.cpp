@@ -9,6 +9,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeRegistry.h"
 
 namespace Platform {
@@ -28,7 +29,8 @@ struct ReferenceText {
 };
 
 /// "Stackable" or "Stackable:1" (the part after '#'), from the reference `text`.
-void ParseComponent(std::string_view component, std::string_view text, const std::string& pointer, ReferenceText& reference) {
+void ParseComponent(const TypeRegistry& types, std::string_view component, std::string_view text, const std::string& pointer,
+                    ReferenceText& reference) {
     const std::size_t colon = component.find(':');
     if (colon != std::string_view::npos) {
         const std::string_view digits = component.substr(colon + 1);
@@ -38,17 +40,17 @@ void ParseComponent(std::string_view component, std::string_view text, const std
         }
         component = component.substr(0, colon);
     }
-    reference.type = TypeRegistry::Instance().Find(component);
+    reference.type = types.Find(component);
     if (reference.type == nullptr || reference.type->Category() != TypeCategory::Component) {
         throw LoadError(pointer, "unknown component type " + LoadError::Quote(component) + " in " + LoadError::Quote(text));
     }
 }
 
-ReferenceText Split(std::string_view text, const std::string& pointer) {
+ReferenceText Split(const TypeRegistry& types, std::string_view text, const std::string& pointer) {
     ReferenceText reference;
     const std::size_t hash = text.find('#');
     reference.path = text.substr(0, hash);
-    if (hash != std::string_view::npos) ParseComponent(text.substr(hash + 1), text, pointer, reference);
+    if (hash != std::string_view::npos) ParseComponent(types, text.substr(hash + 1), text, pointer, reference);
     return reference;
 }
 
@@ -64,23 +66,24 @@ Component& NthComponent(GameObject& object, const ReferenceText& reference, std:
 }
 
 /// The registered name of the type a reference field holds, or `unknown` when it has none.
-std::string TargetName(const FieldInfo& field, const char* unknown = "component of the field's type") {
-    const TypeInfo* target = TypeRegistry::Instance().Find(field.target);
+std::string TargetName(const TypeRegistry& types, const FieldInfo& field,
+                       const char* unknown = "component of the field's type") {
+    const TypeInfo* target = types.Find(field.target);
     return target != nullptr ? target->Name() : unknown;
 }
 
-void AssignComponent(const FieldInfo& field, void* address, GameObject& object, const ReferenceText& reference,
-                     std::string_view text, const std::string& pointer) {
+void AssignComponent(const TypeRegistry& types, const FieldInfo& field, void* address, GameObject& object,
+                     const ReferenceText& reference, std::string_view text, const std::string& pointer) {
     if (reference.type == nullptr) {
         for (const auto& component : object.Components()) {
             if (field.assignComponent(address, component.get())) return;
         }
-        throw LoadError(pointer, LoadError::Quote(text) + " has no " + TargetName(field));
+        throw LoadError(pointer, LoadError::Quote(text) + " has no " + TargetName(types, field));
     }
     Component& component = NthComponent(object, reference, text, pointer);
     if (field.assignComponent(address, &component)) return;
     throw LoadError(pointer, LoadError::Quote(text) + " is a " + component.Type()->Name() + ", expected a " +
-                                 TargetName(field));
+                                 TargetName(types, field));
 }
 
 void Clear(const FieldInfo& field, void* address) {
@@ -134,11 +137,12 @@ GameObject& ReferenceResolver::FindObject(std::string_view path, const Scene* sc
 
 Component& ReferenceResolver::FindComponent(GameObject& object, std::string_view typeAndIndex, const std::string& pointer) {
     ReferenceText reference;
-    ParseComponent(typeAndIndex, typeAndIndex, pointer, reference);
+    ParseComponent(object.GetScene().GetWorld().Types(), typeAndIndex, typeAndIndex, pointer, reference);
     return NthComponent(object, reference, typeAndIndex, pointer);
 }
 
 void ReferenceResolver::Resolve(const PendingReference& reference) const {
+    const TypeRegistry& types = resources_.GetWorld().Types();
     const FieldInfo& field = *reference.field;
     const json& value = *reference.value;
     const std::string& pointer = reference.pointer;
@@ -157,7 +161,7 @@ void ReferenceResolver::Resolve(const PendingReference& reference) const {
         if (asset == nullptr) throw LoadError::WholeLine(error);
         if (!field.assignAsset(reference.address, asset)) {
             throw LoadError(pointer, "asset " + LoadError::Quote(path) + " is a " + asset->Type()->Name() + ", expected a " +
-                                         TargetName(field, "different asset type"));
+                                         TargetName(types, field, "different asset type"));
         }
         return;
     }
@@ -175,10 +179,10 @@ void ReferenceResolver::Resolve(const PendingReference& reference) const {
     } else {
         throw LoadError(pointer, std::string("expected ") + kReferenceShape);
     }
-    const ReferenceText parsed = Split(text, pointer);
+    const ReferenceText parsed = Split(types, text, pointer);
     GameObject& object = FindObject(parsed.path, scene_, base, pointer);
     if (field.kind == FieldKind::ComponentRef) {
-        AssignComponent(field, reference.address, object, parsed, text, pointer);
+        AssignComponent(types, field, reference.address, object, parsed, text, pointer);
         return;
     }
     if (parsed.type != nullptr) {

@@ -208,7 +208,7 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         }
         const std::string& name = typeName->get_ref<const std::string&>();
         const JsonLocation typeAt(root, "type");
-        const TypeInfo* type = TypeRegistry::Instance().Find(name);
+        const TypeInfo* type = GetWorld().Types().Find(name);
         if (type == nullptr) throw LoadError(typeAt, "unknown data asset type " + LoadError::Quote(name));
         if (type->Category() != TypeCategory::Asset) throw LoadError(typeAt, "expected a data asset type, " + name + " is not one");
         if (type->IsAbstract()) throw LoadError(typeAt, "expected a concrete data asset type, " + name + " is abstract");
@@ -216,7 +216,7 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
             throw LoadError(JsonLocation(root, "$schema"), "expected a string");
         }
         std::unique_ptr<Asset> created = type->CreateAsset();
-        created->SetType(type);
+        created->SetOwner(type, GetWorld());
         Asset& asset = *created;
         s.assets.emplace(file, State::DataAsset{std::string(path), std::move(created)});
         FieldReader fields;

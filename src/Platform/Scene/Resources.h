@@ -1,6 +1,6 @@
 #pragma once
 // Templates (object trees to copy) and data assets, loaded by path below the resource
-// root ("Data/Database" is <root>/Data/Database.json) and cached for the process: the
+// root ("Data/Database" is <root>/Data/Database.json) and cached for its world: the
 // same path gives the same object. A path that would leave the root is refused.
 /// Owned by the Engine. Loaded templates live in scenes that are never live, one per
 /// template. A load that fails leaves nothing behind, not even the templates and assets
@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Scene/Asset.h"
+
 namespace Platform {
 
-class Asset;
 class World;
 class GameObject;
 class Scene;

@@ -254,7 +254,7 @@ void SceneLoader::CreateComponent(GameObject& owner, const json& component, cons
     if (typeName == nullptr) throw LoadError(at, "expected the key \"type\"");
     if (!typeName->is_string()) throw LoadError(typeAt, "expected the name of a component type");
     const std::string& name = typeName->get_ref<const std::string&>();
-    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    const TypeInfo* type = resources_.GetWorld().Types().Find(name);
     if (type == nullptr) throw LoadError(typeAt, "unknown component type " + LoadError::Quote(name));
     if (type->Category() != TypeCategory::Component) throw LoadError(typeAt, "expected a component type, " + name + " is not one");
     if (type->IsAbstract()) throw LoadError(typeAt, "expected a concrete component type, " + name + " is abstract");

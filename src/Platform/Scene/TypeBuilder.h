@@ -19,14 +19,15 @@ namespace Platform {
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    /// Describes `info`, a type being added to `types` (whose records its fields may hold).
+    TypeBuilder(TypeInfo& info, const TypeRegistry& types) : info_(info), types_(types) {}
 
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the described type");
         FieldInfo field;
         field.name = std::move(name);
-        FieldTraits<M>::Describe(field);
+        FieldTraits<M>::Describe(field, types_);
         field.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
         info_.fields_.push_back(std::move(field));
         return *this;
@@ -96,6 +97,7 @@ private:
     }
 
     TypeInfo& info_;
+    const TypeRegistry& types_;
 };
 
 }  // namespace Platform

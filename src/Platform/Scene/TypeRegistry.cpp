@@ -7,14 +7,8 @@
 
 namespace Platform {
 
-TypeRegistry& TypeRegistry::Instance() {
-    static TypeRegistry registry;
-    static const bool resolverInstalled = [] {
-        Component::SetTypeResolver([](const Component& c) { return registry.Find(typeid(c)); });
-        return true;
-    }();
-    (void)resolverInstalled;
-    return registry;
+void TypeRegistry::RefuseWhenSealed(const std::string& name) const {
+    if (sealed_) throw std::logic_error("type " + name + " registered after the registry was sealed");
 }
 
 TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
@@ -45,8 +39,8 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it != byType_.end() ? it->second : nullptr;
 }
 
-const TypeInfo& RecordTypeOf(std::type_index type) {
-    const TypeInfo* info = TypeRegistry::Instance().Find(type);
+const TypeInfo& RecordTypeOf(const TypeRegistry& types, std::type_index type) {
+    const TypeInfo* info = types.Find(type);
     if (info == nullptr) throw std::logic_error("record type used before it was registered");
     return *info;
 }

@@ -13,13 +13,12 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/ListenerList.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 class Canvas;
 class UIRect;
-template <class T>
-class TypeBuilder;
 
 class Button final : public Component {
 public:

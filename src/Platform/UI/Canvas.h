@@ -21,6 +21,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/CanvasRenderMode.h"
 #include "Platform/UI/CanvasWidget.h"
 #include "Platform/Core/Component.h"
@@ -30,8 +31,6 @@ namespace Platform {
 
 class Camera;
 class Transform;
-template <class T>
-class TypeBuilder;
 
 class Canvas final : public Component {
 public:

@@ -11,11 +11,9 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/NameHash.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 class Image final : public Component {
 public:

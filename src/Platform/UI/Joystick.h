@@ -13,12 +13,11 @@
 #include <glm/vec2.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 
 class Input;
-template <class T>
-class TypeBuilder;
 
 class Joystick final : public Component {
 public:

@@ -10,12 +10,10 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/TextAnchor.h"
 
 namespace Platform {
-
-template <class T>
-class TypeBuilder;
 
 class Text : public Component {
 public:

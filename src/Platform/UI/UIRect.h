@@ -17,14 +17,13 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/PoseWatch.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/Core/Ref.h"
 
 namespace Platform {
 
 class Canvas;
-template <class T>
-class TypeBuilder;
 
 class UIRect final : public Component {
 public:

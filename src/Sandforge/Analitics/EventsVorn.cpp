@@ -1,13 +1,13 @@
 #include "Sandforge/Analitics/EventsVorn.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Sandforge/Analitics/IPublisherSdk.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
 
 void EventsVorn::Start() {
-    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) SendStart();
         if (message.ID() == StateGame::SITE_COMPLETE) SendStop();
     }));
@@ -18,12 +18,12 @@ void EventsVorn::OnDestroy() {
 }
 
 void EventsVorn::SendStart() {
-    if (IPublisherSdk* sdk = IPublisherSdk::Get()) sdk->LevelStart(kLevelId, true, "", "");
+    if (IPublisherSdk* sdk = GetWorld().Services().Get<IPublisherSdk>()) sdk->LevelStart(kLevelId, true, "", "");
 }
 
 void EventsVorn::SendStop() {
     finished_ = true;
-    if (IPublisherSdk* sdk = IPublisherSdk::Get()) sdk->LevelFinish(kLevelId, IPublisherSdk::LevelResult::Win, "", "", "");
+    if (IPublisherSdk* sdk = GetWorld().Services().Get<IPublisherSdk>()) sdk->LevelFinish(kLevelId, IPublisherSdk::LevelResult::Win, "", "", "");
 }
 
 }  // namespace Sandforge

@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Analitics/IAnalyticsService.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -15,8 +15,8 @@ void GA::Describe(Platform::TypeBuilder<GA>& b) {
 }
 
 void GA::Start() {
-    if (IAnalyticsService* service = IAnalyticsService::Get()) service->Initialize();
-    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    if (IAnalyticsService* service = GetWorld().Services().Get<IAnalyticsService>()) service->Initialize();
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         const Sandforge::StateGame id = message.ID();
         if (id == StateGame::START_GAME || id == StateGame::SITE_COMPLETE) StateGame(id);
     }));
@@ -39,7 +39,7 @@ void GA::StateGame(Sandforge::StateGame id) {
 
 void GA::EventGame_OnStartedGame() {
     timeBefor = GameTime();
-    if (IAnalyticsService* service = IAnalyticsService::Get()) {
+    if (IAnalyticsService* service = GetWorld().Services().Get<IAnalyticsService>()) {
         service->ProgressionEvent(IAnalyticsService::ProgressionStatus::Start, kProgression);
     }
 }
@@ -51,7 +51,7 @@ void GA::EventGame_OnStoppedGame() {
 
 void GA::FinishGame() {
     finished_ = true;
-    if (IAnalyticsService* service = IAnalyticsService::Get()) {
+    if (IAnalyticsService* service = GetWorld().Services().Get<IAnalyticsService>()) {
         service->ProgressionEvent(IAnalyticsService::ProgressionStatus::Complete, kProgression,
                                   Score(timeBefor, timeAfter));
     }
@@ -69,6 +69,6 @@ int GA::Score(double before, double after) {
     return static_cast<int>(rounded);
 }
 
-double GA::GameTime() const { return GetEngine().GetTime().TimeSinceStart(); }
+double GA::GameTime() const { return GetWorld().GetTime().TimeSinceStart(); }
 
 }  // namespace Sandforge

@@ -2,20 +2,16 @@
 // Folder Analitics: the level's start and finish reported to the analytics service and the
 // publisher's SDK. Uses only Platform and the game messages; nothing depends on it.
 // The analytics service as the game calls it. The service lives outside the game; the app
-// provides an implementation through the ServiceLocator, and the game ignores its answers.
+// provides an implementation through its world's ServiceLocator, and the game ignores its
+// answers.
 
 #include <string_view>
-
-#include "Platform/Core/ServiceLocator.h"
 
 namespace Sandforge {
 
 class IAnalyticsService {
 public:
     enum class ProgressionStatus { Start, Complete };
-
-    /// The service the app provides, or null when it provides none.
-    static IAnalyticsService* Get() { return Platform::ServiceLocator<IAnalyticsService>::Get(); }
 
     virtual ~IAnalyticsService() = default;
     virtual void Initialize() = 0;

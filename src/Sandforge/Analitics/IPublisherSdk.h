@@ -1,20 +1,15 @@
 #pragma once
 // The publisher's SDK as the game calls it: level start and finish reports on the SDK's
-// integration instance. The app provides the instance only when the SDK is enabled; the
-// game then sends nothing.
+// integration instance, found in the world's ServiceLocator. The app provides the instance
+// only when the SDK is enabled; without it the game sends nothing.
 
 #include <string_view>
-
-#include "Platform/Core/ServiceLocator.h"
 
 namespace Sandforge {
 
 class IPublisherSdk {
 public:
     enum class LevelResult { Win, Lose, ManualRestart };
-
-    /// The integration instance, or null when there is none.
-    static IPublisherSdk* Get() { return Platform::ServiceLocator<IPublisherSdk>::Get(); }
 
     virtual ~IPublisherSdk() = default;
     virtual void LevelStart(std::string_view levelId, bool measureFps, std::string_view skin,

@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterAnaliticsTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterAnaliticsTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<GA, Platform::Component>("GA");
     registry.RegisterComponent<EventsVorn, Platform::Component>("EventsVorn");
 }

@@ -6,8 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 
 namespace Sandforge {
@@ -38,7 +40,7 @@ void BorderArrow::Setup() {
     _screenTg = _screenYh / _screenXh;
     _center = glm::vec2(_borderOffset + _screenXh, _borderOffset + _screenYh);
     if (!_canvasCamera) _canvasCamera.Reset(Platform::Camera::Main(GetWorld()));
-    Lifetime().Add(GetEngine().Ticker().EveryFrame([this] { Run(); }));
+    Lifetime().Add(GetWorld().Ticker().EveryFrame([this] { Run(); }));
 }
 
 void BorderArrow::Run() {

@@ -14,10 +14,13 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
-#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Text.h"
+
+namespace Platform {
+class Camera;
+class Text;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -1,7 +1,7 @@
 #include "Sandforge/BorderArrows/BorderArrowFactory.h"
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/Resources.h"
 #include "Sandforge/BorderArrows/BorderArrow.h"
@@ -22,7 +22,7 @@ BorderArrow* BorderArrowFactory::Create(std::string_view path) {
 }
 
 Platform::GameObject* BorderArrowFactory::Instantiate(std::string_view path, Platform::Transform* parent) {
-    const Platform::GameObject* original = engine_.GetResources().LoadTemplate(path);
+    const Platform::GameObject* original = world_.GetResources().LoadTemplate(path);
     return original != nullptr ? &Platform::Instantiate(*original, parent) : nullptr;
 }
 

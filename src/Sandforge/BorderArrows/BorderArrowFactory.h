@@ -1,17 +1,17 @@
 #pragma once
 // Copies the arrow templates under a container of its own: the first arrow a factory makes
 // creates the container (which survives scene changes), every later one joins it.
-/// Templates are loaded through the engine's resources, cached by path.
+/// Templates are loaded through the world's resources, cached by path.
 
 #include <string_view>
 
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
 #include "Sandforge/BorderArrows/IBorderArrowFactory.h"
 
 namespace Platform {
-class Engine;
 class GameObject;
+class Transform;
+class World;
 }  // namespace Platform
 
 namespace Sandforge {
@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view ArrowsContainerPath = "ArrowsContainer";
     static constexpr std::string_view BorderTutorArrowPath = "BorderTutorArrow";
 
-    explicit BorderArrowFactory(Platform::Engine& engine) : engine_(engine) {}
+    explicit BorderArrowFactory(Platform::World& world) : world_(world) {}
 
     BorderArrow* CreateArrow() override;
     BorderArrow* CreateTutorArrow();
@@ -35,7 +35,7 @@ public:
 private:
     BorderArrow* Create(std::string_view path);
 
-    Platform::Engine& engine_;
+    Platform::World& world_;
     Platform::Ref<Platform::Transform> _parent;
 };
 

@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterBorderArrowsTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterBorderArrowsTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<BorderArrow, Platform::Component>("BorderArrow");
     registry.RegisterComponent<ArrowsContainer, Platform::Component>("ArrowsContainer");
 }

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Build/BuildView.h"
@@ -37,14 +42,14 @@ void BuildUpgrade::Describe(Platform::TypeBuilder<BuildUpgrade>& b) {
 }
 
 void BuildUpgrade::Start() {
-    _data = DataController().GetData();
-    _shop.emplace();
+    _data = DataController(GetWorld()).GetData();
+    _shop.emplace(GetWorld());
     feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buySpeed_button.Get()) Lifetime().Add(button->OnClick([this] { BuySpeed(); }));
     if (Platform::Button* button = _buyCountHold_button.Get()) {
         Lifetime().Add(button->OnClick([this] { BuyCountHold(); }));
     }
-    Platform::PhysicsWorld& physics = GetEngine().Physics();
+    Platform::PhysicsWorld& physics = GetWorld().Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
         if (!IsPlayer(other)) return;
         BuildView::FloatPopupOver(Popup(), other.transform());

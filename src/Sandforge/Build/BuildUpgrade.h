@@ -8,23 +8,24 @@
 
 #include <optional>
 
-#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/NameHash.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Text.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/PriceLabel.h"
-#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Tasks/DeliverType.h"
 
 namespace Platform {
-template <class T>
-class TypeBuilder;
-}
+class Animator;
+class Button;
+class Text;
+}  // namespace Platform
 
 namespace Sandforge {
+
+class PriceTag;
 
 class BuildUpgrade final : public Platform::Component {
 public:
@@ -64,7 +65,7 @@ private:
     Platform::Ref<Platform::Button> _buyCountHold_button;
     Platform::Ref<Platform::Animator> _popAnimator;
     Platform::Ref<PriceTag> _tag;
-    int _closePopup = Platform::Animator::StringToHash("Close");
+    int _closePopup = Platform::NameHash::Of("Close");
     Data* _data = nullptr;
     std::optional<Shop> _shop;  // made when the spot starts
     std::optional<PurchaseFeedback> feedback_;  // made when the spot starts

@@ -1,9 +1,14 @@
 #include "Sandforge/Build/BuildView.h"
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 #include "Sandforge/Presentation/FloatAbove.h"
@@ -20,10 +25,10 @@ void BuildView::Describe(Platform::TypeBuilder<BuildView>& b) {
 }
 
 void BuildView::Init() {
-    _data = DataController().GetData();
+    _data = DataController(GetWorld()).GetData();
     feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buy_button.Get()) Lifetime().Add(button->OnClick([this] { Buy(); }));
-    Platform::PhysicsWorld& physics = GetEngine().Physics();
+    Platform::PhysicsWorld& physics = GetWorld().Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
         if (!IsPlayer(other)) return;
         FloatPopupOver(Popup(), other.transform());

@@ -7,25 +7,25 @@
 
 #include <optional>
 
-#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/NameHash.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Text.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/PriceLabel.h"
-#include "Sandforge/Build/PriceTag.h"
 
 namespace Platform {
+class Animator;
+class Button;
 class Collider;
+class Text;
 class Transform;
-template <class T>
-class TypeBuilder;
 }  // namespace Platform
 
 namespace Sandforge {
 
 class Data;
+class PriceTag;
 
 class BuildView : public Platform::Component {
 public:
@@ -64,7 +64,7 @@ private:
     Platform::Ref<Platform::Animator> _popAnimator;
     Platform::Ref<Platform::Button> _buy_button;
     Platform::Ref<PriceTag> _tag;
-    int _closePopup = Platform::Animator::StringToHash("Close");
+    int _closePopup = Platform::NameHash::Of("Close");
     Data* _data = nullptr;
     std::optional<PurchaseFeedback> feedback_;
     PriceLabel price_;

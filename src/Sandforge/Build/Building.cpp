@@ -1,7 +1,7 @@
 #include "Sandforge/Build/Building.h"
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
@@ -25,7 +25,7 @@ void Building::ShowBought() {
         table->EnableCreateAnimate();
         Feedback().Bought(*table);
     }
-    GetEngine().Bus().Publish(MessageService(this, StateGame::BUY_BUILDING));
+    GetWorld().Bus().Publish(MessageService(this, StateGame::BUY_BUILDING));
 }
 
 }  // namespace Sandforge

@@ -1,6 +1,7 @@
 #include "Sandforge/Build/BuyBuild.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/PriceTag.h"
 
 namespace Sandforge {
 
@@ -8,7 +9,7 @@ void BuyBuild::Describe(Platform::TypeBuilder<BuyBuild>&) {}
 
 void BuyBuild::Start() {
     Init();
-    _shop.emplace();
+    _shop.emplace(GetWorld());
     if (Table* table = GetTable()) {
         RefreshPrice(table->Price());
         if (PriceTag* tag = Tag()) tag->ShowStation(*table);

@@ -1,3 +1,4 @@
+#include "Platform/UI/Text.h"
 #include "Sandforge/Build/PriceLabel.h"
 
 #include <string>

@@ -3,7 +3,9 @@
 // there is nothing more to buy there (the top of an upgrade table). The built-in player
 // reads it back as a person reads the label.
 
-#include "Platform/UI/Text.h"
+namespace Platform {
+class Text;
+}  // namespace Platform
 
 namespace Sandforge {
 

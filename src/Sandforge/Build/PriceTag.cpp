@@ -1,6 +1,8 @@
 #include "Sandforge/Build/PriceTag.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Build/PriceLabel.h"
 #include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Build/Building.h"

@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "Platform/Core/Component.h"
-#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Image.h"
-#include "Platform/UI/Text.h"
 #include "Sandforge/Pool/ProductType.h"
+
+namespace Platform {
+class GameObject;
+class Image;
+class Text;
+}  // namespace Platform
 
 namespace Sandforge {
 

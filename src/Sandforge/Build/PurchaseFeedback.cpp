@@ -1,5 +1,6 @@
 #include "Sandforge/Build/PurchaseFeedback.h"
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Haptics/Haptics.h"

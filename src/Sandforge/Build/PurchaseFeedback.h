@@ -4,7 +4,7 @@
 // is a strong haptic pulse. The spots make one when they start and call it after a
 // purchase that went through.
 
-#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/SoundId.h"
 
 namespace Platform {
 class World;
@@ -25,9 +25,9 @@ public:
 
 private:
     Platform::World& world_;
-    Platform::AudioSystem::SoundId purchase_;
-    Platform::AudioSystem::SoundId upgrade_;
-    Platform::AudioSystem::SoundId hire_;
+    Platform::SoundId purchase_;
+    Platform::SoundId upgrade_;
+    Platform::SoundId hire_;
 };
 
 }  // namespace Sandforge

@@ -10,8 +10,7 @@
 
 namespace Sandforge {
 
-void RegisterBuildTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterBuildTypes(Platform::TypeRegistry& registry) {
     registry.RegisterAbstract<BuildView, Platform::Component>("BuildView");
     registry.RegisterAbstract<Building, BuildView>("Building");
     registry.RegisterComponent<BuyBuild, Building>("BuyBuild");

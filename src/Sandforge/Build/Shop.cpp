@@ -2,7 +2,8 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/PurchaseLog.h"
@@ -14,9 +15,9 @@
 
 namespace Sandforge {
 
-Shop::Shop() { Init(); }
+Shop::Shop(Platform::World& world) : world_(&world) { Init(); }
 
-void Shop::Init() { _data = DataController().GetData(); }
+void Shop::Init() { _data = DataController(*world_).GetData(); }
 
 bool Shop::Buy(int price) {
     if (_data == nullptr) return false;
@@ -82,17 +83,16 @@ bool Shop::BuyCount(LevelManager::PropertyDeliver& property) {
 void Shop::SendMessageAndUpdateProperty() {
     _data->Level().InitAllDelivers();
     if (Deliver* player = _data->Player()) player->UpdateProperty();
-    Platform::Engine::Current().Bus().Publish(MessageService(nullptr, StateGame::BUY_PROPERTY));
+    world_->Bus().Publish(MessageService(nullptr, StateGame::BUY_PROPERTY));
 }
 
 void Shop::Commit(std::string name, int price, PurchaseLog::What what, const std::function<void()>& writeOwn) {
-    Platform::Engine& engine = Platform::Engine::Current();
-    Platform::SettingsStore& store = engine.Settings();
+    Platform::SettingsStore& store = world_->Settings();
     store.BeginBatch();
     if (writeOwn) writeOwn();
-    _data->Save(engine);  // its own batch nests inside this one
+    _data->Save();  // its own batch nests inside this one
     store.CommitBatch();
-    _data->Purchases().Add(std::move(name), price, engine.GetTime().TimeSinceStart(), what);
+    _data->Purchases().Add(std::move(name), price, world_->GetTime().TimeSinceStart(), what);
 }
 
 const char* Shop::KindOf(const LevelManager::PropertyDeliver& property) const {

@@ -3,7 +3,8 @@
 // carrier upgrades. A successful purchase applies its consequences and stores them, with
 // the money and the level count, in one transaction of the settings store, so a game
 // killed right after a purchase keeps both the purchase and its price, or neither.
-/// A plain object made wherever a purchase is made; it holds only the shared state. It sits
+/// A plain object made wherever a purchase is made, for the world the purchase happens in;
+/// it holds only that world and its shared state. It sits
 /// with the spots, above Factories, because a factory level stores the factory's values.
 
 #include <functional>
@@ -11,6 +12,10 @@
 
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/PurchaseLog.h"
+
+namespace Platform {
+class World;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -20,7 +25,7 @@ class Table;
 
 class Shop {
 public:
-    Shop();
+    explicit Shop(Platform::World& world);
 
     /// Pays the station's price; then the level count rises and the purchase flag is set.
     bool BuyTable(Table& table);
@@ -46,6 +51,7 @@ private:
     /// "Player", "Worker" or "Seller": whose record `property` is.
     const char* KindOf(const LevelManager::PropertyDeliver& property) const;
 
+    Platform::World* world_;
     Data* _data = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Sandforge/Build/SimpleFactoryTable.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
@@ -21,7 +22,7 @@ void SimpleFactoryTable::Start() {
 }
 
 void SimpleFactoryTable::Buy() {
-    if (_factoryTable != nullptr && Shop().BuyFactory(*_factoryTable)) ShowBought();
+    if (_factoryTable != nullptr && Shop(GetWorld()).BuyFactory(*_factoryTable)) ShowBought();
 }
 
 }  // namespace Sandforge

@@ -1,7 +1,7 @@
 #include "Sandforge/Build/SiteGoal.h"
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Build/BuyBuild.h"
 #include "Sandforge/Build/SimpleFactoryTable.h"
@@ -23,7 +23,7 @@ void SiteGoal::Start() {
         if (spot == nullptr) spot = object.GetComponent<SimpleFactoryTable>();
         if (spot != nullptr) spots_.emplace_back(spot);
     });
-    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::BUY_BUILDING) Check();
     }));
     Check();
@@ -39,13 +39,13 @@ int SiteGoal::Bought() const {
 }
 
 void SiteGoal::Check() {
-    Data* data = DataController().GetData();
+    Platform::World& world = GetWorld();
+    Data* data = DataController(world).GetData();
     if (data == nullptr || data->Site().Complete() || spots_.empty() || Bought() < Total()) return;
-    Platform::Engine& engine = GetEngine();
-    const Platform::SceneList& scenes = engine.Scenes();
+    const Platform::SceneList& scenes = world.Scenes();
     const int index = scenes.ActiveIndex();
-    data->CompleteSite(engine, index < scenes.Count() ? scenes.Path(index) : gameObject().GetScene().Name());
-    engine.Bus().Publish(MessageService(this, StateGame::SITE_COMPLETE));
+    data->CompleteSite(index < scenes.Count() ? scenes.Path(index) : gameObject().GetScene().Name());
+    world.Bus().Publish(MessageService(this, StateGame::SITE_COMPLETE));
 }
 
 }  // namespace Sandforge

@@ -1,7 +1,8 @@
 #include "Sandforge/Build/UpgradeFactory.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
@@ -19,7 +20,7 @@ void UpgradeFactory::Start() {
     // Every level has its own capacity: a change of level, here or at the factory's start,
     // shows as a change of capacity.
     if (FactoryGlass* factory = Factory()) {
-        Lifetime().Add(GetEngine().Ticker().Observe(factory->MaxCountProduct, [this](int) { RefreshPrice(); }));
+        Lifetime().Add(GetWorld().Ticker().Observe(factory->MaxCountProduct, [this](int) { RefreshPrice(); }));
     }
 }
 
@@ -47,7 +48,7 @@ void UpgradeFactory::Buy() {
     // A factory not bought yet has not read its saved level: a level bought now would be
     // priced from nothing and overwrite the saved one.
     auto* table = dynamic_cast<FactoryTable*>(GetTable());
-    if (table != nullptr && table->gameObject().ActiveInHierarchy() && Shop().UpdateFactory(*table)) {
+    if (table != nullptr && table->gameObject().ActiveInHierarchy() && Shop(GetWorld()).UpdateFactory(*table)) {
         Feedback().Upgraded();
     }
     RefreshPrice();

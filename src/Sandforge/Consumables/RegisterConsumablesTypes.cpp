@@ -5,8 +5,7 @@
 
 namespace Sandforge {
 
-void RegisterConsumablesTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterConsumablesTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<SandPool, PoolObjectBase>("SandPool");
 }
 

@@ -2,8 +2,12 @@
 // Folder Consumables: the sand item. May use Platform, Core/Pool and Pool.
 // Registers the sand item (after RegisterPoolTypes, its base).
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterConsumablesTypes();
+void RegisterConsumablesTypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 

@@ -1,7 +1,7 @@
 #include "Sandforge/Craft/Crafter.h"
 
 #include "Platform/Core/Time.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
@@ -24,12 +24,12 @@ void Crafter::Describe(Platform::TypeBuilder<Crafter>& b) {
 }
 
 void Crafter::Start() {
-    _data = DataController().GetData();
-    Lifetime().Add(GetEngine().Ticker().StartRoutine(TryCraft(), &gameObject()));
+    _data = DataController(GetWorld()).GetData();
+    Lifetime().Add(GetWorld().Ticker().StartRoutine(TryCraft(), &gameObject()));
 }
 
 Platform::Routine Crafter::TryCraft() {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     double elapsed = 0.0;
     for (;;) {
         if (CanCraft()) {

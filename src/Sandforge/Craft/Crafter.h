@@ -7,15 +7,14 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
-#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-template <class T>
-class TypeBuilder;
-}
+class GameObject;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterCraftTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterCraftTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<CraftTable, Table>("CraftTable");
     registry.RegisterComponent<Crafter, Platform::Component>("Crafter");
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
+#include "Sandforge/Stack/StackObject.h"
 
 namespace Sandforge {
 
@@ -45,7 +46,7 @@ void BuyerAI::SetTask() {
     SetMove(_currentTask.point);
     if (_currentTask.action != TableAction::nothing) return;
     // Counted from setting off, not from arriving: a long way home ends hidden on the way.
-    Lifetime().Add(GetEngine().Ticker().Timer(kHomeTime, [this] {
+    Lifetime().Add(GetWorld().Ticker().Timer(kHomeTime, [this] {
         ClearHands();
         HideModel();
     }));
@@ -61,7 +62,7 @@ void BuyerAI::Swap() {
     if (own == nullptr || std::find(TablesTo.begin(), TablesTo.end(), own) == TablesTo.end()) return;
     if (!_onPlace) {
         _onPlace = true;
-        GetEngine().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
+        GetWorld().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
     }
     // Only the task's own station is served; others touched on the way are ignored.
     for (std::size_t i = 0; i < TablesTo.size(); ++i) {
@@ -84,7 +85,7 @@ void BuyerAI::SwitchTable(Table& table) {
         GetFromStack(table, table.TypeSwappingProduct(), hands);
         if (hands->CurrentCountStack > before) {
             ++itemsTaken_;
-            if (data != nullptr) data->ProductSold(GetEngine().GetTime().TimeSinceStart());
+            if (data != nullptr) data->ProductSold(GetWorld().GetTime().TimeSinceStart());
         }
         return;
     }

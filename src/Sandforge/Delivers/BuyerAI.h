@@ -8,10 +8,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Routine.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Movable/DeliverMove.h"
+
+namespace Platform {
+class GameObject;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "Platform/Physics/Collider.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Navigation/NavMeshAgent.h"
@@ -31,12 +32,12 @@ void Deliver::Describe(Platform::TypeBuilder<Deliver>& b) {
 }
 
 void Deliver::Init() {
-    data = DeliverSharedState::Get();
+    data = DeliverSharedState::Get(GetWorld());
     agent = gameObject().GetComponent<Platform::NavMeshAgent>();
     _defaultCooldown = _cooldown;
 
-    Platform::Engine& engine = GetEngine();
-    Platform::PhysicsWorld& physics = engine.Physics();
+    Platform::World& world = GetWorld();
+    Platform::PhysicsWorld& physics = world.Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
         if (CollectTables(other)) Triggered(touched_);
     }));
@@ -47,7 +48,7 @@ void Deliver::Init() {
     // The current value counts as seen at once; the per-frame watch reports later changes.
     vacuumSeen_ = InVacuumZone;
     ApplyVacuum(vacuumSeen_);
-    Lifetime().Add(engine.Ticker().Observe(InVacuumZone, [this](bool inVacuum) {
+    Lifetime().Add(world.Ticker().Observe(InVacuumZone, [this](bool inVacuum) {
         if (inVacuum == vacuumSeen_) return;
         vacuumSeen_ = inVacuum;
         ApplyVacuum(inVacuum);
@@ -104,7 +105,7 @@ void Deliver::ExitTrigger(const std::vector<Table*>& tables) {
 }
 
 void Deliver::PreparingForSwap() {
-    _preparingSwap = GetEngine().Ticker().StartRoutine(SwapChain(), &gameObject());
+    _preparingSwap = GetWorld().Ticker().StartRoutine(SwapChain(), &gameObject());
 }
 
 void Deliver::OnDisable() {
@@ -124,7 +125,7 @@ bool Deliver::WaitForUse(double& elapsed) {
 }
 
 bool Deliver::StillWaiting(double& elapsed, float duration) const {
-    elapsed += GetEngine().GetTime().DeltaTime();
+    elapsed += GetWorld().GetTime().DeltaTime();
     return !Platform::Time::Reached(elapsed, duration);
 }
 
@@ -133,7 +134,7 @@ bool Deliver::Swapping(double& elapsed) {
         _preparingSwap.Dispose();  // the chain stored last, which may be a newer one than this
         return false;
     }
-    elapsed += GetEngine().GetTime().DeltaTime();
+    elapsed += GetWorld().GetTime().DeltaTime();
     if (Platform::Time::Reached(elapsed, _cooldown)) {
         elapsed = 0.0;  // whole frames per period
         Swap();

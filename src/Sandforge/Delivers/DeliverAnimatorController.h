@@ -12,11 +12,10 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 class GameObject;
-template <class T>
-class TypeBuilder;
 }  // namespace Platform
 
 namespace Sandforge {

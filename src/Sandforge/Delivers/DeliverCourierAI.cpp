@@ -1,7 +1,8 @@
 #include "Sandforge/Delivers/DeliverCourierAI.h"
 
 #include "Platform/Core/Log.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
@@ -9,6 +10,7 @@
 #include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/CourierTable.h"
 #include "Sandforge/Stack/CourierView.h"
+#include "Sandforge/Stack/StackObject.h"
 
 namespace Sandforge {
 
@@ -26,14 +28,14 @@ void DeliverCourierAI::Describe(Platform::TypeBuilder<DeliverCourierAI>& b) {
 
 void DeliverCourierAI::Start() {
     Init();
-    cashSound_ = GetEngine().GetAudio().Find(SoundNames::kCash);
-    _arrowFactory.emplace(GetEngine());
+    cashSound_ = GetWorld().GetAudio().Find(SoundNames::kCash);
+    _arrowFactory.emplace(GetWorld());
     MakeArrow();
     if (data != nullptr) data->AddDeliver(this);
     if (Platform::GameObject* model = _model.Get()) model->SetActive(false);
     if (CourierTable* table = _table.Get()) {
         if (const Platform::ObservableInt* count = table->GetStackCount()) {
-            Lifetime().Add(GetEngine().Ticker().Observe(*count, [this](int value) { CheckCount(value); }));
+            Lifetime().Add(GetWorld().Ticker().Observe(*count, [this](int value) { CheckCount(value); }));
         }
     }
 }
@@ -79,7 +81,7 @@ void DeliverCourierAI::SetTask(int count, ProductType productType) {
 void DeliverCourierAI::Abandon() {
     SetMove(_pointForDeliver.Get());
     OnWay = true;
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     Lifetime().Add(ticker.Timer(kHideDelay, [this] {
         if (Platform::GameObject* model = _model.Get()) model->SetActive(false);
     }));
@@ -108,7 +110,7 @@ void DeliverCourierAI::CheckCount(int count) {
     // The count check at start-up may see a full station without any order placed.
     if (currentTask && !completed_) ++ordersCompleted_;
     completed_ = currentTask;
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     Lifetime().Add(ticker.Timer(kLeaveDelay, [this] {
         SetMove(_pointForDeliver.Get());
         GiveMoney();
@@ -128,13 +130,13 @@ void DeliverCourierAI::GiveMoney() {
     if (value > 0 && data != nullptr) {
         data->AddMoney(value);
         moneyEarned_ = value > 2147483647 - moneyEarned_ ? 2147483647 : moneyEarned_ + value;
-        GetEngine().GetAudio().PlayAt(cashSound_, transform().Position());
+        GetWorld().GetAudio().PlayAt(cashSound_, transform().Position());
     }
-    GetEngine().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
+    GetWorld().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
 }
 
 void DeliverCourierAI::StartClear(bool reportMissing) {
-    GetEngine().Ticker().StartRoutine(Clear(reportMissing), &gameObject());
+    GetWorld().Ticker().StartRoutine(Clear(reportMissing), &gameObject());
 }
 
 Platform::Routine DeliverCourierAI::Clear(bool reportMissing) {

@@ -9,13 +9,17 @@
 
 #include <optional>
 
-#include "Platform/Core/GameObject.h"
+#include "Platform/Audio/SoundId.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
 #include "Sandforge/BorderArrows/BorderArrow.h"
 #include "Sandforge/BorderArrows/BorderArrowFactory.h"
 #include "Sandforge/Delivers/Deliver.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -81,7 +85,7 @@ private:
     bool completed_ = false;
     int ordersCompleted_ = 0;
     int moneyEarned_ = 0;
-    Platform::AudioSystem::SoundId cashSound_ = Platform::AudioSystem::kNoSound;
+    Platform::SoundId cashSound_ = Platform::kNoSound;
 };
 
 }  // namespace Sandforge

@@ -2,11 +2,14 @@
 // What the carriers need of the shared state: the dispatcher they register with, the
 // upgrade records of the three carrier kinds, the player's money (the courier pays) and the
 // count of products sold.
-// Implemented by Data, found through the ServiceLocator (the shared state sits in a higher
-// folder).
+// Implemented by Data, found as the data asset at kSharedStatePath in the world's resources
+// (the shared state sits in a higher folder).
 
-#include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Delivers/PropertyDeliver.h"
+
+namespace Platform {
+class World;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -14,8 +17,8 @@ class Deliver;
 
 class DeliverSharedState {
 public:
-    /// The shared state of the current engine, or null when it is missing.
-    static DeliverSharedState* Get() { return Platform::ServiceLocator<DeliverSharedState>::Get(); }
+    /// The shared state of `world`, or null when it is missing. Not for the per-frame path.
+    static DeliverSharedState* Get(const Platform::World& world);
 
     /// Registers a computer-driven carrier with the task dispatcher (once).
     virtual void AddDeliver(Deliver* deliver) = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
@@ -50,7 +50,7 @@ void DeliverWorkerAI::SetTask() {
 }
 
 glm::vec3 DeliverWorkerAI::RandomPosition() {
-    const float r = static_cast<float>(GetEngine().GetRandom().Range(-3, 3));
+    const float r = static_cast<float>(GetWorld().GetRandom().Range(-3, 3));
     return transform().Position() + glm::vec3(r, r, r);
 }
 
@@ -77,7 +77,7 @@ void DeliverWorkerAI::Swap() {
 void DeliverWorkerAI::StartWaiting() {
     if (_onPlace) return;
     _onPlace = true;
-    GetEngine().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
+    GetWorld().Ticker().StartRoutine(WaitingForGetPut(), &gameObject());
 }
 
 bool DeliverWorkerAI::CheckTablesForGetSand() {

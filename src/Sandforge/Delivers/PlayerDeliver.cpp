@@ -1,6 +1,7 @@
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Sound/SoundNames.h"
 
@@ -10,7 +11,7 @@ void PlayerDeliver::Describe(Platform::TypeBuilder<PlayerDeliver>&) {}
 
 void PlayerDeliver::Start() {
     Init();
-    const Platform::AudioSystem::SoundId pickup = GetEngine().GetAudio().Find(SoundNames::kPickup);
+    const Platform::AudioSystem::SoundId pickup = GetWorld().GetAudio().Find(SoundNames::kPickup);
     if (Stackable* hands = HandStack()) hands->SetLandFeedback(pickup, true);
     if (Stackable* backpack = BackpackStack()) backpack->SetLandFeedback(pickup, true);
 }

@@ -10,8 +10,7 @@
 
 namespace Sandforge {
 
-void RegisterDeliversTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterDeliversTypes(Platform::TypeRegistry& registry) {
     registry.RegisterAbstract<Deliver, Platform::Component>("Deliver");
     registry.RegisterComponent<PlayerDeliver, Deliver>("PlayerDeliver");
     registry.RegisterComponent<DeliverWorkerAI, Deliver>("DeliverWorkerAI");

@@ -3,8 +3,12 @@
 // reaches the shared state through DeliverSharedState.
 // Registers the carriers' base and the concrete carriers (after the stations and tasks).
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterDeliversTypes();
+void RegisterDeliversTypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

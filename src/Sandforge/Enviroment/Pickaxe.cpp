@@ -1,5 +1,6 @@
 #include "Sandforge/Enviroment/Pickaxe.h"
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"

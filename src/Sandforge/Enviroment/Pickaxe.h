@@ -4,15 +4,14 @@
 /// The effect object is detached from the carrier when the pickaxe starts, so that it
 /// stays where it was placed while the carrier walks on.
 
-#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/SoundId.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
 class GameObject;
-template <class T>
-class TypeBuilder;
+class Transform;
 }  // namespace Platform
 
 namespace Sandforge {
@@ -29,7 +28,7 @@ public:
 private:
     Platform::Ref<Platform::GameObject> _fx;
     Platform::Ref<Platform::Transform> _hitPoint;
-    Platform::AudioSystem::SoundId hitSound_ = Platform::AudioSystem::kNoSound;
+    Platform::SoundId hitSound_ = Platform::kNoSound;
 };
 
 }  // namespace Sandforge

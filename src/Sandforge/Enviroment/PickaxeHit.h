@@ -7,11 +7,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-
-namespace Platform {
-template <class T>
-class TypeBuilder;
-}
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Sandforge {
 

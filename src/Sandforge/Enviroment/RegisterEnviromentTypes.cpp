@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterEnviromentTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterEnviromentTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<Pickaxe, Platform::Component>("Pickaxe");
     registry.RegisterComponent<PickaxeHit, Platform::Component>("PickaxeHit");
 }

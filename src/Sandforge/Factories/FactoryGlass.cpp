@@ -1,6 +1,6 @@
 #include "Sandforge/Factories/FactoryGlass.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
@@ -25,12 +25,12 @@ std::string FactoryGlass::Key(const char* suffix) const {
     const std::string* name = EnumInfoOf(productType).NameOf(static_cast<int>(productType));
     const std::string key = (name != nullptr ? *name : std::to_string(static_cast<int>(productType))) + suffix;
     // Each site keeps its own factories.
-    const StackSharedState* shared = StackSharedState::Get();
+    const StackSharedState* shared = StackSharedState::Get(GetWorld());
     return shared != nullptr ? shared->SiteValueKey(key) : key;
 }
 
 void FactoryGlass::LoadFactory() {
-    const Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+    const Platform::SettingsStore& store = GetWorld().Settings();
     const int count = store.GetInt(Key("count"), 6);
     MaxCountProduct = count;
     MaxCountSand = count;
@@ -41,7 +41,7 @@ void FactoryGlass::LoadFactory() {
 }
 
 void FactoryGlass::SaveFactory() const {
-    Platform::SettingsStore& store = Platform::Engine::Current().Settings();
+    Platform::SettingsStore& store = GetWorld().Settings();
     store.SetFloat(Key("count"), static_cast<float>(MaxCountProduct.Value()));
     store.SetFloat(Key("speed"), _createSpeed);
     store.SetInt(Key("level"), level);

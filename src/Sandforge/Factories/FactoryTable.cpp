@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/MeshRenderer.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Products/GlassProduct.h"
 #include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 
@@ -33,7 +36,7 @@ void FactoryTable::Start() {
     // Made once: the factory starts and stops many times, and a frame allocates nothing.
     startLine_ = "<color=#95F23C>" + gameObject().Name() + " starting to work</color>";
     stopLine_ = "<color=#FF8E00>" + gameObject().Name() + " has been stopped</color>";
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     Lifetime().Add(ticker.Observe(_factory->MaxCountSand, [this](int max) { SetMaxCountStack(max); }));
     // Every level has its own capacity, so a new level shows as a new capacity.
     Lifetime().Add(ticker.Observe(_factory->MaxCountProduct, [this](int max) {
@@ -65,11 +68,11 @@ void FactoryTable::PutToStack(ProductType type, Stackable* fromStack) {
 
 void FactoryTable::TryToStartWork() {
     if (_disposable.Count() > 0) return;
-    _disposable.Add(GetEngine().Ticker().StartRoutine(Working(), &gameObject()));
+    _disposable.Add(GetWorld().Ticker().StartRoutine(Working(), &gameObject()));
 }
 
 Platform::Routine FactoryTable::Working() {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     double elapsed = 0.0;
     Platform::Log::Info(startLine_);
     SetActiveOrDeactiveFX(true);

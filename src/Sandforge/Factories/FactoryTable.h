@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
 #include "Platform/Graphics/Material.h"
-#include "Platform/Graphics/MeshRenderer.h"
 #include "Sandforge/Stack/Table.h"
+
+namespace Platform {
+class GameObject;
+class MeshRenderer;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -7,8 +7,7 @@
 
 namespace Sandforge {
 
-void RegisterFactoriesTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterFactoriesTypes(Platform::TypeRegistry& registry) {
     registry.RegisterRecord<FactoryGlass::Level>("FactoryLevel");
     registry.RegisterAsset<SimpleFactoryGlass>("SimpleFactoryGlass");
     registry.RegisterComponent<FactoryTable, Table>("FactoryTable");

@@ -2,12 +2,8 @@
 // The factory asset of every factory in the game: it makes a product by taking an item of
 // its product type from the scene's item pool.
 
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Factories/FactoryGlass.h"
-
-namespace Platform {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Sandforge {
 

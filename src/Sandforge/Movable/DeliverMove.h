@@ -6,13 +6,12 @@
 #include <optional>
 
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Movable/AgentMover.h"
 #include "Sandforge/Movable/Movable.h"
 
 namespace Platform {
 class NavMeshAgent;
-template <class T>
-class TypeBuilder;
 }  // namespace Platform
 
 namespace Sandforge {

@@ -4,12 +4,8 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/Joystick.h"
-
-namespace Platform {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Sandforge {
 

@@ -6,12 +6,11 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
-template <class T>
-class TypeBuilder;
-}
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

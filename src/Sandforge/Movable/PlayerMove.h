@@ -15,6 +15,7 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Core/SubscriptionBag.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/PlayerInput/PlayerInput.h"
 #include "Sandforge/Movable/AgentMover.h"
 #include "Sandforge/Movable/JoystickController.h"
@@ -23,8 +24,6 @@
 namespace Platform {
 class Camera;
 class NavMeshAgent;
-template <class T>
-class TypeBuilder;
 }  // namespace Platform
 
 namespace Sandforge {

@@ -8,8 +8,7 @@
 
 namespace Sandforge {
 
-void RegisterMovableTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterMovableTypes(Platform::TypeRegistry& registry) {
     registry.RegisterAbstract<Movable, Platform::Component>("Movable");
     registry.RegisterComponent<DeliverMove, Movable>("DeliverMove");
     registry.RegisterComponent<PlayerMove, Movable>("PlayerMove");

@@ -13,7 +13,7 @@ void PoolInScene::Describe(Platform::TypeBuilder<PoolInScene>& b) {
 }
 
 void PoolInScene::Start() {
-    _data = PoolSharedState::Get();
+    _data = PoolSharedState::Get(GetWorld());
     if (_data != nullptr) _data->AddPool(*this);
     FillObjects();
 }

@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterPoolTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterPoolTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<PoolObjectBase, Platform::Component>("PoolObjectBase");
     registry.RegisterComponent<PoolInScene, Platform::Component>("PoolInScene");
 }

@@ -3,8 +3,12 @@
 // Core/Pool; reaches the shared state through PoolSharedState.
 // Registers the pooled item base and the scene pool; before the item kinds.
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterPoolTypes();
+void RegisterPoolTypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

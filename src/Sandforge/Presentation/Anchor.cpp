@@ -1,6 +1,7 @@
 #include "Sandforge/Presentation/Anchor.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
@@ -17,7 +18,7 @@ void Anchor::Start() {
 }
 
 void Anchor::OnEnable() {
-    _disposables.Add(GetEngine().Ticker().EveryFrame([this] { Looking(); }));
+    _disposables.Add(GetWorld().Ticker().EveryFrame([this] { Looking(); }));
 }
 
 void Anchor::Looking() {

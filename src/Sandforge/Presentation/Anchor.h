@@ -7,9 +7,12 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/SubscriptionBag.h"
-#include "Platform/Core/Transform.h"
-#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+
+namespace Platform {
+class Camera;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

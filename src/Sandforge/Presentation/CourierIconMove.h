@@ -3,7 +3,10 @@
 // does not turn with the courier under it.
 
 #include "Platform/Core/Component.h"
-#include "Platform/Core/Transform.h"
+
+namespace Platform {
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

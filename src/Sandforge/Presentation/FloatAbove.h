@@ -8,8 +8,11 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+
+namespace Platform {
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -5,7 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
@@ -21,7 +21,7 @@ void IdleMotion::Describe(Platform::TypeBuilder<IdleMotion>& b) {
 void IdleMotion::Start() { rest_ = transform().LocalScale(); }
 
 void IdleMotion::Update() {
-    const float dt = GetEngine().GetTime().DeltaTime();
+    const float dt = GetWorld().GetTime().DeltaTime();
     age_ += dt;
     Platform::Transform& t = transform();
     if (_turnSpeed != 0.0f) {

@@ -7,7 +7,7 @@
 
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
 
 namespace Sandforge {
@@ -45,9 +45,9 @@ void MarketingHand::Follow(glm::vec3 pointer, float dt) {
 }
 
 void MarketingHand::Update() {
-    Platform::Engine& engine = GetEngine();
-    const float dt = engine.GetTime().UnscaledDeltaTime();
-    const Platform::Input& input = engine.GetInput();
+    Platform::World& world = GetWorld();
+    const float dt = world.GetTime().UnscaledDeltaTime();
+    const Platform::Input& input = world.GetInput();
     const glm::vec3 pointer(input.PointerPosition(), 0.0f);
 
     Follow(pointer, dt);
@@ -56,12 +56,12 @@ void MarketingHand::Update() {
         _defaultPos.y = pointer.y;
         _speed = kPressSpeed;
         _currentDelay = 0.0f;
-        _scaler = engine.Ticker().StartRoutine(ScalerDelay(), &gameObject());
+        _scaler = world.Ticker().StartRoutine(ScalerDelay(), &gameObject());
         _canScale = false;
     } else if (input.PointerHeld()) {
         Follow(pointer, dt);
     } else if (input.PointerWentUp()) {
-        const int r = engine.GetRandom().Range(-kRestJump, kRestJump);
+        const int r = world.GetRandom().Range(-kRestJump, kRestJump);
         _defaultPos -= glm::vec3(0.0f, static_cast<float>(r), 0.0f);
         _scaler.Dispose();
         _canScale = false;

@@ -11,8 +11,7 @@
 
 namespace Sandforge {
 
-void RegisterPresentationTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterPresentationTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<Anchor, Platform::Component>("Anchor");
     registry.RegisterComponent<ToCameraRotator, Platform::Component>("ToCameraRotator");
     registry.RegisterComponent<MarketingHand, Platform::Component>("MarketingHand");

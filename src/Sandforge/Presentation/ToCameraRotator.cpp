@@ -1,13 +1,15 @@
 #include "Sandforge/Presentation/ToCameraRotator.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 
 namespace Sandforge {
 
 void ToCameraRotator::Start() {
     _camera.Reset(Platform::Camera::Main(GetWorld()));
     _transform = &transform();
-    Lifetime().Add(GetEngine().Ticker().AfterFrame([this] { RefreshRotation(); }));
+    Lifetime().Add(GetWorld().Ticker().AfterFrame([this] { RefreshRotation(); }));
 }
 
 void ToCameraRotator::RefreshRotation() {

@@ -8,8 +8,11 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/PoseWatch.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
-#include "Platform/Graphics/Camera.h"
+
+namespace Platform {
+class Camera;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

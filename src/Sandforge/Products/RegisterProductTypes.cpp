@@ -9,8 +9,7 @@
 
 namespace Sandforge {
 
-void RegisterProductTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterProductTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<GlassProduct, PoolObjectBase>("GlassProduct");
     registry.RegisterComponent<Apple, GlassProduct>("Apple");
     registry.RegisterComponent<AppleVase, GlassProduct>("AppleVase");

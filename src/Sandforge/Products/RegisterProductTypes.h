@@ -2,8 +2,12 @@
 // Folder Products: the sellable item kinds. May use Platform, Core/Pool and Pool.
 // Registers the sellable item kinds (after RegisterPoolTypes, their base).
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterProductTypes();
+void RegisterProductTypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

@@ -5,8 +5,8 @@
 
 namespace Sandforge {
 
-void RegisterSoundTypes() {
-    Platform::TypeRegistry::Instance().RegisterComponent<GameSounds, Platform::Component>("GameSounds");
+void RegisterSoundTypes(Platform::TypeRegistry& registry) {
+    registry.RegisterComponent<GameSounds, Platform::Component>("GameSounds");
 }
 
 }  // namespace Sandforge

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
 
@@ -16,7 +16,7 @@ void BackpackView::Describe(Platform::TypeBuilder<BackpackView>& b) {
 void BackpackView::Start() {
     _transform = &transform();
     if (Stackable* stack = _stackable.Get()) {
-        Lifetime().Add(GetEngine().Ticker().Observe(stack->CurrentCountStack, [this](int count) {
+        Lifetime().Add(GetWorld().Ticker().Observe(stack->CurrentCountStack, [this](int count) {
             if (const Stackable* watched = _stackable.Get()) SetScale(count, watched->MaxCountStack.Value());
         }));
     }
@@ -24,11 +24,11 @@ void BackpackView::Start() {
 
 void BackpackView::SetScale(int amount, int max) {
     const float target = max > 0 ? static_cast<float>(amount) / static_cast<float>(max) : 0.0f;
-    GetEngine().Ticker().StartRoutine(Filling(target), &gameObject());
+    GetWorld().Ticker().StartRoutine(Filling(target), &gameObject());
 }
 
 Platform::Routine BackpackView::Filling(float target) {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     Platform::Transform& model = _transform != nullptr ? *_transform : transform();
     const float start = model.LocalScale().y;
     // No final write: the model keeps the last eased height, within a frame of the target.

@@ -6,9 +6,12 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Stackable.h"
+
+namespace Platform {
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "Platform/Core/Log.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -13,6 +15,7 @@
 #include "Sandforge/Stack/Carrier.h"
 #include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 
@@ -37,20 +40,20 @@ void BuyTable::Describe(Platform::TypeBuilder<BuyTable>& b) {
 void BuyTable::Start() {
     Init();
     SetMaxCountStack(_maxCount);
-    Platform::Engine& engine = GetEngine();
-    cashSound_ = engine.GetAudio().Find(SoundNames::kCash);
-    Lifetime().Add(engine.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
-    Lifetime().Add(engine.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
+    Platform::World& world = GetWorld();
+    cashSound_ = world.GetAudio().Find(SoundNames::kCash);
+    Lifetime().Add(world.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
+    Lifetime().Add(world.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
         const Carrier* carrier = other.gameObject().GetComponent<Carrier>();
         if (carrier == nullptr || !carrier->IsPlayer() || _disposables.Count() > 0) return;
-        _disposables.Add(GetEngine().Ticker().StartRoutine(GetMoney(), &gameObject()));
+        _disposables.Add(GetWorld().Ticker().StartRoutine(GetMoney(), &gameObject()));
     }));
 }
 
 void BuyTable::SetRandomProduct() {
     if (isDeliverOnWay) return;  // the buyer on its way keeps the wanted type
     const int level = data != nullptr ? data->ProgressLevel() : 0;
-    SetTypeSwappingProduct(static_cast<ProductType>(DrawProductNumber(GetEngine().GetRandom(), level)));
+    SetTypeSwappingProduct(static_cast<ProductType>(DrawProductNumber(GetWorld().GetRandom(), level)));
 }
 
 void BuyTable::PutToStack(ProductType /*type*/, Stackable* fromStack) {
@@ -82,7 +85,7 @@ void BuyTable::GetFromStack(Stackable* /*toStack*/) { Platform::Log::Info("Nothi
 Platform::Routine BuyTable::GetMoney() {
     Stackable& pile = *StackPlace();
     const int startCount = pile.CurrentCountStack;
-    Platform::AudioSystem& audio = GetEngine().GetAudio();
+    Platform::AudioSystem& audio = GetWorld().GetAudio();
     // Each clink of one collection rings a little higher than the last.
     float pitch = 1.0f;
     while (pile.CurrentCountStack > 0) {
@@ -100,7 +103,7 @@ Platform::Routine BuyTable::GetMoney() {
     }
     if (startCount > 0) {
         if (Platform::GameObject* fx = _fx.Get()) fx->SetActive(true);
-        GetEngine().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
+        GetWorld().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
     }
     _disposables.Clear();
 }

@@ -7,10 +7,14 @@
 /// The collection routine runs until the pile is empty, whether the player stays or not;
 /// at most one runs at a time.
 
-#include "Platform/Core/GameObject.h"
+#include "Platform/Audio/SoundId.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
 #include "Sandforge/Stack/Table.h"
+
+namespace Platform {
+class GameObject;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -44,7 +48,7 @@ private:
     Platform::SubscriptionBag _disposables;
     int moneyEarned_ = 0;
     int payments_ = 0;
-    Platform::AudioSystem::SoundId cashSound_ = Platform::AudioSystem::kNoSound;
+    Platform::SoundId cashSound_ = Platform::kNoSound;
 };
 
 }  // namespace Sandforge

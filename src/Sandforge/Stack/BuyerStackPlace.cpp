@@ -2,12 +2,13 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
 void BuyerStackPlace::Start() {
-    _data = StackSharedState::Get();
+    _data = StackSharedState::Get(GetWorld());
     Init();
 }
 

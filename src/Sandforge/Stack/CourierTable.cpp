@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Products/GlassProduct.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {

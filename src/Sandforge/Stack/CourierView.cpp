@@ -1,6 +1,9 @@
 #include "Sandforge/Stack/CourierView.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {

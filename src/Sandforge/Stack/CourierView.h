@@ -8,10 +8,13 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Image.h"
-#include "Platform/UI/Text.h"
 #include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/Viewable.h"
+
+namespace Platform {
+class Image;
+class Text;
+}  // namespace Platform
 
 namespace Sandforge {
 

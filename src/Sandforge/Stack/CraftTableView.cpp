@@ -1,6 +1,6 @@
 #include "Sandforge/Stack/CraftTableView.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
@@ -17,7 +17,7 @@ void CraftTableView::Start() {
 }
 
 void CraftTableView::Watch(Stackable& watched, const Platform::Ref<Stackable>& other) {
-    Lifetime().Add(GetEngine().Ticker().Observe(watched.CurrentCountStack, [this, &other](int count) {
+    Lifetime().Add(GetWorld().Ticker().Observe(watched.CurrentCountStack, [this, &other](int count) {
         const Stackable* pile = other.Get();
         EnableOrDisablePopup(count, pile != nullptr ? pile->CurrentCountStack.Value() : 0);
     }));

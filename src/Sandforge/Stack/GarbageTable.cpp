@@ -3,7 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Physics/Collider.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
@@ -29,7 +30,7 @@ bool IsCarrier(const Platform::Collider& other) {
 
 void GarbageTable::Start() {
     Init();
-    Platform::PhysicsWorld& physics = GetEngine().Physics();
+    Platform::PhysicsWorld& physics = GetWorld().Physics();
     Lifetime().Add(physics.OnTriggerEnter(gameObject(), [this](Platform::Collider& other) {
         if (IsCarrier(other)) OpenCap();
     }));
@@ -39,11 +40,11 @@ void GarbageTable::Start() {
 }
 
 void GarbageTable::OpenCap() {
-    GetEngine().Ticker().StartRoutine(RotateCap(AboutZ(kOpenDegrees)), &gameObject());
+    GetWorld().Ticker().StartRoutine(RotateCap(AboutZ(kOpenDegrees)), &gameObject());
 }
 
 void GarbageTable::CloseCap() {
-    GetEngine().Ticker().StartRoutine(RotateCap(AboutZ(kClosedDegrees)), &gameObject());
+    GetWorld().Ticker().StartRoutine(RotateCap(AboutZ(kClosedDegrees)), &gameObject());
 }
 
 Platform::Routine GarbageTable::RotateCap(glm::quat target) {
@@ -53,7 +54,7 @@ Platform::Routine GarbageTable::RotateCap(glm::quat target) {
     // The shorter way round: q and -q are the same rotation.
     if (glm::dot(start, target) < 0.0f) target = -target;
     // Ends short of the target: the last step sets the rotation before the final frame time is added.
-    for (double elapsed = 0.0; !Platform::Time::Reached(elapsed, _rotateTime); elapsed += GetEngine().GetTime().DeltaTime()) {
+    for (double elapsed = 0.0; !Platform::Time::Reached(elapsed, _rotateTime); elapsed += GetWorld().GetTime().DeltaTime()) {
         cap->SetLocalRotation(glm::normalize(glm::lerp(start, target, static_cast<float>(elapsed / _rotateTime))));
         co_await Platform::NextFrame{};
     }

@@ -9,6 +9,8 @@
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Table.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace Sandforge {
 
 class GarbageTable : public Table {

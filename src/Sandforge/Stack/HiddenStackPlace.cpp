@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
+#include "Sandforge/Stack/StackObject.h"
 
 namespace Sandforge {
 

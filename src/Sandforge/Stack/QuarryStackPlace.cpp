@@ -4,13 +4,14 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
+#include "Sandforge/Stack/StackObject.h"
 #include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
 void QuarryStackPlace::Start() {
     Init();
-    _data = StackSharedState::Get();
+    _data = StackSharedState::Get(GetWorld());
 }
 
 bool QuarryStackPlace::PutObject(StackObject*) {

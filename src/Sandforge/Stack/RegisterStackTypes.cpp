@@ -24,8 +24,7 @@
 
 namespace Sandforge {
 
-void RegisterStackTypes() {
-    auto& registry = Platform::TypeRegistry::Instance();
+void RegisterStackTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<StackObject, Platform::Component>("StackObject");
     registry.RegisterAbstract<Viewable, Platform::Component>("Viewable");
     registry.RegisterComponent<StackableView, Viewable>("StackableView");

@@ -3,8 +3,12 @@
 // Core/NotifyController, Pool, Consumables, Products; reaches the shared state through
 // StackSharedState. Registers the piles and the stations (after the pools and products).
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterStackTypes();
+void RegisterStackTypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

@@ -5,6 +5,8 @@
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
+#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 

@@ -12,12 +12,11 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Table.h"
 
 namespace Platform {
 class GameObject;
-template <class T>
-class TypeBuilder;
 }  // namespace Platform
 
 namespace Sandforge {

@@ -1,6 +1,6 @@
 #include "Sandforge/Stack/SellTableView.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
@@ -12,7 +12,7 @@ void SellTableView::Describe(Platform::TypeBuilder<SellTableView>& b) {
 void SellTableView::Start() {
     Init();
     if (Stackable* stack = _stack.Get()) {
-        Lifetime().Add(GetEngine().Ticker().Observe(stack->CurrentCountStack, [this](int count) {
+        Lifetime().Add(GetWorld().Ticker().Observe(stack->CurrentCountStack, [this](int count) {
             EnableOrDisablePopup(count);
         }));
     }

@@ -1,13 +1,17 @@
 #pragma once
 // What the piles and stations need of the shared state: the dispatcher they register with,
-// the player's money, the progress level, the item pools and the keys the site saves under. Implemented by Data, found
-// through the ServiceLocator (the shared state sits in a higher folder).
+// the player's money, the progress level, the item pools and the keys the site saves under.
+// Implemented by Data, found as the data asset at kSharedStatePath in the world's resources
+// (the shared state sits in a higher folder).
 
 #include <string>
 #include <string_view>
 
-#include "Platform/Core/ServiceLocator.h"
 #include "Sandforge/Pool/ProductType.h"
+
+namespace Platform {
+class World;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -16,8 +20,8 @@ class Table;
 
 class StackSharedState {
 public:
-    /// The shared state of the current engine, or null when it is missing.
-    static StackSharedState* Get() { return Platform::ServiceLocator<StackSharedState>::Get(); }
+    /// The shared state of `world`, or null when it is missing. Not for the per-frame path.
+    static StackSharedState* Get(const Platform::World& world);
 
     /// Registers a station with the task dispatcher (once).
     virtual void AddTable(Table* table) = 0;

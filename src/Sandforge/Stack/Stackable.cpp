@@ -5,13 +5,16 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Sound/SoundDesign.h"
+#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Viewable.h"
 
 namespace Sandforge {
 
@@ -66,7 +69,7 @@ void Stackable::SortedStack(int start) {
 
 void Stackable::Init() {
     if (!_view) return;
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     Lifetime().Add(ticker.Observe(CurrentCountStack, [this](int current) {
         if (Viewable* view = _view.Get()) view->RefreshValue(current, MaxCountStack);
     }));
@@ -75,17 +78,17 @@ void Stackable::Init() {
     }));
 }
 
-void Stackable::SetLandFeedback(Platform::AudioSystem::SoundId sound, bool pulse) {
+void Stackable::SetLandFeedback(Platform::SoundId sound, bool pulse) {
     landSound_ = sound;
     landPulse_ = pulse;
 }
 
 void Stackable::Landed(const Platform::Transform& item) {
-    Platform::Engine& engine = GetEngine();
-    if (landSound_ != Platform::AudioSystem::kNoSound) {
-        engine.GetAudio().PlayAt(landSound_, item.Position(), SoundDesign::PitchForHeight(GetCount()));
+    Platform::World& world = GetWorld();
+    if (landSound_ != Platform::kNoSound) {
+        world.GetAudio().PlayAt(landSound_, item.Position(), SoundDesign::PitchForHeight(GetCount()));
     }
-    if (landPulse_) engine.GetHaptics().Pulse(Platform::HapticPulse::Light);
+    if (landPulse_) world.GetHaptics().Pulse(Platform::HapticPulse::Light);
 }
 
 Platform::Transform& Stackable::StackPointOrSelf() {
@@ -94,11 +97,11 @@ Platform::Transform& Stackable::StackPointOrSelf() {
 }
 
 float Stackable::DeltaTime() const {
-    return GetEngine().GetTime().DeltaTime();
+    return GetWorld().GetTime().DeltaTime();
 }
 
 Platform::Subscription Stackable::Run(Platform::Routine routine) {
-    return GetEngine().Ticker().StartRoutine(std::move(routine), &gameObject());
+    return GetWorld().Ticker().StartRoutine(std::move(routine), &gameObject());
 }
 
 bool Stackable::AcceptOntoPile(StackObject* object, bool alignRotation) {

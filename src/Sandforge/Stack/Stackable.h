@@ -10,19 +10,23 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/SoundId.h"
 #include "Platform/Core/AnimationCurve.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/ProductType.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/Viewable.h"
+
+namespace Platform {
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
+
+class StackObject;
+class Viewable;
 
 class Stackable : public Platform::Component {
 public:
@@ -57,7 +61,7 @@ public:
     void Init();
     /// What an item landing here sounds like (its pitch rising with the pile's height) and
     /// whether it is felt as a light pulse; no sound by default.
-    void SetLandFeedback(Platform::AudioSystem::SoundId sound, bool pulse);
+    void SetLandFeedback(Platform::SoundId sound, bool pulse);
 
     static void Describe(Platform::TypeBuilder<Stackable>& b);
 
@@ -87,7 +91,7 @@ protected:
     Platform::Ref<Viewable> _view;
 
 private:
-    Platform::AudioSystem::SoundId landSound_ = Platform::AudioSystem::kNoSound;
+    Platform::SoundId landSound_ = Platform::kNoSound;
     bool landPulse_ = false;
 
     Platform::Routine PlaceOnPile(StackObject* item, bool alignRotation);

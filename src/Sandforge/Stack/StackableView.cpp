@@ -1,6 +1,7 @@
 #include "Sandforge/Stack/StackableView.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {

@@ -5,8 +5,11 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Text.h"
 #include "Sandforge/Stack/Viewable.h"
+
+namespace Platform {
+class Text;
+}  // namespace Platform
 
 namespace Sandforge {
 

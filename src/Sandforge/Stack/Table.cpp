@@ -1,10 +1,14 @@
 #include "Sandforge/Stack/Table.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Core/World.h"
+#include "Platform/Storage/SettingsStore.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Sound/SoundNames.h"
 #include "Sandforge/Stack/StackSharedState.h"
+#include "Sandforge/Stack/Stackable.h"
 
 namespace Sandforge {
 
@@ -29,18 +33,18 @@ void Table::Describe(Platform::TypeBuilder<Table>& b) {
 const std::string& Table::PurchaseKey() const {
     if (purchaseKey_.empty()) {
         // Also asked before the station starts: the level entry opens zones first.
-        const StackSharedState* shared = data != nullptr ? data : StackSharedState::Get();
+        const StackSharedState* shared = data != nullptr ? data : StackSharedState::Get(GetWorld());
         purchaseKey_ = shared != nullptr ? shared->PurchaseKey(gameObject().Name()) : gameObject().Name();
     }
     return purchaseKey_;
 }
 
 bool Table::IsOpen() const {
-    return GetEngine().Settings().GetInt(PurchaseKey(), 0) > 0;
+    return GetWorld().Settings().GetInt(PurchaseKey(), 0) > 0;
 }
 
 void Table::SetIsOpen(bool open) {
-    GetEngine().Settings().SetInt(PurchaseKey(), open ? 1 : 0);
+    GetWorld().Settings().SetInt(PurchaseKey(), open ? 1 : 0);
 }
 
 int Table::Count() const {
@@ -116,9 +120,9 @@ void Table::EnableCreateAnimate() {
 }
 
 void Table::Init() {
-    data = StackSharedState::Get();
+    data = StackSharedState::Get(GetWorld());
     if (data != nullptr) data->AddTable(this);
-    if (Stackable* pile = _stackPlace.Get()) pile->SetLandFeedback(GetEngine().GetAudio().Find(SoundNames::kLand), false);
+    if (Stackable* pile = _stackPlace.Get()) pile->SetLandFeedback(GetWorld().GetAudio().Find(SoundNames::kLand), false);
 }
 
 }  // namespace Sandforge

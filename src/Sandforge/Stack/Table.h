@@ -11,21 +11,25 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/FromSwap.h"
-#include "Sandforge/Stack/Stackable.h"
 #include "Sandforge/Core/NotifyController/TableAction.h"
 #include "Sandforge/Stack/TableType.h"
 
+namespace Platform {
+class Animator;
+class Transform;
+}  // namespace Platform
+
 namespace Sandforge {
 
+class StackObject;
 class StackSharedState;
+class Stackable;
 
 class Table : public Platform::Component {
 public:

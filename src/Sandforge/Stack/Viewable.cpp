@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Scene/TypeInfo.h"
+#include "Platform/UI/Canvas.h"
 
 namespace Sandforge {
 

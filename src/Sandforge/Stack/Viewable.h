@@ -6,9 +6,12 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Canvas.h"
+
+namespace Platform {
+class Camera;
+class Canvas;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -1,6 +1,6 @@
 #include "Sandforge/Tasks/FollowTask.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 
@@ -15,7 +15,7 @@ void FollowTask::Describe(Platform::TypeBuilder<FollowTask>& b) {
 }
 
 void FollowTask::Start() {
-    Lifetime().Add(GetEngine().Ticker().Repeat(_delay, *this, [this] { CheckResources(); }));
+    Lifetime().Add(GetWorld().Ticker().Repeat(_delay, *this, [this] { CheckResources(); }));
 }
 
 void FollowTask::CheckResources() {
@@ -28,7 +28,7 @@ void FollowTask::CheckResources() {
     }
     // Drawn at every settled check, whatever the condition, so the random sequence is the same.
     const int max = table->MaxCountStack();
-    const int threshold = GetEngine().GetRandom().Range(max - 3, max);
+    const int threshold = GetWorld().GetRandom().Range(max - 3, max);
     switch (_condition) {
         case Condition::Both: CreateMessage(); break;
         case Condition::NotFill:
@@ -41,7 +41,7 @@ void FollowTask::CheckResources() {
 }
 
 void FollowTask::CreateMessage() {
-    GetEngine().Bus().Publish(MessageTask::Create(this, _table->ActionForAI()));
+    GetWorld().Bus().Publish(MessageTask::Create(this, _table->ActionForAI()));
 }
 
 }  // namespace Sandforge

@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterTasksTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterTasksTypes(Platform::TypeRegistry& registry) {
     registry.RegisterRecord<Task>("Task");
     registry.RegisterComponent<FollowTask, Platform::Component>("FollowTask");
 }

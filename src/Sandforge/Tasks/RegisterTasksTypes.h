@@ -3,8 +3,12 @@
 // everything below it: Platform, Core/Pool, Core/NotifyController, Pool, Consumables,
 // Products, Stack. Registers the errand record and the station watcher.
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterTasksTypes();
+void RegisterTasksTypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

@@ -1,6 +1,6 @@
 #include "Sandforge/Tutor/FollowTutor.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Tutor/TutorTask.h"
@@ -16,21 +16,21 @@ void FollowTutor::Describe(Platform::TypeBuilder<FollowTutor>& b) {
 }
 
 void FollowTutor::Start() {
-    Platform::Engine& engine = GetEngine();
+    Platform::World& world = GetWorld();
     const Stackable* stack = _table.Get();
-    if (engine.Settings().GetInt(kTakeKey, 1) == 0 || stack == nullptr) {
+    if (world.Settings().GetInt(kTakeKey, 1) == 0 || stack == nullptr) {
         Retire();
         return;
     }
     // One watch serves both reactions: positive counts point, an empty stack lets go.
-    _disposable.Add(engine.Ticker().Observe(stack->CurrentCountStack, [this](int count) { OnCount(count); }));
+    _disposable.Add(world.Ticker().Observe(stack->CurrentCountStack, [this](int count) { OnCount(count); }));
 }
 
 void FollowTutor::OnCount(int count) {
     if (count > 0) {
         // A tutorial that has been removed leaves the arrow alone.
         if (TutorTask* tutor = _tutor.Get()) tutor->SetNewTask(_target.Get(), _text);
-        GetEngine().Settings().SetInt(kTakeKey, 0);
+        GetWorld().Settings().SetInt(kTakeKey, 0);
         _isTake = true;
     } else if (count == 0 && _isTake) {
         StopFollow();

@@ -10,9 +10,12 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/SubscriptionBag.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Stack/Stackable.h"
+
+namespace Platform {
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterTutorTypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterTutorTypes(Platform::TypeRegistry& registry) {
     registry.RegisterRecord<TutorTask::Task>("TutorTaskStep");
     registry.RegisterComponent<TutorTask, Platform::Component>("TutorTask");
     registry.RegisterComponent<FollowTutor, Platform::Component>("FollowTutor");

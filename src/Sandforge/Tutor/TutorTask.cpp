@@ -4,9 +4,10 @@
 #include <cctype>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/Timeline.h"
@@ -44,38 +45,38 @@ void TutorTask::Describe(Platform::TypeBuilder<TutorTask>& b) {
 void TutorTask::Start() {
     // Read early too, so that what is on show before the first step is the saved progress.
     LoadDoneFlags();
-    Platform::Engine& engine = GetEngine();
-    _disposobles.Add(engine.Bus().Subscribe<MessageService>([this, &engine](const MessageService& message) {
+    Platform::World& world = GetWorld();
+    _disposobles.Add(world.Bus().Subscribe<MessageService>([this, &world](const MessageService& message) {
         if (message.ID() != StateGame::START_GAME) return;
-        Lifetime().Add(engine.Ticker().Timer(kStartDelay, [this] { Init(); }));
+        Lifetime().Add(world.Ticker().Timer(kStartDelay, [this] { Init(); }));
         _disposobles.Dispose();
     }));
 }
 
 void TutorTask::Init() {
     SetPlayer();
-    Platform::Engine& engine = GetEngine();
-    if (engine.Settings().GetInt(kTutorKey, 1) <= 0) {
-        engine.Destroy(gameObject());
+    Platform::World& world = GetWorld();
+    if (world.Settings().GetInt(kTutorKey, 1) <= 0) {
+        world.Destroy(gameObject());
         return;
     }
-    _arrowFactory.emplace(engine);
+    _arrowFactory.emplace(world);
     _arrow.Reset(_arrowFactory->CreateTutorArrow());
     Deliver* player = _player.Get();
     if (BorderArrow* arrow = _arrow.Get(); arrow != nullptr && player != nullptr) arrow->SetPlayer(&player->transform());
     SetFirstTask();
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::BUY_BUILDING) CheckBuilding();
     }));
 }
 
 void TutorTask::SetPlayer() {
     if (_player) return;
-    const Data* data = DataController().GetData();
+    const Data* data = DataController(GetWorld()).GetData();
     Deliver* player = data != nullptr ? data->Player() : nullptr;
     if (player == nullptr) return;
     _player.Reset(player);
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     if (const Stackable* backpack = player->BackpackStack()) {
         Lifetime().Add(ticker.Observe(backpack->CurrentCountStack, [this](int count) { CheckBackpack(count); }));
     }
@@ -85,7 +86,7 @@ void TutorTask::SetPlayer() {
 }
 
 void TutorTask::LoadDoneFlags() {
-    const Platform::SettingsStore& store = GetEngine().Settings();
+    const Platform::SettingsStore& store = GetWorld().Settings();
     for (Task& task : _tasks) task.isDone = store.GetInt(StepKey(task.id), 0) > 0;
 }
 
@@ -112,17 +113,17 @@ void TutorTask::SetTask(int index) {
         return;
     }
     shown_ = StepCount();
-    Platform::Engine& engine = GetEngine();
-    engine.Settings().SetInt(kTutorKey, 0);
+    Platform::World& world = GetWorld();
+    world.Settings().SetInt(kTutorKey, 0);
     Remove();
 }
 
 void TutorTask::Remove() {
-    Platform::Engine& engine = GetEngine();
-    if (BorderArrow* arrow = _arrow.Get()) engine.Destroy(arrow->gameObject());
+    Platform::World& world = GetWorld();
+    if (BorderArrow* arrow = _arrow.Get()) world.Destroy(arrow->gameObject());
     // The instruction belongs to the HUD and stays; the tutorial leaves it empty.
     if (Platform::Text* text = _text.Get()) text->SetText("");
-    engine.Destroy(gameObject());
+    world.Destroy(gameObject());
 }
 
 int TutorTask::FirstUnfinished() const {
@@ -135,9 +136,9 @@ int TutorTask::FirstUnfinished() const {
 void TutorTask::Complete(int index) {
     Task& task = _tasks[static_cast<std::size_t>(index)];
     task.isDone = true;
-    Platform::Engine& engine = GetEngine();
-    engine.Settings().SetInt(StepKey(task.id), 1);
-    if (Data* data = DataController().GetData()) data->Events().AddTutorialStep(engine.GetTime().TimeSinceStart(), task.id);
+    Platform::World& world = GetWorld();
+    world.Settings().SetInt(StepKey(task.id), 1);
+    if (Data* data = DataController(world).GetData()) data->Events().AddTutorialStep(world.GetTime().TimeSinceStart(), task.id);
 }
 
 void TutorTask::CheckBuilding() {

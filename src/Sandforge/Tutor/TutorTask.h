@@ -17,15 +17,18 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/SubscriptionBag.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Text.h"
 #include "Sandforge/BorderArrows/BorderArrow.h"
 #include "Sandforge/BorderArrows/BorderArrowFactory.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Stack/FromSwap.h"
 #include "Sandforge/Stack/Table.h"
 #include "Sandforge/Tutor/TaskAction.h"
+
+namespace Platform {
+class Text;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

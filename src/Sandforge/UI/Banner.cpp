@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
@@ -27,11 +27,11 @@ void Banner::Show() {
     ++shown_;
     gameObject().SetActive(true);
     showing_.Clear();
-    showing_.Add(GetEngine().Ticker().StartRoutine(Play(), &gameObject()));
+    showing_.Add(GetWorld().Ticker().StartRoutine(Play(), &gameObject()));
 }
 
 Platform::Routine Banner::Play() {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     const float total = kIn + _hold + kOut;
     for (float elapsed = 0.0f; elapsed < total; elapsed += time.DeltaTime()) {
         float size = 1.0f;

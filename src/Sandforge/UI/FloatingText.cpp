@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Text.h"
 
 namespace Sandforge {
 
@@ -34,11 +35,11 @@ void FloatingText::Show(std::string_view text, glm::vec3 at) {
     label->SetText(text);
     gameObject().SetActive(true);
     rising_.Clear();
-    rising_.Add(GetEngine().Ticker().StartRoutine(Rise(at), &gameObject()));
+    rising_.Add(GetWorld().Ticker().StartRoutine(Rise(at), &gameObject()));
 }
 
 Platform::Routine FloatingText::Rise(glm::vec3 from) {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     for (float elapsed = 0.0f; elapsed < _duration; elapsed += time.DeltaTime()) {
         Platform::Text* label = _text.Get();
         if (label == nullptr) break;

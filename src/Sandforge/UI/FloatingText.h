@@ -14,7 +14,10 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Text.h"
+
+namespace Platform {
+class Text;
+}  // namespace Platform
 
 namespace Sandforge {
 

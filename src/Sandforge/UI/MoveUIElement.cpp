@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Sandforge {
@@ -19,7 +20,7 @@ void MoveUIElement::Describe(Platform::TypeBuilder<MoveUIElement>& b) {
 
 void MoveUIElement::Init() {
     if (!_transform) _transform.Reset(&transform());
-    if (!_camera) _camera.Reset(Platform::Camera::Main());
+    if (!_camera) _camera.Reset(Platform::Camera::Main(GetWorld()));
     if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
 }
 
@@ -33,11 +34,11 @@ void MoveUIElement::StartMove(glm::vec3 point) {
     // frame is drawn: the icon, on show from now on, stands at the start already.
     _transform->SetPosition(start);
     _transform->SetLocalScale(glm::vec3(1.0f));
-    GetEngine().Ticker().StartRoutine(Move(start), &gameObject());
+    GetWorld().Ticker().StartRoutine(Move(start), &gameObject());
 }
 
 Platform::Routine MoveUIElement::Move(glm::vec3 startPoint) {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     const glm::vec3 one(1.0f);
     Platform::Transform& icon = *_transform;
     icon.SetLocalScale(one);

@@ -6,12 +6,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Graphics/Camera.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Core/Transform.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+
+namespace Platform {
+class Camera;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -2,8 +2,9 @@
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {
@@ -18,7 +19,7 @@ void PauseController::Describe(Platform::TypeBuilder<PauseController>& b) {
 }
 
 void PauseController::Start() {
-    Platform::Engine& engine = GetEngine();
+    Platform::World& world = GetWorld();
     if (Platform::Button* button = _pause_btn.Get()) Lifetime().Add(button->OnClick([this] { Pause(); }));
     if (Platform::Button* button = _resume_btn.Get()) Lifetime().Add(button->OnClick([this] { Resume(); }));
     if (Platform::Button* button = _settings_btn.Get()) {
@@ -26,13 +27,13 @@ void PauseController::Start() {
             if (SettingsPanel* settings = _settings.Get()) settings->Open();
         }));
     }
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) started_ = true;
     }));
 }
 
 void PauseController::Update() {
-    const Platform::Input& input = GetEngine().GetInput();
+    const Platform::Input& input = GetWorld().GetInput();
     if (input.KeyWentDown(Platform::Key::Escape) || input.KeyWentDown(Platform::Key::Back)) Back();
     const SettingsPanel* settings = _settings.Get();
     const bool shown = (_panel && _panel->ActiveSelf()) || (settings != nullptr && settings->IsOpen());
@@ -60,15 +61,15 @@ void PauseController::Back() {
 }
 
 void PauseController::Hold(bool hold) {
-    Platform::Engine& engine = GetEngine();
-    Platform::Time& time = engine.GetTime();
+    Platform::World& world = GetWorld();
+    Platform::Time& time = world.GetTime();
     if (hold) {
         heldScale_ = time.TimeScale();
         time.SetTimeScale(0.0f);
     } else {
         time.SetTimeScale(heldScale_);
     }
-    engine.GetAudio().SetPaused(hold);
+    world.GetAudio().SetPaused(hold);
     held_ = hold;
 }
 

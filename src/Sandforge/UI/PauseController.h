@@ -9,10 +9,10 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Button.h"
 #include "Sandforge/UI/SettingsPanel.h"
 
 namespace Platform {
+class Button;
 class GameObject;
 }
 

@@ -16,8 +16,7 @@
 
 namespace Sandforge {
 
-void RegisterUITypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterUITypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<UIMain, UIElementBase>("UIMain");
     registry.RegisterComponent<UIWin, UIElementBase>("UIWin");
     registry.RegisterComponent<UILose, UIElementBase>("UILose");

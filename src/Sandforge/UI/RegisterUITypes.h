@@ -3,8 +3,12 @@
 // Registers the screens, the progress screen's helpers and the settings and pause panels
 // (after RegisterCoreUITypes).
 
+namespace Platform {
+class TypeRegistry;
+}  // namespace Platform
+
 namespace Sandforge {
 
-void RegisterUITypes();
+void RegisterUITypes(Platform::TypeRegistry& registry);
 
 }  // namespace Sandforge

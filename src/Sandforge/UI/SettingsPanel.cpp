@@ -2,11 +2,13 @@
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 
 namespace Sandforge {
@@ -60,7 +62,7 @@ const char* SettingsPanel::KeyOf(Switch which) {
 
 void SettingsPanel::Awake() {
     // Read as the level wakes, before any music source starts.
-    const Platform::SettingsStore& store = GetEngine().Settings();
+    const Platform::SettingsStore& store = GetWorld().Settings();
     sound_ = store.GetInt(kSoundKey, 1) != 0;
     music_ = store.GetInt(kMusicKey, 1) != 0;
     vibration_ = store.GetInt(kVibrationKey, 1) != 0;
@@ -108,16 +110,16 @@ bool SettingsPanel::IsOn(Switch which) const {
 void SettingsPanel::Toggle(Switch which) {
     bool& value = which == Switch::Sound ? sound_ : which == Switch::Music ? music_ : vibration_;
     value = !value;
-    GetEngine().Settings().SetInt(KeyOf(which), value ? 1 : 0);
+    GetWorld().Settings().SetInt(KeyOf(which), value ? 1 : 0);
     Apply();
     Refresh();
 }
 
 void SettingsPanel::Apply() const {
-    const Platform::Engine& engine = GetEngine();
-    engine.GetAudio().SetEffectsOn(sound_);
-    engine.GetAudio().SetMusicOn(music_);
-    engine.GetHaptics().SetEnabled(vibration_);
+    const Platform::World& world = GetWorld();
+    world.GetAudio().SetEffectsOn(sound_);
+    world.GetAudio().SetMusicOn(music_);
+    world.GetHaptics().SetEnabled(vibration_);
 }
 
 void SettingsPanel::Refresh() const {
@@ -127,7 +129,7 @@ void SettingsPanel::Refresh() const {
 }
 
 void SettingsPanel::SaveSwitches() const {
-    Platform::SettingsStore& store = GetEngine().Settings();
+    Platform::SettingsStore& store = GetWorld().Settings();
     store.BeginBatch();
     store.SetInt(kSoundKey, sound_ ? 1 : 0);
     store.SetInt(kMusicKey, music_ ? 1 : 0);
@@ -141,13 +143,13 @@ void SettingsPanel::ConfirmReset() {
     if (resetRequested_) return;
     resetRequested_ = true;
     // The level is loaded again at the end of this frame; the wipe waits for its teardown.
-    Platform::SceneList& scenes = GetEngine().Scenes();
+    Platform::SceneList& scenes = GetWorld().Scenes();
     scenes.Load(scenes.ActiveIndex());
 }
 
 void SettingsPanel::OnDestroy() {
     if (!resetRequested_) return;
-    ExtensionModel::DeleteAllData(GetEngine().Settings());
+    ExtensionModel::DeleteAllData(GetWorld().Settings());
     // Progress goes, the player's own choices stay.
     SaveSwitches();
 }

@@ -8,11 +8,11 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Text.h"
 
 namespace Platform {
+class Button;
 class GameObject;
+class Text;
 }
 
 namespace Sandforge {

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
@@ -35,7 +35,7 @@ void TitleCameraDrift::Describe(Platform::TypeBuilder<TitleCameraDrift>& b) {
 void TitleCameraDrift::Start() {
     follow_.Reset(gameObject().GetComponent<Platform::FollowCamera>());
     if (const Platform::FollowCamera* follow = follow_.Get()) play_ = follow->Offset();
-    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() != StateGame::START_GAME || settling_ >= 0.0f) return;
         settling_ = 0.0f;
         from_ = Drifted();
@@ -56,7 +56,7 @@ glm::vec3 TitleCameraDrift::Drifted() const {
 void TitleCameraDrift::Update() {
     Platform::FollowCamera* follow = follow_.Get();
     if (follow == nullptr) return;
-    const float dt = GetEngine().GetTime().DeltaTime();
+    const float dt = GetWorld().GetTime().DeltaTime();
     if (settling_ < 0.0f) {
         age_ += dt;
         follow->SetOffset(Drifted());

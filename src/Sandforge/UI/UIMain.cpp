@@ -1,8 +1,9 @@
 #include "Sandforge/UI/UIMain.h"
 
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
@@ -27,7 +28,7 @@ void UIMain::StartGame() {
     if (_isStarted) return;
     // Set first: a receiver of START_GAME may press the button again inside the publish.
     _isStarted = true;
-    GetEngine().Bus().Publish(MessageService(this, StateGame::START_GAME));
+    GetWorld().Bus().Publish(MessageService(this, StateGame::START_GAME));
     if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(_hide);
 }
 

@@ -3,10 +3,13 @@
 // once, and plays the screen's "Hide" animation, which takes it off the screen.
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/UI/Button.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/UI/UIElementBase.h"
+
+namespace Platform {
+class Button;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -4,7 +4,8 @@
 #include <climits>
 #include <string_view>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/ObservableCell.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
@@ -29,8 +30,8 @@ void UIProgress::Describe(Platform::TypeBuilder<UIProgress>& b) {
 void UIProgress::Initialize(Data* data) {
     _data = data;
     if (data == nullptr) return;
-    Platform::Engine& engine = GetEngine();
-    Platform::FrameTicker& ticker = engine.Ticker();
+    Platform::World& world = GetWorld();
+    Platform::FrameTicker& ticker = world.Ticker();
     Lifetime().Add(ticker.Observe(data->Level().money, [this](int money) {
         if (UIProgressView* view = _view.Get()) view->RefreshMoney(money);
     }));
@@ -39,7 +40,7 @@ void UIProgress::Initialize(Data* data) {
         if (Stackable* hands = player->HandStack()) BindStack(*hands, &UIProgressView::RefreshHandValue);
     }
     // Pushed on every write, so a payment's money is counted before its GET_MONEY is heard.
-    Lifetime().Add(data->Level().money.Subscribe([this](int money) {
+    Lifetime().Add(data->Level().money.Cell().Subscribe([this](int money) {
         if (moneySeen_ && money > lastMoney_) earned_ = money - lastMoney_ > INT_MAX - earned_ ? INT_MAX : earned_ + money - lastMoney_;
         lastMoney_ = money;
         moneySeen_ = true;
@@ -50,7 +51,7 @@ void UIProgress::Initialize(Data* data) {
             floaters_.emplace_back(copy.GetComponent<FloatingText>());
         }
     }
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) { OnMessage(message); }));
+    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) { OnMessage(message); }));
 }
 
 void UIProgress::OnMessage(const MessageService& message) {
@@ -81,7 +82,7 @@ void UIProgress::ShowEarned(glm::vec3 position, int amount) {
 }
 
 void UIProgress::BindStack(Stackable& stack, Refresh refresh) {
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     const Platform::Ref<Stackable> watched(&stack);
     Lifetime().Add(ticker.Observe(stack.CurrentCountStack, [this, watched, refresh](int current) {
         UIProgressView* view = _view.Get();

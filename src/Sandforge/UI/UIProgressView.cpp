@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Sandforge/Stack/CounterText.h"
 
 namespace Sandforge {
@@ -36,7 +38,7 @@ void UIProgressView::RefreshValue(Platform::Image* image, Platform::Text* text, 
     if (image != nullptr) {
         // An empty capacity shows an empty bar rather than dividing by zero.
         const float target = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
-        GetEngine().Ticker().StartRoutine(FillAmount(image, target), &gameObject());
+        GetWorld().Ticker().StartRoutine(FillAmount(image, target), &gameObject());
     }
 }
 
@@ -53,7 +55,7 @@ void UIProgressView::RefreshMoney(int value) {
         return;
     }
     if (value == shownMoney_) return;
-    Platform::FrameTicker& ticker = GetEngine().Ticker();
+    Platform::FrameTicker& ticker = GetWorld().Ticker();
     if (counting_.Count() == 0) counting_.Add(ticker.StartRoutine(CountMoney(), &gameObject()));
     if (_money_panel && _punchScale != 1.0f) {
         punching_.Clear();
@@ -62,7 +64,7 @@ void UIProgressView::RefreshMoney(int value) {
 }
 
 Platform::Routine UIProgressView::CountMoney() {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     double from = shownMoney_;
     int to = targetMoney_;
     float elapsed = 0.0f;
@@ -83,7 +85,7 @@ Platform::Routine UIProgressView::CountMoney() {
 }
 
 Platform::Routine UIProgressView::Punch() {
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     float elapsed = 0.0f;
     while (elapsed < _punchTime) {
         Platform::Transform* panel = _money_panel.Get();
@@ -100,7 +102,7 @@ Platform::Routine UIProgressView::Punch() {
 
 Platform::Routine UIProgressView::FillAmount(Platform::Image* targetImage, float target) {
     const Platform::Ref<Platform::Image> image(targetImage);
-    const Platform::Time& time = GetEngine().GetTime();
+    const Platform::Time& time = GetWorld().GetTime();
     const float start = targetImage->FillAmount();
     double elapsed = 0.0;
     while (!Platform::Time::Reached(elapsed, _forTime)) {

@@ -5,13 +5,16 @@
 /// Every refresh starts its own fill routine; on a frame the latest one writes last.
 
 #include "Platform/Core/Component.h"
-#include "Platform/UI/Image.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
-#include "Platform/Core/Transform.h"
-#include "Platform/UI/Text.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+
+namespace Platform {
+class Image;
+class Text;
+class Transform;
+}  // namespace Platform
 
 namespace Sandforge {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/OfflineIncome.h"
@@ -21,10 +21,10 @@ void UIWelcome::Initialize(Data* data) {
     if (data == nullptr) return;
     if (Platform::Button* collect = _collect_btn.Get()) {
         Lifetime().Add(collect->OnClick([this] {
-            GetEngine().Bus().Publish(MessageService(this, StateGame::COLLECT_OFFLINE));
+            GetWorld().Bus().Publish(MessageService(this, StateGame::COLLECT_OFFLINE));
         }));
     }
-    Lifetime().Add(GetEngine().Ticker().Observe(data->Offline().pending, [this](int offer) { Refresh(offer); }));
+    Lifetime().Add(GetWorld().Ticker().Observe(data->Offline().pending, [this](int offer) { Refresh(offer); }));
 }
 
 void UIWelcome::Refresh(int offer) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/SceneController.h"
@@ -24,12 +24,11 @@ void UIWin::Describe(Platform::TypeBuilder<UIWin>& b) {
 
 void UIWin::Initialize(Data* data) {
     _data = data;
-    Platform::Engine& engine = GetEngine();
     if (Platform::Button* next = _next_btn.Get()) {
-        Lifetime().Add(next->OnClick([this] { GetEngine().Bus().Publish(MessageService(this, StateGame::NEXT_SITE)); }));
+        Lifetime().Add(next->OnClick([this] { GetWorld().Bus().Publish(MessageService(this, StateGame::NEXT_SITE)); }));
     }
     if (Platform::Button* keep = _keep_btn.Get()) Lifetime().Add(keep->OnClick([this] { Hide(); }));
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         // A site completed in an earlier run shows its result again once PLAY is pressed.
         const bool completedBefore =
             message.ID() == StateGame::START_GAME && _data != nullptr && _data->Site().Complete();
@@ -45,7 +44,7 @@ void UIWin::ShowResult() {
         if (Platform::Text* text = _sold_t.Get()) text->SetText(std::to_string(site.ItemsSold()));
     }
     // The last site has nowhere to go on to.
-    if (Platform::Button* next = _next_btn.Get()) next->gameObject().SetActive(SceneController::HasNext(GetEngine().Scenes()));
+    if (Platform::Button* next = _next_btn.Get()) next->gameObject().SetActive(SceneController::HasNext(GetWorld().Scenes()));
     Show();
 }
 

@@ -5,8 +5,8 @@
 
 namespace Sandforge {
 
-void RegisterZonesTypes() {
-    Platform::TypeRegistry::Instance().RegisterComponent<VacuumingZone, Platform::Component>("VacuumingZone");
+void RegisterZonesTypes(Platform::TypeRegistry& registry) {
+    registry.RegisterComponent<VacuumingZone, Platform::Component>("VacuumingZone");
 }
 
 }  // namespace Sandforge

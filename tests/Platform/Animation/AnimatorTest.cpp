@@ -7,9 +7,9 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "TestTypes.h"
 
 namespace {
 
@@ -47,13 +47,7 @@ class DerivedCounter final : public Padding, public SwingCounter {};
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::RegisterPlatformTypes();
-        auto& registry = Platform::TypeRegistry::Instance();
-        registry.RegisterAbstract<SwingCounter, Platform::Component>("AnimatorTestSwingCounter");
-        registry.RegisterComponent<DerivedCounter, SwingCounter>("AnimatorTestDerivedCounter");
-        Platform::Log::ClearHistory();
-    }
+    void SetUp() override { Platform::Log::ClearHistory(); }
 
     /// Idle, and a swing of `swing` seconds with an impact at `impact`, entered on "Hit"
     /// from any state and left for Idle at its end.
@@ -71,7 +65,11 @@ protected:
         for (double t = 0.0; t < seconds - 1e-9; t += kFrame) engine.Step(kFrame);
     }
 
-    Platform::Engine engine;
+    Platform::TypeRegistry types = SandforgeTest::EngineTypesWith({[](Platform::TypeRegistry& registry) {
+        registry.RegisterAbstract<SwingCounter, Platform::Component>("AnimatorTestSwingCounter");
+        registry.RegisterComponent<DerivedCounter, SwingCounter>("AnimatorTestDerivedCounter");
+    }});
+    Platform::Engine engine{types};
     GameObject& object = engine.ActiveScene().CreateObject("Player");
 };
 

@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/ObservableBool.h"
+#include "Platform/Core/ObservableCell.h"
 #include "Platform/Core/ObservableInt.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::string Said(const char* who, int value) {
 TEST(ObservablePushTest, SubscribeDeliversTheCurrentValueThenEveryChange) {
     ObservableInt value(5);
     std::vector<int> heard;
-    value.Subscribe([&](int v) { heard.push_back(v); });
+    value.Cell().Subscribe([&](int v) { heard.push_back(v); });
     EXPECT_EQ(heard, (std::vector<int>{5}));
 
     value = 5;  // the same value notifies nobody
@@ -46,7 +47,7 @@ TEST(ObservablePushTest, SubscribeDeliversTheCurrentValueThenEveryChange) {
 TEST(ObservablePushTest, BoolDeliversOnlyRealChanges) {
     ObservableBool flag;
     std::vector<bool> heard;
-    const Subscription subscription = flag.Subscribe([&](bool v) { heard.push_back(v); });
+    const Subscription subscription = flag.Cell().Subscribe([&](int v) { heard.push_back(v != 0); });
     flag = false;
     flag = true;
     flag = true;
@@ -64,17 +65,17 @@ TEST(ObservablePushTest, ListenersMaySubscribeAndUnsubscribeWhileAChangeIsDelive
     Subscription once;
     Subscription second;
     Subscription late;
-    once = value.Subscribe([&](int v) {
+    once = value.Cell().Subscribe([&](int v) {
         heard.push_back(Said("once", v));
         if (v == 1) once.Dispose();
     });
-    value.Subscribe([&](int v) {
+    value.Cell().Subscribe([&](int v) {
         heard.push_back(Said("first", v));
         if (v != 1) return;
         second.Dispose();  // its turn in this delivery has not come yet
-        late = value.Subscribe([&](int w) { heard.push_back(Said("late", w)); });
+        late = value.Cell().Subscribe([&](int w) { heard.push_back(Said("late", w)); });
     });
-    second = value.Subscribe([&](int v) { heard.push_back(Said("second", v)); });
+    second = value.Cell().Subscribe([&](int v) { heard.push_back(Said("second", v)); });
     heard.clear();
 
     value = 1;
@@ -168,6 +169,7 @@ TEST(ObservablePollTest, ManyWatchesComingAndGoingEachHearTheirOwnValue) {
     Engine engine;
     constexpr int kValues = 8;
     std::vector<std::unique_ptr<ObservableInt>> values;
+    values.reserve(kValues);
     for (int i = 0; i < kValues; ++i) values.push_back(std::make_unique<ObservableInt>(i));
 
     struct Watch {

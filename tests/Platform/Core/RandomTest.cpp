@@ -61,6 +61,7 @@ TEST(RandomTest, FloatsFallInTheHalfOpenRange) {
 TEST(RandomTest, ASeedGivesTheSameSequence) {
     auto draws = [](Random& random) {
         std::vector<int> values;
+        values.reserve(50);
         for (int i = 0; i < 50; ++i) values.push_back(random.Range(0, 1000));
         return values;
     };

@@ -153,37 +153,37 @@ TEST_F(CameraTest, ScreenToWorldAndRaysInvertTheProjection) {
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledMainCameraElseTheFirstEnabledCamera) {
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(engine), nullptr);
     Camera& first = MakeCamera(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), "First");
     Camera& second = MakeCamera(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), "Second");
     Camera& third = MakeCamera(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), "Third");
-    EXPECT_EQ(Camera::Main(), &first);
+    EXPECT_EQ(Camera::Main(engine), &first);
 
     second.SetMain(true);
     third.SetMain(true);
-    EXPECT_EQ(Camera::Main(), &second);
+    EXPECT_EQ(Camera::Main(engine), &second);
 
     second.gameObject().SetActive(false);
-    EXPECT_EQ(Camera::Main(), &third);
+    EXPECT_EQ(Camera::Main(engine), &third);
     third.SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), &first);
+    EXPECT_EQ(Camera::Main(engine), &first);
 
     engine.Destroy(first.gameObject());
     engine.Step(1.0 / 60.0);
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(engine), nullptr);
 
     // Re-enabled, the main camera is found again.
     third.SetEnabled(true);
-    EXPECT_EQ(Camera::Main(), &third);
+    EXPECT_EQ(Camera::Main(engine), &third);
 }
 
 TEST_F(CameraTest, CamerasOfAnotherEngineAreNotMain) {
     MakeCamera(glm::vec3(0.0f)).SetMain(true);
     {
         Engine other;
-        EXPECT_EQ(Camera::Main(), nullptr);
+        EXPECT_EQ(Camera::Main(other), nullptr);
     }
-    EXPECT_NE(Camera::Main(), nullptr);
+    EXPECT_NE(Camera::Main(engine), nullptr);
 }
 
 TEST(MeshRendererTest, EnabledListFollowsActivationAndDestruction) {

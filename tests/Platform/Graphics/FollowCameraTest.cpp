@@ -5,7 +5,6 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/FollowCamera.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ const glm::vec3 kOffset(0.0f, 10.0f, -8.0f);
 class FollowCameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::RegisterPlatformTypes();
         player.GetTransform().SetPosition({5.0f, 0.0f, 5.0f});
         follow.SetOffset(kOffset);
         follow.SetDamping(0.2f);

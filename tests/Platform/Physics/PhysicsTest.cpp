@@ -295,7 +295,7 @@ public:
     void Start() override {
         log->push_back("Start");
         if (!listen) return;
-        Lifetime().Add(GetEngine().Physics().OnTriggerEnter(gameObject(), [this](Collider& other) {
+        Lifetime().Add(GetWorld().Physics().OnTriggerEnter(gameObject(), [this](Collider& other) {
             log->push_back(gameObject().Name() + " heard " + other.gameObject().Name());
         }));
     }
@@ -697,6 +697,7 @@ TEST_F(RaycastTest, AllHitsComeNearestFirst) {
     std::vector<RaycastHit> hits;
     ASSERT_EQ(world.RaycastAll({0, 0, 20}, {0, 0, -1}, 100, PhysicsWorld::kAllLayers, hits), 4);
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RaycastHit& hit : hits) names.push_back(NameOf(hit));
     EXPECT_EQ(names, (std::vector<std::string>{"Pole", "Far", "Near", "Zone"}));
     EXPECT_NEAR(hits[0].distance, 4.5f, 1e-4f);

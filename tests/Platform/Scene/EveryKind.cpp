@@ -55,8 +55,7 @@ void EveryKind::Describe(Platform::TypeBuilder<EveryKind>& b) {
     b.Value("counter", &EveryKind::counter).Value("twice", [](const EveryKind& k) { return k._int * 2; });
 }
 
-void RegisterEveryKind() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterEveryKind(Platform::TypeRegistry& registry) {
     registry.RegisterRecord<EveryKind::Item>("Item");
     registry.RegisterAbstract<EveryKindBase, Platform::Component>("EveryKindBase");
     registry.RegisterComponent<EveryKind, EveryKindBase>("EveryKind");

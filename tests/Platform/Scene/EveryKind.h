@@ -2,7 +2,7 @@
 // A test component with one serialised field of every field kind (and a base with a
 // field of its own), so that the scene loader, the dump and Instantiate can be checked
 // against all of them. Its nested record, enum, marker component and data asset are the
-// types its fields need. RegisterEveryKind() registers them all.
+// types its fields need. RegisterEveryKind(registry) registers them all.
 
 #include <string>
 #include <vector>
@@ -80,4 +80,4 @@ public:
     static void Describe(Platform::TypeBuilder<EveryKind>& b);
 };
 
-void RegisterEveryKind();
+void RegisterEveryKind(Platform::TypeRegistry& registry);

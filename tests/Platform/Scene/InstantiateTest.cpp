@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "EveryKind.h"
+#include "TestTypes.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/Instantiate.h"
@@ -23,7 +24,6 @@ using SandforgeTest::TempDir;
 class InstantiateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterEveryKind();
         files.Write("Data/Settings.json", R"({"type": "Settings", "_price": 3})");
         // Root references into its own tree, to a child's component, and out to an asset.
         files.Write("Crate.json", R"({"objects": [{"name": "Crate", "layer": 4, "scale": [2, 2, 2], "components": [{"type": "EveryKind",
@@ -37,7 +37,8 @@ protected:
     }
 
     TempDir files;
-    Engine engine;
+    Platform::TypeRegistry types = SandforgeTest::EngineTypesWith({RegisterEveryKind});
+    Engine engine{types};
     GameObject* crate = nullptr;
 };
 

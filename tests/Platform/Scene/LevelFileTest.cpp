@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
+#include "TestTypes.h"
 #include "GameRun.h"
 #include "Platform/Scene/SceneSchema.h"
 #include "Platform/Scene/TypeRegistry.h"
@@ -94,8 +95,7 @@ TEST(LevelFileTest, TheCommittedSchemaIsCurrent) {
 }
 
 TEST(LevelFileTest, TheSchemaDescribesEveryFieldKindAndEnumeration) {
-    RegisterEveryKind();
-    const json schema = Platform::SceneSchema::Build(Platform::TypeRegistry::Instance());
+    const json schema = Platform::SceneSchema::Build(SandforgeTest::EngineTypesWith({RegisterEveryKind}));
     const json& defs = schema.at("$defs");
     const json& kind = defs.at("component.EveryKind").at("properties");
     EXPECT_EQ(kind.at("_baseValue").at("type"), "integer");  // fields of the base too

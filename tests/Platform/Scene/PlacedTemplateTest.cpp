@@ -36,7 +36,6 @@ protected:
     PlacedTemplateTest() : SceneFileTest("level.json") {}
 
     void SetUp() override {
-        RegisterEveryKind();
         files.Write("Things/Crate.json", kCrate);
         files.Write("Things/Looped.json", R"({"objects": [{"name": "L", "children": [{"name": "Again", "place": "Things/Looped"}]}]})");
         files.Write("Things/Crates.json", R"({"objects": [{"name": "Crates", "children": [

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EveryKind.h"
+#include "TestTypes.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -24,7 +25,6 @@ using SandforgeTest::TempDir;
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterEveryKind();
         files.Write("resources/Items/Sand.json", R"({"objects": [{"name": "Sand", "components": [{"type": "EveryKind", "_int": 1}]}]})");
         files.Write("resources/Data/Settings.json", R"({"type": "Settings", "_price": 25, "_template": {"template": "Items/Sand"}})");
         resources().SetRoot(files.Path() / "resources");
@@ -33,7 +33,8 @@ protected:
     Resources& resources() { return engine.GetResources(); }
 
     TempDir files;
-    Engine engine;
+    Platform::TypeRegistry types = SandforgeTest::EngineTypesWith({RegisterEveryKind});
+    Engine engine{types};
 };
 
 TEST_F(ResourcesTest, TheSamePathGivesTheSameObject) {

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "TempDir.h"
+#include "TestTypes.h"
 
 class SceneFileTest : public ::testing::Test {
 protected:
@@ -36,7 +37,8 @@ protected:
     EveryKind& Kind(const char* path, std::size_t index = 0) { return *Object(path).GetComponents<EveryKind>().at(index); }
 
     SandforgeTest::TempDir files;
-    Platform::Engine engine;
+    Platform::TypeRegistry types = SandforgeTest::EngineTypesWith({RegisterEveryKind});
+    Platform::Engine engine{types};
     std::string error;
 
 private:

@@ -70,7 +70,6 @@ protected:
     SceneLoaderTest() : SceneFileTest("test.json") {}
 
     void SetUp() override {
-        RegisterEveryKind();
         files.Write("Things/Box.json", kLid);
         files.Write("Data/Settings.json", kSettings);
         engine.GetResources().SetRoot(files.Path());
@@ -100,7 +99,7 @@ TEST_F(SceneLoaderTest, EveryFieldKindLoadsDumpsAndLoadsBackTheSame) {
 
     json rewritten = json::parse(kEveryKindScene);
     for (json& object : rewritten["objects"]) ComponentsFromDump(object, "", first);
-    Engine again;
+    Engine again{types};
     again.GetResources().SetRoot(files.Path());
     std::string secondError;
     auto reloaded = SceneLoader::LoadText(again.GetResources(), rewritten.dump(), "dumped.json", &secondError);

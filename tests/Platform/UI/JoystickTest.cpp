@@ -5,7 +5,6 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/Joystick.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 
 namespace {
 
@@ -17,7 +16,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class JoystickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::RegisterPlatformTypes();
         joystick.SetRange(100.0f);
         joystick.SetDeadZone(10.0f);
         engine.Step(kFrame);

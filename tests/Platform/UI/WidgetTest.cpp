@@ -9,7 +9,6 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Joystick.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/UI/UIRect.h"
 
 namespace {
@@ -23,8 +22,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class WidgetTest : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::RegisterPlatformTypes(); }
-
     /// A widget under `parent`, laid out by its anchor once its fields are set (as the
     /// scene loader sets them before the object wakes).
     UIRect& AddRect(GameObject& widget, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {

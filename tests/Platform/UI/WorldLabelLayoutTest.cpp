@@ -8,7 +8,6 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
@@ -28,7 +27,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class WorldLabelLayoutTest : public ::testing::Test {
 protected:
     WorldLabelLayoutTest() {
-        Platform::RegisterPlatformTypes();
         eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         camera.SetMain(true);
         // A HUD panel of 200 x 60 pixels at the top middle of the 540 x 960 screen.

@@ -43,23 +43,16 @@ public:
     }
 };
 
-RecordingServices* g_services = nullptr;
-bool g_withSdk = true;
-
 class AnalyticsRelayTest : public LevelFixture {
 protected:
     AnalyticsRelayTest() {
-        g_services = &services;
-        Platform::ServiceLocator<Sandforge::IAnalyticsService>::Provide(
-            []() -> Sandforge::IAnalyticsService* { return g_services; });
-        Platform::ServiceLocator<Sandforge::IPublisherSdk>::Provide(
-            []() -> Sandforge::IPublisherSdk* { return g_withSdk ? g_services : nullptr; });
+        engine.Services().Provide<Sandforge::IAnalyticsService>(&services);
+        engine.Services().Provide<Sandforge::IPublisherSdk>(&services);
     }
     ~AnalyticsRelayTest() override {
-        Platform::ServiceLocator<Sandforge::IAnalyticsService>::Provide(nullptr);
-        Platform::ServiceLocator<Sandforge::IPublisherSdk>::Provide(nullptr);
-        g_services = nullptr;
-        g_withSdk = true;
+        // Withdrawn before they go: the level's reporters still call while the engine tears it down.
+        engine.Services().Provide<Sandforge::IAnalyticsService>(nullptr);
+        engine.Services().Provide<Sandforge::IPublisherSdk>(nullptr);
     }
     void LoadLevel(float timeScale = 1.0f) {
         Load(R"({"objects": [{"name": "GameManager", "components": [{"type": "GameManager", "_timeScale": )" +
@@ -104,7 +97,7 @@ TEST_F(AnalyticsRelayTest, ClosingBeforeTheStartStillCompletesWithTheWholeGameTi
 }
 
 TEST_F(AnalyticsRelayTest, WithoutTheSdkInstanceNothingGoesToItAndOtherReceiversStillHearTheStart) {
-    g_withSdk = false;
+    engine.Services().Provide<Sandforge::IPublisherSdk>(nullptr);
     LoadLevel();
     int heard = 0;
     Platform::Subscription listener = engine.Bus().Subscribe<MessageService>([&](const MessageService& m) {

@@ -26,9 +26,11 @@ public:
 
 class DeliverAnimatorControllerTest : public StackFixture {
 protected:
-    DeliverAnimatorControllerTest() : carrier(Carrier("Worker", Sandforge::DeliverType::Worker, glm::vec3(20.0f, 0, 0))) {
-        auto& registry = Platform::TypeRegistry::Instance();
-        registry.RegisterComponent<StubMovable, Sandforge::Movable>("StubMovable");
+    DeliverAnimatorControllerTest()
+        : StackFixture([](Platform::TypeRegistry& registry) {
+              registry.RegisterComponent<StubMovable, Sandforge::Movable>("StubMovable");
+          }),
+          carrier(Carrier("Worker", Sandforge::DeliverType::Worker, glm::vec3(20.0f, 0, 0))) {
         Platform::GameObject& object = carrier.gameObject();
         movable = object.AddComponent<StubMovable>();
         animator = object.AddComponent<Platform::Animator>();

@@ -21,10 +21,23 @@ const glm::vec3 kAway(-20.0f, 0.0f, 0.0f);
 const glm::vec3 kAtA(0.0f);               // inside station A only
 const glm::vec3 kAtBoth(0.8f, 0.0f, 0.0f);  // inside A and B
 
+class GivingCarrier : public CountingCarrier {
+public:
+    void Swap() override {
+        CountingCarrier::Swap();
+        for (std::size_t i = 0; i < TablesTo.size(); ++i) {
+            TablesTo[i]->PutToStack(TablesTo[i]->TypeSwappingProduct(), HandStack());
+        }
+    }
+};
+
 class DeliverTest : public StackFixture {
 protected:
     DeliverTest()
-        : a(Station<Sandforge::SwapTable>("A", TableAction::put, ProductType::Ring, 5, glm::vec3(0.0f))),
+        : StackFixture([](Platform::TypeRegistry& registry) {
+              registry.RegisterComponent<GivingCarrier, CountingCarrier>("GivingCarrier");
+          }),
+          a(Station<Sandforge::SwapTable>("A", TableAction::put, ProductType::Ring, 5, glm::vec3(0.0f))),
           b(Station<Sandforge::SwapTable>("B", TableAction::put, ProductType::Ring, 5, glm::vec3(1.6f, 0, 0))),
           carrier(Carrier("Seller", DeliverType::Seller, kAway)) {
         Frames(2);
@@ -142,18 +155,7 @@ TEST_F(DeliverTest, VacuumFlagShortensThePeriodAndLeavingItForgetsTheStations) {
 }
 
 /// A carrier that gives its hand stack to every touched station, one item per station per swap.
-class GivingCarrier : public CountingCarrier {
-public:
-    void Swap() override {
-        CountingCarrier::Swap();
-        for (std::size_t i = 0; i < TablesTo.size(); ++i) {
-            TablesTo[i]->PutToStack(TablesTo[i]->TypeSwappingProduct(), HandStack());
-        }
-    }
-};
-
 TEST_F(DeliverTest, StandingAtAStationHandsOverOneItemPerPeriod) {
-    Platform::TypeRegistry::Instance().RegisterComponent<GivingCarrier, CountingCarrier>("GivingCarrier");
     auto& giver = Carrier<GivingCarrier>("Giver", DeliverType::Worker, glm::vec3(-30.0f, 0, 0));
     Frames(1);
     giver.HandStack()->MaxCountStack = 4;

@@ -39,9 +39,10 @@ public:
 
 class PlayerDeliverTest : public StackFixture {
 protected:
-    PlayerDeliverTest() {
-        Platform::TypeRegistry::Instance().RegisterComponent<RecordingTable, Sandforge::SwapTable>("RecordingTable");
-    }
+    PlayerDeliverTest()
+        : StackFixture([](Platform::TypeRegistry& registry) {
+              registry.RegisterComponent<RecordingTable, Sandforge::SwapTable>("RecordingTable");
+          }) {}
 
     RecordingTable& At(const std::string& name, TableAction action, FromSwap swap, ProductType type = ProductType::Ring) {
         RecordingTable& table = Station<RecordingTable>(name, action, type, 5, glm::vec3(0.0f, 0.0f, -20.0f));

@@ -18,7 +18,6 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/Resources.h"
@@ -62,8 +61,6 @@ bool Overlap(const Footprint& a, const Footprint& b) {
 class QuarryLevelTest : public ::testing::Test {
 protected:
     QuarryLevelTest() {
-        Platform::RegisterPlatformTypes();
-        Sandforge::RegisterGameTypes();
         engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
     }
 
@@ -92,7 +89,7 @@ protected:
         return widest;
     }
 
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
 };
 
 TEST_F(QuarryLevelTest, TheFirstZonesRocksAreBuiltOfChunksAndReachableFacingThem) {

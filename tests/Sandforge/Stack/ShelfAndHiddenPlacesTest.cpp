@@ -26,6 +26,7 @@ protected:
     Sandforge::ShelfStackPlace& Shelf(int max) {
         auto& shelf = Pile<Sandforge::ShelfStackPlace>("Shelf", max, glm::vec3(0.0f, 0.0f, 5.0f));
         std::vector<Platform::Ref<Platform::Transform>> points;
+        points.reserve(4);
         for (int i = 0; i < 4; ++i) {
             points.emplace_back(&Object("Slot", Slot(i), &shelf.gameObject()).GetTransform());
         }
@@ -75,7 +76,8 @@ TEST_F(ShelfAndHiddenPlacesTest, ShelfSlotComesFromTheCountNotFromTheFreePositio
     // Two items accepted before either routine steps both go to the slot of the final count.
     auto& other = Pile<Sandforge::ShelfStackPlace>("Other", 4);
     std::vector<Platform::Ref<Platform::Transform>> points;
-    for (int i = 0; i < 4; ++i) points.emplace_back(&Object("P", glm::vec3(0.0f, 0.0f, 10.0f + i)).GetTransform());
+    points.reserve(4);
+    for (int i = 0; i < 4; ++i) points.emplace_back(&Object("P", glm::vec3(0.0f, 0.0f, 10.0f + static_cast<float>(i))).GetTransform());
     SetField(other, "_pointsForProducts", points);
     StackObject& e = Item(ProductType::Ring);
     StackObject& f = Item(ProductType::Ring);

@@ -12,6 +12,7 @@
 #include "Sandforge/Stack/VerticalCashStackPlace.h"
 #include "Sandforge/Stack/VerticalStackPlace.h"
 #include "Sandforge/Stack/VerticalUnsortedStackPlace.h"
+#include "Sandforge/Stack/Viewable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {

@@ -29,9 +29,10 @@ public:
 
 class TableTest : public StackFixture {
 protected:
-    TableTest() {
-        Platform::TypeRegistry::Instance().RegisterComponent<CountingPutTable, Sandforge::CourierTable>("CountingPutTable");
-    }
+    TableTest()
+        : StackFixture([](Platform::TypeRegistry& registry) {
+              registry.RegisterComponent<CountingPutTable, Sandforge::CourierTable>("CountingPutTable");
+          }) {}
 };
 
 TEST_F(TableTest, RefusedTransfersLeaveBothPilesAsTheyWere) {

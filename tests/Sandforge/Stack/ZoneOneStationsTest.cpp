@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <algorithm>
 #include <string>
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -43,8 +43,6 @@ constexpr const char* kBuyers[] = {"Zone1/Buyers/Buyer1", "Zone1/Buyers/Buyer2",
 class ZoneOneStationsTest : public ::testing::Test {
 protected:
     ZoneOneStationsTest() {
-        Platform::RegisterPlatformTypes();
-        Sandforge::RegisterGameTypes();
         engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
     }
 
@@ -60,7 +58,7 @@ protected:
         RunFor(1.5);  // the zone opens and the navigation mesh is baked
     }
     void RunFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) engine.Step(1.0 / 60.0);
+        for (long i = 0; i < std::lround(seconds * 60.0); ++i) engine.Step(1.0 / 60.0);
     }
     Platform::GameObject& Object(const char* path) {
         Platform::GameObject* object = engine.ActiveScene().Find(path);
@@ -85,7 +83,7 @@ protected:
         }
     }
 
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
 };
 
 TEST_F(ZoneOneStationsTest, StationsBuyersAndHelpersAreWiredInTheLevel) {
@@ -173,7 +171,7 @@ TEST_F(ZoneOneStationsTest, AHiredWorkerMinesAtAMinedRockAndBringsTheSandToTheFa
     Object("Zone2/StaffRoom/Seller").SetActive(false);
     // A rock that has been mined counts as a source for the dispatcher.
     auto& rock = Get<Sandforge::SandTable>("Zone1/Quarry/Rock1");
-    Sandforge::Deliver* player = Sandforge::DataController().GetData()->Player();
+    Sandforge::Deliver* player = Sandforge::DataController(engine).GetData()->Player();
     ASSERT_NE(player, nullptr);
     rock.GetFromStack(ProductType::Sand, player->BackpackStack(), true);
     ASSERT_LT(rock.Count(), 0);

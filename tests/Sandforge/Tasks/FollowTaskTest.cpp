@@ -103,8 +103,8 @@ TEST_F(FollowTaskTest, NotFillThresholdIsDrawnBelowTheCapacityAtEveryCheck) {
     for (int i = 0; i < kChecks * 3; ++i) Frames(1);
 
     EXPECT_EQ(requests[watchers[6]], 0);
-    EXPECT_NEAR(requests[watchers[7]], kChecks / 3, 60);
-    EXPECT_NEAR(requests[watchers[8]], 2 * kChecks / 3, 60);
+    EXPECT_NEAR(requests[watchers[7]], kChecks / 3.0, 60);
+    EXPECT_NEAR(requests[watchers[8]], 2.0 * kChecks / 3.0, 60);
     EXPECT_NEAR(requests[watchers[9]], kChecks, 2);
     EXPECT_NEAR(requests[watchers[10]], kChecks, 2);
 }

@@ -11,7 +11,6 @@
 #include "Figures.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Sandforge/Core/Pool/ObjectPool.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/RegisterGameTypes.h"
@@ -22,9 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 void PoolGet(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    Platform::RegisterPlatformTypes();
-    Sandforge::RegisterGameTypes();
-    Platform::Engine engine;
+    Platform::Engine engine{Sandforge::GameTypes()};
     Platform::GameObject& original = engine.ActiveScene().CreateObject("Item");
     original.AddComponent<Sandforge::PoolObjectBase>();
     original.SetActive(false);

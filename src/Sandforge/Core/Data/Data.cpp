@@ -1,9 +1,10 @@
 #include "Sandforge/Core/Data/Data.h"
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/OfflineIncome.h"
 #include "Sandforge/Core/Data/PoolManager.h"
@@ -27,11 +28,11 @@ void Data::Describe(Platform::TypeBuilder<Data>& b) {
 }
 
 void Data::OnLoaded() {
-    scene_ = std::make_unique<SceneController>();
+    scene_ = std::make_unique<SceneController>(GetWorld());
     level_ = std::make_unique<LevelManager>();
     level_->SetUpgradeTables(_playerUpgrades, _helperUpgrades);
     pool_ = std::make_unique<PoolManager>();
-    task_ = std::make_unique<TaskManager>();
+    task_ = std::make_unique<TaskManager>(GetWorld());
     purchases_ = std::make_unique<PurchaseLog>();
     site_ = std::make_unique<SiteProgress>();
     offline_ = std::make_unique<OfflineIncome>();
@@ -40,14 +41,15 @@ void Data::OnLoaded() {
     awayCounted_ = false;
 }
 
-void Data::Load(Platform::Engine& engine) {
-    const Platform::SettingsStore& store = engine.Settings();
+void Data::Load() {
+    Platform::World& world = GetWorld();
+    const Platform::SettingsStore& store = world.Settings();
     level_->Load(store, site_->ValueKey(LevelManager::kLevelKey));
     site_->Load(store);
     // Time away is counted once a run, when its first level starts; a next site is no return.
     if (!awayCounted_) {
         awayCounted_ = true;
-        offline_->Load(store, engine.GetTime().WallClock(), engine.GetTime().TimeSinceStart());
+        offline_->Load(store, world.GetTime().WallClock(), world.GetTime().TimeSinceStart());
     }
     player_.Reset(GetPlayer());
     Deliver* player = player_.Get();
@@ -57,36 +59,38 @@ void Data::Load(Platform::Engine& engine) {
     if (Stackable* backpack = player->BackpackStack()) backpack->MaxCountStack = holdCount;
 }
 
-void Data::Save(Platform::Engine& engine) {
-    Platform::SettingsStore& store = engine.Settings();
-    const double now = engine.GetTime().TimeSinceStart();
+void Data::Save() {
+    Platform::World& world = GetWorld();
+    Platform::SettingsStore& store = world.Settings();
+    const double now = world.GetTime().TimeSinceStart();
     store.BeginBatch();
     level_->Save(store, site_->ValueKey(LevelManager::kLevelKey));
     site_->Account(now);
     site_->Save(store);
-    offline_->Save(store, engine.GetTime().WallClock(), now, earned_);
+    offline_->Save(store, world.GetTime().WallClock(), now, earned_);
     store.CommitBatch();
 }
 
-void Data::CompleteSite(Platform::Engine& engine, std::string site) {
+void Data::CompleteSite(std::string site) {
     if (site_->Complete()) return;
-    const double now = engine.GetTime().TimeSinceStart();
+    Platform::World& world = GetWorld();
+    const double now = world.GetTime().TimeSinceStart();
     site_->SetComplete(now);
     timeline_->AddSiteComplete(now, std::move(site));
-    Platform::SettingsStore& store = engine.Settings();
+    Platform::SettingsStore& store = world.Settings();
     store.BeginBatch();
     const int completed = store.GetInt(kSitesCompletedKey, 0);
     store.SetInt(kSitesCompletedKey, completed < 0 ? 1 : completed + 1);
-    Save(engine);  // its own batch nests inside this one
+    Save();  // its own batch nests inside this one
     store.CommitBatch();
 }
 
-void Data::CollectOffline(Platform::Engine& engine) {
+void Data::CollectOffline() {
     const int amount = offline_->Collect();
     if (amount <= 0) return;
     // Not earned in play: the time-away rate leaves it out.
     level_->AddMoney(amount);
-    Save(engine);
+    Save();
 }
 
 void Data::SampleIncome(double gameSeconds) { offline_->Sample(gameSeconds, earned_); }

@@ -4,8 +4,8 @@
 // earns while the game is closed, and this run's purchases and timeline. A data asset at
 // "Data/Database"; the resource holds the player template and the carriers' upgrade tables,
 // everything else is built when it is read.
-/// Owned by the resource cache for the whole process, across sites; owns its services and
-/// logs. Components reach it through a DataController; those of lower folders through the
+/// Owned by the resource cache of its world, across sites; owns its services and logs.
+/// Components reach it through a DataController; those of lower folders through the
 /// shared-state interface their folder declares, which Data implements.
 
 #include <glm/vec3.hpp>
@@ -16,16 +16,11 @@
 
 #include "Platform/Scene/Asset.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/Data/UpgradeRow.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Pool/PoolSharedState.h"
 #include "Sandforge/Stack/StackSharedState.h"
-
-namespace Platform {
-class Engine;
-template <class T>
-class TypeBuilder;
-}  // namespace Platform
 
 namespace Sandforge {
 
@@ -54,15 +49,15 @@ public:
 
     /// Reads the saved progress of the site whose key the level entry set (and, on the run's
     /// first level, the time away), creates the player and gives its two stacks their capacity.
-    void Load(Platform::Engine& engine);
+    void Load();
     /// Writes the progress, the site's figures and the time-away values as one transaction of
     /// the settings store.
-    void Save(Platform::Engine& engine);
+    void Save();
     /// Marks the site complete, once: the figures freeze, the count of completed sites rises,
     /// the timeline notes `site` (its level file), and all of it is saved in one transaction.
-    void CompleteSite(Platform::Engine& engine, std::string site);
+    void CompleteSite(std::string site);
     /// Adds the waiting time-away offer to the money and saves both in one transaction.
-    void CollectOffline(Platform::Engine& engine);
+    void CollectOffline();
     /// Notes this run's earnings for the time-away rate (every few seconds of play).
     void SampleIncome(double gameSeconds);
     /// Money collected in this run (cash desks, buyers, the courier), across sites.

@@ -1,15 +1,19 @@
 #include "Sandforge/Core/Data/DataController.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/Resources.h"
 #include "Sandforge/Core/Data/Data.h"
+#include "Sandforge/Pool/PoolSharedState.h"
 
 namespace Sandforge {
 
-DataController::DataController() : DataController(kDefaultPath) {}
+static_assert(std::string_view(DataController::kDefaultPath) == kSharedStatePath,
+              "the views of the shared state find it where the controllers load it");
 
-DataController::DataController(std::string connectionString)
+DataController::DataController(Platform::World& world) : DataController(world, kDefaultPath) {}
+
+DataController::DataController(Platform::World& world, std::string connectionString)
     : _connectionString(std::move(connectionString)),
-      data_(Platform::Engine::Current().GetResources().Load<Data>(_connectionString)) {}
+      data_(world.GetResources().Load<Data>(_connectionString)) {}
 
 }  // namespace Sandforge

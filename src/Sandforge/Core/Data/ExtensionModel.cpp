@@ -1,6 +1,7 @@
 #include "Sandforge/Core/Data/ExtensionModel.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/TypeBuilder.h"
 
@@ -10,7 +11,7 @@ void ExtensionModel::Describe(Platform::TypeBuilder<ExtensionModel>& b) {
     b.Method("DeleteAllData", &ExtensionModel::DeleteAllData);
 }
 
-void ExtensionModel::DeleteAllData() { DeleteAllData(GetEngine().Settings()); }
+void ExtensionModel::DeleteAllData() { DeleteAllData(GetWorld().Settings()); }
 
 void ExtensionModel::DeleteAllData(Platform::SettingsStore& store) {
     store.DeleteAll();

@@ -1,11 +1,13 @@
 #include "Sandforge/Core/Data/GameManager.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Graphics/FollowCamera.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/LevelManager.h"
@@ -42,9 +44,9 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& b) {
 }
 
 void GameManager::Awake() {
-    Platform::Engine& engine = GetEngine();
-    engine.GetTime().SetTimeScale(_timeScale);
-    _data = DataController().GetData();
+    Platform::World& world = GetWorld();
+    world.GetTime().SetTimeScale(_timeScale);
+    _data = DataController(GetWorld()).GetData();
     if (_data == nullptr) {
         Platform::Log::Error("GameManager: the shared state \"" + std::string(DataController::kDefaultPath) +
                              "\" is missing; the level does not start");
@@ -52,8 +54,8 @@ void GameManager::Awake() {
     }
     // The site's key first: its progress is read under it.
     _data->Site().SetKey(_saveKey);
-    _data->Load(engine);
-    zoneSound_ = engine.GetAudio().Find(SoundNames::kZone);
+    _data->Load();
+    zoneSound_ = world.GetAudio().Find(SoundNames::kZone);
 
     Platform::FollowCamera* camera = _camera.Get();
     Deliver* player = _data->Player();
@@ -64,13 +66,13 @@ void GameManager::Awake() {
 
     CheckOpenTables();
 
-    Lifetime().Add(engine.Bus().Subscribe<MessageService>([this](const MessageService& m) { OnMessage(m); }));
-    Lifetime().Add(engine.Ticker().Repeat(_delayForTask, *this, [this] { SetRandomTask(); }));
-    Lifetime().Add(engine.Ticker().Timer(1.0, [this] { RebakeNavMesh(); }));
+    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& m) { OnMessage(m); }));
+    Lifetime().Add(world.Ticker().Repeat(_delayForTask, *this, [this] { SetRandomTask(); }));
+    Lifetime().Add(world.Ticker().Timer(1.0, [this] { RebakeNavMesh(); }));
     // A shipped game has no cheat key, and on desktops A also steers the player.
-    if (engine.DeveloperMode()) {
-        Platform::Input& input = engine.GetInput();
-        Lifetime().Add(engine.Ticker().EveryFrame([this, &input] {
+    if (world.DeveloperMode()) {
+        Platform::Input& input = world.GetInput();
+        Lifetime().Add(world.Ticker().EveryFrame([this, &input] {
             if (input.KeyWentDown(Platform::Key::A)) {
                 _data->Level().AddMoney(kDeveloperMoney);
             }
@@ -81,8 +83,8 @@ void GameManager::Awake() {
 void GameManager::OnEnable() {
     // Killing the game loses at most the play since the last of these saves. A repeat ends
     // when its owner is disabled, so each enabling starts the next one.
-    autosave_ = GetEngine().Ticker().Repeat(kAutosaveSeconds, *this, [this] {
-        if (_data != nullptr) _data->SampleIncome(GetEngine().GetTime().TimeSinceStart());
+    autosave_ = GetWorld().Ticker().Repeat(kAutosaveSeconds, *this, [this] {
+        if (_data != nullptr) _data->SampleIncome(GetWorld().GetTime().TimeSinceStart());
         SaveProgress();
     });
 }
@@ -93,7 +95,7 @@ void GameManager::OnMessage(const MessageService& message) {
     if (_data == nullptr) return;
     switch (message.ID()) {
         case StateGame::START_GAME:
-            _data->Site().Begin(GetEngine().GetTime().TimeSinceStart());
+            _data->Site().Begin(GetWorld().GetTime().TimeSinceStart());
             // Who has been hired shows once the stations have started.
             _data->Offline().Offer(_data->Task().HasHelpers());
             break;
@@ -101,12 +103,12 @@ void GameManager::OnMessage(const MessageService& message) {
             MoveToNextSite();
             break;
         case StateGame::COLLECT_OFFLINE:
-            _data->CollectOffline(GetEngine());
+            _data->CollectOffline();
             break;
         case StateGame::BUY_BUILDING: {
             const int open = ZonesOpen();
             CheckOpenTables();
-            if (ZonesOpen() > open) GetEngine().GetAudio().Play(zoneSound_);
+            if (ZonesOpen() > open) GetWorld().GetAudio().Play(zoneSound_);
             RebakeNavMesh();
             break;
         }
@@ -132,16 +134,16 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::SaveProgress() {
-    if (_data != nullptr) _data->Save(GetEngine());
+    if (_data != nullptr) _data->Save();
 }
 
 void GameManager::MoveToNextSite() {
-    Platform::Engine& engine = GetEngine();
-    if (!SceneController::HasNext(engine.Scenes())) return;
-    Platform::SettingsStore& store = engine.Settings();
+    Platform::World& world = GetWorld();
+    if (!SceneController::HasNext(world.Scenes())) return;
+    Platform::SettingsStore& store = world.Settings();
     store.BeginBatch();
-    store.SetInt(kSiteKey, engine.Scenes().ActiveIndex() + 1);
-    _data->Save(engine);
+    store.SetInt(kSiteKey, world.Scenes().ActiveIndex() + 1);
+    _data->Save();
     store.CommitBatch();
     _data->Scene().Next();
 }
@@ -162,7 +164,7 @@ void GameManager::CheckOpenTables() {
 }
 
 void GameManager::OpenNextLevel(int index) {
-    if (_data != nullptr) _data->Events().AddZone(GetEngine().GetTime().TimeSinceStart(), index);
+    if (_data != nullptr) _data->Events().AddZone(GetWorld().GetTime().TimeSinceStart(), index);
     for (const Platform::Ref<Platform::GameObject>& object : _levels[static_cast<std::size_t>(index)].forOpen) {
         if (object) object->SetActive(true);
     }
@@ -189,7 +191,7 @@ std::optional<GameManager::CourierOrder> GameManager::DrawOrder(Platform::Random
 }
 
 void GameManager::SetRandomTask() {
-    const std::optional<CourierOrder> order = DrawOrder(GetEngine().GetRandom(), _data != nullptr ? _data->Level().level : 0);
+    const std::optional<CourierOrder> order = DrawOrder(GetWorld().GetRandom(), _data != nullptr ? _data->Level().level : 0);
     DeliverCourierAI* courier = _courier.Get();
     if (order && courier != nullptr) courier->SetTask(order->count, order->type);
 }

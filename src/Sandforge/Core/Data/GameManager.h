@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/SoundId.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Subscription.h"
+#include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Pool/ProductType.h"
 
 namespace Platform {
@@ -24,8 +25,6 @@ class FollowCamera;
 class GameObject;
 class NavMeshSurface;
 class Random;
-template <class T>
-class TypeBuilder;
 }  // namespace Platform
 
 namespace Sandforge {
@@ -110,7 +109,7 @@ private:
     /// Saves every kAutosaveSeconds of play while the component is enabled.
     Platform::Subscription autosave_;
     /// Played when a purchase opens a zone (not when a saved game opens them at the start).
-    Platform::AudioSystem::SoundId zoneSound_ = Platform::AudioSystem::kNoSound;
+    Platform::SoundId zoneSound_ = Platform::kNoSound;
 };
 
 }  // namespace Sandforge

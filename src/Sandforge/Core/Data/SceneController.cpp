@@ -1,32 +1,32 @@
 #include "Sandforge/Core/Data/SceneController.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/SceneList.h"
+#include "Platform/Core/World.h"
 
 namespace Sandforge {
 
 bool SceneController::HasNext(const Platform::SceneList& scenes) { return scenes.ActiveIndex() + 1 < scenes.Count(); }
 
 void SceneController::Next() {
-    Platform::Engine& engine = Platform::Engine::Current();
-    Platform::SceneList& scenes = engine.Scenes();
+    Platform::SceneList& scenes = world_.Scenes();
     // The random index is drawn first whichever scene is loaded, so the draws stay in step.
-    const int random = engine.GetRandom().Range(1, scenes.Count() - 1);
+    const int random = world_.GetRandom().Range(1, scenes.Count() - 1);
     const int next = scenes.ActiveIndex() + 1;
     scenes.Load(next <= scenes.Count() - 1 ? next : random);
 }
 
 void SceneController::Retry() {
-    Platform::SceneList& scenes = Platform::Engine::Current().Scenes();
+    Platform::SceneList& scenes = world_.Scenes();
     scenes.Load(scenes.ActiveIndex());
 }
 
 void SceneController::LoadRandom() {
-    Platform::Engine& engine = Platform::Engine::Current();
-    engine.Scenes().Load(engine.GetRandom().Range(1, engine.Scenes().Count() - 1));
+    world_.Scenes().Load(world_.GetRandom().Range(1, world_.Scenes().Count() - 1));
 }
 
 void SceneController::Load(int index) {
-    Platform::SceneList& scenes = Platform::Engine::Current().Scenes();
+    Platform::SceneList& scenes = world_.Scenes();
     if (index > scenes.Count() - 1) {
         LoadRandom();
     } else {

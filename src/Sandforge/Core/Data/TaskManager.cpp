@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Sandforge/Core/Data/TaskAnchor.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/Deliver.h"
@@ -15,7 +15,7 @@
 
 namespace Sandforge {
 
-TaskManager::TaskManager() = default;
+TaskManager::TaskManager(Platform::World& world) : world_(world) {}
 
 TaskManager::~TaskManager() {
     // The anchor's subscriptions call back into this object.
@@ -59,12 +59,11 @@ void TaskManager::Init() {
     // A new level: the stations and carriers of the one before are gone.
     std::erase_if(_tables, [](const Platform::Ref<Table>& table) { return !table; });
     std::erase_if(_delivers, [](const Platform::Ref<Deliver>& deliver) { return !deliver; });
-    Platform::Engine& engine = Platform::Engine::Current();
-    TaskAnchor* anchor = engine.ActiveScene().CreateObject("TaskManager").AddComponent<TaskAnchor>();
+    TaskAnchor* anchor = world_.ActiveScene().CreateObject("TaskManager").AddComponent<TaskAnchor>();
     anchor_.Reset(anchor);
-    anchor->Lifetime().Add(engine.Bus().Subscribe<MessageTask>(
+    anchor->Lifetime().Add(world_.Bus().Subscribe<MessageTask>(
         [this](const MessageTask& message) { CheckDelivers(message.Action(), message.Sender()); }));
-    anchor->Lifetime().Add(engine.Ticker().Repeat(kLazySellerPeriod, *anchor, [this] { CheckForLazySeller(); }));
+    anchor->Lifetime().Add(world_.Ticker().Repeat(kLazySellerPeriod, *anchor, [this] { CheckForLazySeller(); }));
 }
 
 void TaskManager::CheckDelivers(TableAction action, FollowTask* task) {

@@ -4,7 +4,7 @@
 // station that can partner the requesting one, marks both as served and queues a take-then-
 // give pair of tasks. Cash desks are for buyers alone: a worker or seller never goes to one.
 // Every 2 seconds it sends idle sellers that still hold items to the bin.
-/// Owned by Data for the whole process. Stations and carriers register on start; the lists
+/// Owned by Data, for the world it was made for. Stations and carriers register on start; the lists
 /// hold weak handles, so a station or carrier of a scene that has gone is skipped.
 /// Its subscriptions belong to an anchor object made in the active scene on the first
 /// registration of each level, so they last as long as the level that uses them.
@@ -14,6 +14,10 @@
 #include "Platform/Core/Ref.h"
 #include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Core/NotifyController/TableAction.h"
+
+namespace Platform {
+class World;
+}  // namespace Platform
 
 namespace Sandforge {
 
@@ -27,7 +31,7 @@ public:
     /// Period of the idle-seller sweep.
     static constexpr double kLazySellerPeriod = 2.0;
 
-    TaskManager();
+    explicit TaskManager(Platform::World& world);
     TaskManager(const TaskManager&) = delete;
     TaskManager& operator=(const TaskManager&) = delete;
     ~TaskManager();
@@ -58,6 +62,7 @@ private:
     FollowTask* _task = nullptr;
     /// Seconds a carrier stays at each station of a task it is given.
     static constexpr float _duraction = 2.0f;
+    Platform::World& world_;
     Platform::Ref<TaskAnchor> anchor_;
 };
 

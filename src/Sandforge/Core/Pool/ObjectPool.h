@@ -11,13 +11,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Scene/Instantiate.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/Instantiate.h"
+#include "Sandforge/Core/Pool/PoolContainer.h"
 #include "Sandforge/Core/Pool/PoolFreeList.h"
 
 namespace Sandforge {
@@ -31,9 +30,7 @@ public:
     int amountToPool = 0;
 
     ObjectPool(T& pooledObject, int amount) : objectToPool(&pooledObject), amountToPool(amount) {
-        Platform::GameObject& container = Platform::Engine::Current().ActiveScene().CreateObject(
-            "Pooled" + std::string(T::kPoolTypeName) + "Container");
-        _pooledObjectsContainer.Reset(&container.GetTransform());
+        _pooledObjectsContainer.Reset(&MakePoolContainer(pooledObject, T::kPoolTypeName));
         Initialize();
     }
 

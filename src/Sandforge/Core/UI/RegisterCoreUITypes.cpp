@@ -6,8 +6,7 @@
 
 namespace Sandforge {
 
-void RegisterCoreUITypes() {
-    Platform::TypeRegistry& registry = Platform::TypeRegistry::Instance();
+void RegisterCoreUITypes(Platform::TypeRegistry& registry) {
     registry.RegisterAbstract<UIElementBase, Platform::Component>("UIElementBase");
     registry.RegisterComponent<UIController, Platform::Component>("UIController");
 }

@@ -1,6 +1,6 @@
 #include "Sandforge/Core/UI/UIController.h"
 
-#include "Platform/Engine/Engine.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
@@ -16,12 +16,12 @@ void UIController::Describe(Platform::TypeBuilder<UIController>& b) {
 }
 
 void UIController::Start() {
-    _data = DataController().GetData();
+    _data = DataController(GetWorld()).GetData();
     if (UIElementBase* main = _main.Get()) main->Initialize();
     if (UIElementBase* progress = _progress.Get()) progress->Initialize(_data);
     if (UIElementBase* win = _win.Get()) win->Initialize(_data);
     if (UIElementBase* welcome = _welcome.Get()) welcome->Initialize(_data);
-    Lifetime().Add(GetEngine().Bus().Subscribe<MessageService>([this](const MessageService& message) {
+    Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) StartGame();
     }));
 }

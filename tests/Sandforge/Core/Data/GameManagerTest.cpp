@@ -254,7 +254,7 @@ TEST_F(GameManagerTest, WithoutSharedDataTheLevelDoesNotStart) {
     WriteResource("Data/Database.json", R"({"type": "Data", "_player": 5})");
     Load(ZoneLevel());
     EXPECT_FALSE(Active("Zone1"));
-    EXPECT_EQ(Sandforge::DataController().GetData(), nullptr);
+    EXPECT_EQ(Sandforge::DataController(engine).GetData(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/ObservableCell.h"
 #include "Platform/Storage/MemorySettingsStore.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/Core/Data/LevelManager.h"
@@ -124,7 +125,7 @@ TEST(LevelManagerTest, LoadingNotifiesMoneyWatchers) {
     store.SetInt("Money", 300);
     LevelManager level;
     int heard = -1;
-    auto subscription = level.money.Subscribe([&heard](int money) { heard = money; });
+    auto subscription = level.money.Cell().Subscribe([&heard](int money) { heard = money; });
     level.Load(store);
     EXPECT_EQ(heard, 300);
     subscription.Dispose();

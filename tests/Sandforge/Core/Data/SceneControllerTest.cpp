@@ -30,7 +30,7 @@ protected:
     }
 
     Platform::Engine engine;
-    Sandforge::SceneController scenes;
+    Sandforge::SceneController scenes{engine};
     std::vector<std::string> loaded;
 };
 

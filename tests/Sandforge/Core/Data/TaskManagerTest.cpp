@@ -32,7 +32,10 @@ public:
 
 class TaskManagerTest : public StackFixture {
 protected:
-    TaskManagerTest() { Platform::TypeRegistry::Instance().RegisterComponent<BusyCarrier, CountingCarrier>("BusyCarrier"); }
+    TaskManagerTest()
+        : StackFixture([](Platform::TypeRegistry& registry) {
+              registry.RegisterComponent<BusyCarrier, CountingCarrier>("BusyCarrier");
+          }) {}
 
     SwapTable& Table(const std::string& name, TableAction action, ProductType type, int max = 5) {
         const float x = static_cast<float>(tables_++) * 10.0f;

@@ -27,8 +27,10 @@ class ObjectPoolTest : public LevelFixture {
 protected:
     using Pool = Sandforge::ObjectPool<Sandforge::PoolObjectBase>;
 
-    ObjectPoolTest() {
-        Platform::TypeRegistry::Instance().RegisterComponent<CountedItem, Sandforge::PoolObjectBase>("CountedItem");
+    ObjectPoolTest()
+        : LevelFixture([](Platform::TypeRegistry& registry) {
+              registry.RegisterComponent<CountedItem, Sandforge::PoolObjectBase>("CountedItem");
+          }) {
         item_ = engine.ActiveScene().CreateObject("Item").AddComponent<CountedItem>();
         item_->gameObject().SetActive(false);
     }
