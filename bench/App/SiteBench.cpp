@@ -31,8 +31,8 @@
 #include "Platform/Scene/Instantiate.h"
 #include "Sandforge/Delivers/BuyerAI.h"
 #include "Sandforge/Delivers/DeliverWorkerAI.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/VerticalStackPlace.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Piles/VerticalStackPlace.h"
 #include "SiteGame.h"
 
 namespace {

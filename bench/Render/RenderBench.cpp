@@ -26,8 +26,8 @@
 #include "Render/RenderTarget.h"
 #include "Render/Renderer.h"
 #include "SiteGame.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace {
 

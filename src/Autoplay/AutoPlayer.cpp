@@ -14,9 +14,9 @@
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Factories/FactoryTable.h"
-#include "Sandforge/Stack/BuyTable.h"
-#include "Sandforge/Stack/CourierTable.h"
-#include "Sandforge/Stack/SandTable.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Stations/CourierTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
 #include "Sandforge/Tutor/TutorTask.h"
 
 namespace Autoplay {

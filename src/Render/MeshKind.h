@@ -1,13 +1,18 @@
 #pragma once
-// The meshes the renderer uploads once: the scene's primitive shapes, the parts that
-// figures are built of, the soft shadow disc and the ground grid. One draw call draws
-// every instance of one kind.
+// The meshes the renderer uploads once: one for each primitive shape, in the shapes' own
+// order (the figures built of parts, the pickaxe and the character, have an empty one), then
+// the renderer's own: the soft shadow disc and the ground grid. One draw call draws every
+// instance of one kind.
+
+#include "Platform/Graphics/PrimitiveShape.h"
 
 namespace Render {
 
-enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Gem, Rock, Torus, Crown, Crystal, Blob, Ground };
+enum class MeshKind : int { PLATFORM_PRIMITIVE_SHAPE_VALUES(PLATFORM_ENUM_VALUE) Blob, Ground };
 
-inline constexpr int kMeshKindCount = 12;
-static_assert(static_cast<int>(MeshKind::Ground) + 1 == kMeshKindCount, "every kind is counted");
+inline constexpr int kMeshKindCount = static_cast<int>(MeshKind::Ground) + 1;
+
+/// The mesh of a primitive shape: the same value.
+constexpr MeshKind MeshOf(Platform::PrimitiveShape shape) { return static_cast<MeshKind>(shape); }
 
 }  // namespace Render

@@ -98,6 +98,8 @@ MeshData PrimitiveMeshBuilder::Build(MeshKind kind) {
         case MeshKind::Torus: return Faceted(Torus());
         case MeshKind::Crown: return Faceted(Crown());
         case MeshKind::Crystal: return Crystal();
+        case MeshKind::Pickaxe:
+        case MeshKind::Character: return {};  // drawn as their parts
         case MeshKind::Blob: return Blob();
         case MeshKind::Ground: return Ground();
     }

@@ -110,25 +110,6 @@ Extent ExtentOf(Platform::PrimitiveShape shape) {
     return {0.5f, 0.5f, false};
 }
 
-MeshKind MeshOf(Platform::PrimitiveShape shape) {
-    using Platform::PrimitiveShape;
-    switch (shape) {
-        case PrimitiveShape::Box: return MeshKind::Box;
-        case PrimitiveShape::Sphere: return MeshKind::Sphere;
-        case PrimitiveShape::Capsule: return MeshKind::Capsule;
-        case PrimitiveShape::Cylinder: return MeshKind::Cylinder;
-        case PrimitiveShape::Plane: return MeshKind::Plane;
-        case PrimitiveShape::Gem: return MeshKind::Gem;
-        case PrimitiveShape::Rock: return MeshKind::Rock;
-        case PrimitiveShape::Torus: return MeshKind::Torus;
-        case PrimitiveShape::Crown: return MeshKind::Crown;
-        case PrimitiveShape::Crystal: return MeshKind::Crystal;
-        case PrimitiveShape::Pickaxe:
-        case PrimitiveShape::Character: break;  // composed of parts
-    }
-    return MeshKind::Box;
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(RenderSettings settings)

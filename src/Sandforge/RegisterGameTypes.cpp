@@ -8,7 +8,6 @@
 #include "Sandforge/Build/RegisterBuildTypes.h"
 #include "Sandforge/Consumables/RegisterConsumablesTypes.h"
 #include "Sandforge/Core/Data/RegisterDataTypes.h"
-#include "Sandforge/Core/UI/RegisterCoreUITypes.h"
 #include "Sandforge/Craft/RegisterCraftTypes.h"
 #include "Sandforge/Delivers/RegisterDeliversTypes.h"
 #include "Sandforge/Enviroment/RegisterEnviromentTypes.h"
@@ -18,7 +17,9 @@
 #include "Sandforge/Presentation/RegisterPresentationTypes.h"
 #include "Sandforge/Products/RegisterProductTypes.h"
 #include "Sandforge/Sound/RegisterSoundTypes.h"
-#include "Sandforge/Stack/RegisterStackTypes.h"
+#include "Sandforge/Stack/Piles/RegisterPilesTypes.h"
+#include "Sandforge/Stack/Stations/RegisterStationsTypes.h"
+#include "Sandforge/Stack/Views/RegisterViewsTypes.h"
 #include "Sandforge/Tasks/RegisterTasksTypes.h"
 #include "Sandforge/Tutor/RegisterTutorTypes.h"
 #include "Sandforge/UI/RegisterUITypes.h"
@@ -35,7 +36,9 @@ void RegisterGameTypes(Platform::TypeRegistry& registry) {
     RegisterPoolTypes(registry);
     RegisterConsumablesTypes(registry);
     RegisterProductTypes(registry);
-    RegisterStackTypes(registry);
+    RegisterPilesTypes(registry);
+    RegisterStationsTypes(registry);
+    RegisterViewsTypes(registry);
     RegisterTasksTypes(registry);
     RegisterMovableTypes(registry);
     RegisterDeliversTypes(registry);
@@ -45,7 +48,6 @@ void RegisterGameTypes(Platform::TypeRegistry& registry) {
     RegisterFactoriesTypes(registry);
     RegisterCraftTypes(registry);
     RegisterBuildTypes(registry);
-    RegisterCoreUITypes(registry);
     RegisterUITypes(registry);
     RegisterTutorTypes(registry);
     RegisterAnaliticsTypes(registry);

@@ -32,7 +32,7 @@ constexpr Budget kBudgets[] = {
     {"Autoplay", 50000},
     {"Render", 50000},
     // The pool copies scene objects, so it includes the object and the scene copier.
-    {"Sandforge/Core/Pool/ObjectPool.h", 70000},
+    {"Sandforge/Pool/ObjectPool.h", 70000},
     {"Sandforge/Pool/PoolInScene.h", 70000},
     {"Platform", 60000},
     // Field descriptions and the physics world carry the standard containers and glm whole.

@@ -105,7 +105,7 @@ TEST(IncludeRulesTest, AnIncludeUpTheLayerOrderIsReportedWithItsFileAndLine) {
     const Case cases[] = {
         {"src/Sandforge/Stack/A.cpp", "Sandforge/Factories/FactoryTable.h", "Factories comes after Stack"},
         {"src/Sandforge/Stack/A.h", "Sandforge/Tasks/Task.h", "Tasks comes after Stack"},
-        {"src/Sandforge/Core/Pool/A.h", "Sandforge/Core/Data/Data.h", "Core/Data comes after Core/Pool"},
+        {"src/Sandforge/Pool/A.h", "Sandforge/Core/Data/Data.h", "Core/Data comes after Pool"},
         {"src/Sandforge/Pool/A.cpp", "Sandforge/Stack/Table.h", "Stack comes after Pool"},
         {"src/Sandforge/Stack/A.cpp", "Sandforge/Nowhere/B.h", "Nowhere is not in the order"},
         {"src/Platform/Core/A.cpp", "Platform/Physics/PhysicsWorld.h", "Physics comes after Core"},
@@ -124,13 +124,13 @@ TEST(IncludeRulesTest, AnIncludeUpTheLayerOrderIsReportedWithItsFileAndLine) {
 
 TEST(IncludeRulesTest, AFolderMissingFromTheOrderIsReported) {
     TempDir dir;
-    dir.Write("src/Sandforge/Stack/Piles/A.h", "#include \"Platform/Core/Log.h\"\n");
+    dir.Write("src/Sandforge/Stack/Heaps/A.h", "#include \"Platform/Core/Log.h\"\n");
     dir.Write("src/Platform/Sound/A.h", "#include \"Platform/Core/Log.h\"\n");
     const std::vector<std::string> lines = IncludeGraph(dir.Path()).LayerBreaches();
     ASSERT_EQ(lines.size(), 2u) << Joined(lines);
     EXPECT_EQ(lines[0].find("src/Platform/Sound/A.h:1: Sound is not in the order of the engine's modules"), 0u)
         << lines[0];
-    EXPECT_EQ(lines[1].find("src/Sandforge/Stack/Piles/A.h:1: Stack/Piles is not in the order of the game's folders"),
+    EXPECT_EQ(lines[1].find("src/Sandforge/Stack/Heaps/A.h:1: Stack/Heaps is not in the order of the game's folders"),
               0u)
         << lines[1];
 }
@@ -145,7 +145,7 @@ TEST(IncludeRulesTest, AllowedIncludesPass) {
     dir.Write("app/A.cpp", "#include \"Render/Renderer.h\"\n#include \"Autoplay/AutoPlayer.h\"\n");
     // Down the layer order, within a layer, and from the game's own folder.
     dir.Write("src/Sandforge/Stack/C.cpp", "#include \"Sandforge/Pool/ProductType.h\"\n#include \"Sandforge/Stack/B.h\"\n");
-    dir.Write("src/Sandforge/Core/Data/D.h", "#include \"Sandforge/Stack/B.h\"\n#include \"Sandforge/Core/Pool/P.h\"\n");
+    dir.Write("src/Sandforge/Core/Data/D.h", "#include \"Sandforge/Stack/B.h\"\n#include \"Sandforge/Pool/P.h\"\n");
     dir.Write("src/Sandforge/RegisterGameTypes.cpp", "#include \"Sandforge/Analitics/GA.h\"\n");
     dir.Write("src/Platform/Physics/P.h", "#include \"Platform/Scene/Asset.h\"\n#include \"Platform/Core/Ref.h\"\n");
     dir.Write("src/Platform/Engine/E.cpp", "#include \"Platform/UI/Canvas.h\"\n");

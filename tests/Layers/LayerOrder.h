@@ -15,11 +15,11 @@ inline constexpr std::array<std::string_view, 12> kEngineModules = {
 };
 
 /// The folders of src/Sandforge, with their path below it.
-inline constexpr std::array<std::string_view, 23> kGameFolders = {
-    "Sound",        "Core/Pool", "Core/PlayerInput", "Core/NotifyController", "Presentation", "BorderArrows",
-    "Pool",         "Consumables", "Products",       "Stack",                 "Tasks",        "Movable",
-    "Delivers",     "Enviroment",  "Zones",          "Core/Data",             "Factories",    "Craft",
-    "Build",        "Core/UI",     "UI",             "Tutor",                 "Analitics",
+inline constexpr std::array<std::string_view, 24> kGameFolders = {
+    "Sound",         "Core/PlayerInput", "Core/NotifyController", "Presentation", "BorderArrows", "Pool",
+    "Consumables",   "Products",         "Stack",                 "Stack/Piles",  "Stack/Stations", "Stack/Views",
+    "Tasks",         "Movable",          "Delivers",              "Enviroment",   "Zones",        "Core/Data",
+    "Factories",     "Craft",            "Build",                 "UI",           "Tutor",        "Analitics",
 };
 
 }  // namespace SandforgeTest

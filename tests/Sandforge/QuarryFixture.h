@@ -13,7 +13,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/RegisterGameTypes.h"
-#include "Sandforge/Stack/SandTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
 
 namespace SandforgeTest {
 

@@ -43,7 +43,7 @@
 #include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Core/Scene.h"
-#include "Sandforge/Stack/SandTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
 #include "SiteGame.h"
 
 namespace {

@@ -27,9 +27,9 @@
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/RegisterGameTypes.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/SwapTable.h"
-#include "Sandforge/Stack/VerticalStackPlace.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
+#include "Sandforge/Stack/Piles/VerticalStackPlace.h"
 #include "Sandforge/Tasks/FollowTask.h"
 
 namespace {

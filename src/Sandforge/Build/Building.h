@@ -5,7 +5,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Build/BuildView.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

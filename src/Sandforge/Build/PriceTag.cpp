@@ -6,9 +6,9 @@
 #include "Sandforge/Build/PriceLabel.h"
 #include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/Build/Building.h"
-#include "Sandforge/Stack/BuyTable.h"
-#include "Sandforge/Stack/CounterText.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Views/CounterText.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

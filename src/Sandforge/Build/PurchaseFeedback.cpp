@@ -6,7 +6,7 @@
 #include "Platform/Haptics/Haptics.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Sound/SoundNames.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

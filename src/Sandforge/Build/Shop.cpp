@@ -11,7 +11,7 @@
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

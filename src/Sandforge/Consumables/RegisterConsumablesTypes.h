@@ -1,5 +1,5 @@
 #pragma once
-// Folder Consumables: the sand item. May use Platform, Core/Pool and Pool.
+// Folder Consumables: the sand item. May use Platform and Pool.
 // Registers the sand item (after RegisterPoolTypes, its base).
 
 namespace Platform {

@@ -2,8 +2,8 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace Sandforge {
 

@@ -4,7 +4,7 @@
 // A get of a specific type still hands the item to the carrier.
 
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

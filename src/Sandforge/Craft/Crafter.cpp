@@ -7,8 +7,8 @@
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/PoolManager.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

@@ -5,7 +5,7 @@
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
-#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
 
 namespace Sandforge {
 

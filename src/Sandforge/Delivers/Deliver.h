@@ -16,9 +16,9 @@
 #include "Platform/Core/Subscription.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Tasks/DeliverType.h"
-#include "Sandforge/Stack/Carrier.h"
-#include "Sandforge/Stack/Stackable.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Carrier.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
+#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Tasks/Task.h"
 
 namespace Platform {

@@ -8,9 +8,9 @@
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Movable/DeliverMove.h"
 #include "Sandforge/Sound/SoundNames.h"
-#include "Sandforge/Stack/CourierTable.h"
-#include "Sandforge/Stack/CourierView.h"
-#include "Sandforge/Stack/StackObject.h"
+#include "Sandforge/Stack/Stations/CourierTable.h"
+#include "Sandforge/Stack/Views/CourierView.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
 
 namespace Sandforge {
 

@@ -11,8 +11,8 @@
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Products/GlassProduct.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace Sandforge {
 

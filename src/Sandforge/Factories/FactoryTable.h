@@ -11,7 +11,7 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
 #include "Platform/Graphics/Material.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Platform {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "Sandforge/Factories/FactoryView.h"
 
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Stack/CounterText.h"
+#include "Sandforge/Stack/Views/CounterText.h"
 
 namespace Sandforge {
 

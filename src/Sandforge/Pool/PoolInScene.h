@@ -8,7 +8,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Core/Pool/ObjectPool.h"
+#include "Sandforge/Pool/ObjectPool.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Pool/ProductType.h"
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Sandforge/Core/Pool/PoolFreeList.h"
+#include "Sandforge/Pool/PoolFreeList.h"
 
 namespace Sandforge {
 

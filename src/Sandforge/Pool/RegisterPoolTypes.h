@@ -1,6 +1,6 @@
 #pragma once
-// Folder Pool: pooled items, their ProductType and the scene pools. May use Platform and
-// Core/Pool; reaches the shared state through PoolSharedState.
+// Folder Pool: the generic object pool, pooled items, their ProductType and the scene pools.
+// May use Platform and the folders before it; reaches the shared state through PoolSharedState.
 // Registers the pooled item base and the scene pool; before the item kinds.
 
 namespace Platform {

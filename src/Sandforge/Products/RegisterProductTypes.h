@@ -1,5 +1,5 @@
 #pragma once
-// Folder Products: the sellable item kinds. May use Platform, Core/Pool and Pool.
+// Folder Products: the sellable item kinds. May use Platform and Pool.
 // Registers the sellable item kinds (after RegisterPoolTypes, their base).
 
 namespace Platform {

@@ -8,7 +8,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Tasks/DeliverType.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Tasks/Condition.h"
 
 namespace Sandforge {

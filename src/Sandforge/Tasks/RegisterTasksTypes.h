@@ -1,7 +1,7 @@
 #pragma once
 // Folder Tasks: errands, station watchers and the kind of carrier they ask for. May use
-// everything below it: Platform, Core/Pool, Core/NotifyController, Pool, Consumables,
-// Products, Stack. Registers the errand record and the station watcher.
+// everything below it: Platform, Core/NotifyController, Pool, Consumables, Products and
+// Stack. Registers the errand record and the station watcher.
 
 namespace Platform {
 class TypeRegistry;

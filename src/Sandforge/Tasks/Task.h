@@ -6,7 +6,7 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Core/NotifyController/TableAction.h"
 
 namespace Sandforge {

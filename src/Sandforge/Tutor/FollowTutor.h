@@ -11,7 +11,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/SubscriptionBag.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace Platform {
 class Transform;

@@ -21,8 +21,8 @@
 #include "Sandforge/BorderArrows/BorderArrow.h"
 #include "Sandforge/BorderArrows/BorderArrowFactory.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/Stack/FromSwap.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/FromSwap.h"
+#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Tutor/TaskAction.h"
 
 namespace Platform {

@@ -7,6 +7,8 @@
 #include "Sandforge/UI/PauseController.h"
 #include "Sandforge/UI/SettingsPanel.h"
 #include "Sandforge/UI/TitleCameraDrift.h"
+#include "Sandforge/UI/UIController.h"
+#include "Sandforge/UI/UIElementBase.h"
 #include "Sandforge/UI/UILose.h"
 #include "Sandforge/UI/UIMain.h"
 #include "Sandforge/UI/UIProgress.h"
@@ -17,6 +19,8 @@
 namespace Sandforge {
 
 void RegisterUITypes(Platform::TypeRegistry& registry) {
+    registry.RegisterAbstract<UIElementBase, Platform::Component>("UIElementBase");
+    registry.RegisterComponent<UIController, Platform::Component>("UIController");
     registry.RegisterComponent<UIMain, UIElementBase>("UIMain");
     registry.RegisterComponent<UIWin, UIElementBase>("UIWin");
     registry.RegisterComponent<UILose, UIElementBase>("UILose");

@@ -1,7 +1,6 @@
 #pragma once
-// Folder UI, the top game layer: the HUD screens. May use every folder below it.
-// Registers the screens, the progress screen's helpers and the settings and pause panels
-// (after RegisterCoreUITypes).
+// Folder UI: the HUD's base and controller, its screens, the progress screen's helpers and
+// the settings and pause panels. May use every folder before it in the layer order.
 
 namespace Platform {
 class TypeRegistry;

@@ -2,7 +2,7 @@
 // The lose screen: no content of its own and never shown by the game code; its look and
 // whether it is visible are level design.
 
-#include "Sandforge/Core/UI/UIElementBase.h"
+#include "Sandforge/UI/UIElementBase.h"
 
 namespace Sandforge {
 

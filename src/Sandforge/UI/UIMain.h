@@ -5,7 +5,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Core/UI/UIElementBase.h"
+#include "Sandforge/UI/UIElementBase.h"
 
 namespace Platform {
 class Button;

@@ -13,8 +13,8 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Build/Building.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/Stack/CounterText.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Views/CounterText.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace Sandforge {
 

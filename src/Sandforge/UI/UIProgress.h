@@ -12,7 +12,7 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Core/UI/UIElementBase.h"
+#include "Sandforge/UI/UIElementBase.h"
 #include "Sandforge/UI/Banner.h"
 #include "Sandforge/UI/FloatingText.h"
 #include "Sandforge/UI/MoveUIElement.h"

@@ -8,7 +8,7 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
-#include "Sandforge/Stack/CounterText.h"
+#include "Sandforge/Stack/Views/CounterText.h"
 
 namespace Sandforge {
 

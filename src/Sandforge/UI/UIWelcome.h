@@ -11,7 +11,7 @@
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
-#include "Sandforge/Core/UI/UIElementBase.h"
+#include "Sandforge/UI/UIElementBase.h"
 
 namespace Sandforge {
 

@@ -21,7 +21,7 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/PurchaseLog.h"
 #include "Sandforge/LevelFixture.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace SandforgeTest {
 namespace {

@@ -11,8 +11,8 @@
 #include "Sandforge/Craft/Crafter.h"
 #include "Sandforge/LevelFixture.h"
 #include "Sandforge/Pool/PoolInScene.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace SandforgeTest {
 namespace {

@@ -11,7 +11,7 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
-#include "Sandforge/Stack/CourierTable.h"
+#include "Sandforge/Stack/Stations/CourierTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {

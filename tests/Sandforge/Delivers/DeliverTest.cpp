@@ -7,7 +7,7 @@
 
 #include "Platform/Physics/Collider.h"
 #include "Sandforge/Core/Data/LevelManager.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {

@@ -11,7 +11,7 @@
 #include "Sandforge/Delivers/DeliverWorkerAI.h"
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Factories/SimpleFactoryGlass.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/Tasks/FollowTask.h"
 

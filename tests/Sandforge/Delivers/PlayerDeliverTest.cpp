@@ -9,7 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "Sandforge/Delivers/PlayerDeliver.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {

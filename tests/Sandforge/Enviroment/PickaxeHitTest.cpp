@@ -7,7 +7,7 @@
 #include "Sandforge/Delivers/RaycastPlayer.h"
 #include "Sandforge/Enviroment/Pickaxe.h"
 #include "Sandforge/Enviroment/PickaxeHit.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {

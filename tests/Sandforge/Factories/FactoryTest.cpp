@@ -14,7 +14,7 @@
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Factories/FactoryView.h"
 #include "Sandforge/Factories/SimpleFactoryGlass.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {

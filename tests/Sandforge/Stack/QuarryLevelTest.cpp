@@ -23,7 +23,7 @@
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
-#include "Sandforge/Stack/SandTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/RegisterGameTypes.h"
-#include "Sandforge/Stack/BuyTable.h"
-#include "Sandforge/Stack/SandTable.h"
-#include "Sandforge/Stack/GarbagePlace.h"
-#include "Sandforge/Stack/GarbageTable.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
+#include "Sandforge/Stack/Piles/GarbagePlace.h"
+#include "Sandforge/Stack/Stations/GarbageTable.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/Tasks/FollowTask.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "Sandforge/Core/NotifyController/MessageTask.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/Tasks/FollowTask.h"
 

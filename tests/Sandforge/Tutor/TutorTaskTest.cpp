@@ -11,8 +11,8 @@
 #include "Sandforge/BorderArrows/BorderArrow.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/LevelFixture.h"
-#include "Sandforge/Stack/StackObject.h"
-#include "Sandforge/Stack/VerticalStackPlace.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Piles/VerticalStackPlace.h"
 #include "Sandforge/Tutor/FollowTutor.h"
 #include "Sandforge/Tutor/TutorTask.h"
 

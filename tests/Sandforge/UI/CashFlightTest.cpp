@@ -6,8 +6,8 @@
 
 #include "Platform/Graphics/Camera.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
-#include "Sandforge/Stack/BuyTable.h"
-#include "Sandforge/Stack/VerticalCashStackPlace.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Piles/VerticalCashStackPlace.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UIProgress.h"

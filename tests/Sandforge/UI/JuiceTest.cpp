@@ -20,7 +20,7 @@
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/SiteFixture.h"
-#include "Sandforge/Stack/BuyTable.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/UI/FloatingText.h"
 #include "Sandforge/UI/UIProgressView.h"
 

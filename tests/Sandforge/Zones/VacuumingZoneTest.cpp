@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/Zones/VacuumingZone.h"
 

@@ -14,7 +14,7 @@
 #include "Sandforge/Core/Data/TaskManager.h"
 #include "Sandforge/Core/Data/Timeline.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace Sandforge {
 

@@ -20,7 +20,7 @@
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Sound/SoundNames.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

@@ -7,9 +7,9 @@
 #include "Sandforge/Core/Data/TaskAnchor.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/Stack/BuyTable.h"
-#include "Sandforge/Stack/GarbageTable.h"
-#include "Sandforge/Stack/Table.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Stations/GarbageTable.h"
+#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Tasks/FollowTask.h"
 #include "Sandforge/Tasks/Task.h"
 

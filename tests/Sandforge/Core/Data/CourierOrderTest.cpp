@@ -12,7 +12,7 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/LevelFixture.h"
-#include "Sandforge/Stack/CourierTable.h"
+#include "Sandforge/Stack/Stations/CourierTable.h"
 
 namespace SandforgeTest {
 namespace {

@@ -13,7 +13,7 @@
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/LevelFixture.h"
-#include "Sandforge/Stack/Stackable.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace SandforgeTest {
 namespace {

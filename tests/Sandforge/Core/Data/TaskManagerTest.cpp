@@ -5,10 +5,10 @@
 
 #include "Sandforge/Core/Data/TaskManager.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
-#include "Sandforge/Stack/BuyTable.h"
-#include "Sandforge/Stack/GarbagePlace.h"
-#include "Sandforge/Stack/GarbageTable.h"
-#include "Sandforge/Stack/SwapTable.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Piles/GarbagePlace.h"
+#include "Sandforge/Stack/Stations/GarbageTable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/Tasks/FollowTask.h"
 

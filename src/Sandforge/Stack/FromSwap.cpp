@@ -1,9 +1,0 @@
-#include "Sandforge/Stack/FromSwap.h"
-
-#include "Platform/Scene/EnumInfo.h"
-
-namespace Sandforge {
-
-PLATFORM_ENUM_INFO(FromSwap, SANDFORGE_FROM_SWAP_VALUES)
-
-}  // namespace Sandforge

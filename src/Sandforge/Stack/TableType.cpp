@@ -1,9 +1,0 @@
-#include "Sandforge/Stack/TableType.h"
-
-#include "Platform/Scene/EnumInfo.h"
-
-namespace Sandforge {
-
-PLATFORM_ENUM_INFO(TableType, SANDFORGE_TABLE_TYPE_VALUES)
-
-}  // namespace Sandforge
