@@ -542,11 +542,12 @@ void NavigationWorld::Update(float deltaTime) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgentParams& params = crowd_->getEditableAgent(agent->crowdIndex_)->params;
         params.maxSpeed = MaxSpeedNow(*agent);
-        // A standing agent looks for no neighbours: it samples no velocities and is not
-        // pushed aside; the others still see it, steer round it and keep clear of it.
-        const bool stands = Stands(*agent);
-        params.collisionQueryRange = stands ? 0.0f : agent->radius_ * kCollisionRangeRadii;
-        params.updateFlags = stands || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+        // A standing agent samples no velocities; the others steer round it. It still finds
+        // its neighbours, so one that walks into it pushes it aside rather than being held
+        // where standing agents crowd together (buyers waiting at their home spots).
+        params.collisionQueryRange = agent->radius_ * kCollisionRangeRadii;
+        params.updateFlags =
+            Stands(*agent) || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     crowd_->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_) {

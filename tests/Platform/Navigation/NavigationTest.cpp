@@ -429,6 +429,20 @@ TEST_F(NavigationTest, WalkersSteerRoundAgentsThatStand) {
     EXPECT_LT(glm::distance(PositionOf(waiting), glm::vec3(4, 0, 0)), 0.2f);
 }
 
+// Buyers wait at home spots closer together than their bodies are wide; one sent off from
+// among them must get out rather than be held by those that stand.
+TEST_F(NavigationTest, AWalkerStartingAmongStandingAgentsGetsOut) {
+    Ground({30, 30});
+    for (const glm::vec3 home : {glm::vec3(-0.6f, 0, -0.3f), glm::vec3(0.2f, 0, 0.6f), glm::vec3(-1.1f, 0, 1.7f)}) {
+        Agent(home);
+    }
+    for (int i = 0; i < 30; ++i) Step();
+    NavMeshAgent& walker = Agent({0, 0, 0});
+    walker.SetDestination({-12, 0, 7.5f});
+    EXPECT_GE(StepUntil([&] { return Arrived(walker); }), 0.0) << "held at " << PositionOf(walker).x << ", "
+                                                                 << PositionOf(walker).z;
+}
+
 TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndWalksOnWhenReleased) {
     Ground({20, 20});
     NavMeshAgent& agent = Agent({-5, 0, 0});
