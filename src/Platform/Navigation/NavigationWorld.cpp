@@ -123,6 +123,13 @@ bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 po
 struct NavigationWorld::PathPolygons {
     static constexpr int kCapacity = 256;
     std::array<dtPolyRef, kCapacity> refs{};
+    // The end last asked for and where it snapped to, while no tile has changed since: the
+    // built-in player asks for the same end frame after frame as it walks.
+    bool endKnown = false;
+    glm::vec3 end{0.0f};
+    std::uint32_t endTileChanges = 0;
+    dtPolyRef endRef = 0;
+    glm::vec3 endOnMesh{0.0f};
 };
 
 void NavigationWorld::DetourFree::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -316,6 +323,7 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
                 data.data.release();  // the mesh frees it with the tile
                 tile.polygons = data.polygons;
                 ++tileCount_;
+                ++tileChanges_;
             }
             polygons += tile.polygons;
         }
@@ -377,6 +385,7 @@ void NavigationWorld::RemoveTile(int x, int y, int layer) {
     if (ref == 0) return;
     mesh_->removeTile(ref, nullptr, nullptr);
     --tileCount_;
+    ++tileChanges_;
 }
 
 void NavigationWorld::AddObstacle(NavMeshObstacle& obstacle) {
@@ -495,8 +504,18 @@ int NavigationWorld::FindPath(glm::vec3 start, glm::vec3 end, glm::vec3* corners
     dtPolyRef endRef = 0;
     glm::vec3 from;
     glm::vec3 to;
-    if (!Snap(*query_, *filter_, start, &startRef, &from) || !Snap(*query_, *filter_, end, &endRef, &to)) return 0;
-    std::array<dtPolyRef, PathPolygons::kCapacity>& refs = pathPolygons_->refs;
+    if (!Snap(*query_, *filter_, start, &startRef, &from)) return 0;
+    PathPolygons& path = *pathPolygons_;
+    if (!path.endKnown || path.end != end || path.endTileChanges != tileChanges_) {
+        Snap(*query_, *filter_, end, &path.endRef, &path.endOnMesh);
+        path.endKnown = true;
+        path.end = end;
+        path.endTileChanges = tileChanges_;
+    }
+    endRef = path.endRef;
+    to = path.endOnMesh;
+    if (endRef == 0) return 0;
+    std::array<dtPolyRef, PathPolygons::kCapacity>& refs = path.refs;
     int polygons = 0;
     query_->findPath(startRef, endRef, &from.x, &to.x, filter_, refs.data(), &polygons, PathPolygons::kCapacity);
     if (polygons == 0) return 0;
