@@ -5,12 +5,6 @@
 namespace Platform {
 namespace {
 
-// Generation per slot; odd values are never handed out so that 0 means "never used".
-std::vector<std::uint32_t>& Generations() {
-    static std::vector<std::uint32_t> generations;
-    return generations;
-}
-
 std::vector<std::uint32_t>& FreeSlots() {
     static std::vector<std::uint32_t> freeSlots;
     return freeSlots;
@@ -34,11 +28,6 @@ Object::Object() {
 Object::~Object() {
     ++Generations()[slot_];
     FreeSlots().push_back(slot_);
-}
-
-bool Object::IsAlive(std::uint32_t slot, std::uint32_t generation) {
-    const auto& generations = Generations();
-    return slot < generations.size() && generations[slot] == generation;
 }
 
 }  // namespace Platform

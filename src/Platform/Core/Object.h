@@ -4,6 +4,7 @@
 // bumps the generation, so every handle to it reads as null from then on.
 
 #include <cstdint>
+#include <vector>
 
 namespace Platform {
 
@@ -21,13 +22,23 @@ public:
     /// Engine use: flags the object as being destroyed.
     void MarkDestroying() { destroying_ = true; }
 
-    /// True while the object with this slot and generation still exists.
-    static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
+    /// True while the object with this slot and generation still exists. Inline: every
+    /// handle's Get asks it, hundreds of times a frame.
+    static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
+        const std::vector<std::uint32_t>& generations = Generations();
+        return slot < generations.size() && generations[slot] == generation;
+    }
 
 protected:
     Object();
 
 private:
+    // Generation per slot; odd values are never handed out so that 0 means "never used".
+    static std::vector<std::uint32_t>& Generations() {
+        static std::vector<std::uint32_t> generations;
+        return generations;
+    }
+
     std::uint32_t slot_;
     std::uint32_t generation_;
     bool destroying_ = false;
