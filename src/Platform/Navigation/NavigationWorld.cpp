@@ -109,9 +109,17 @@ int TileOf(float coordinate) {
 
 float TileStart(int tile) { return kGridOrigin + static_cast<float>(tile) * NavigationWorld::kTileWidth; }
 
-/// The surface point nearest to `point` within the placement reach.
+/// The surface point nearest to `point` within the placement reach. Most points lie on the
+/// surface already (a walker's own place), so a narrow box around the point is searched first:
+/// a polygon found there no further than the box's half width is the one the whole reach finds
+/// too, since any polygon as near reaches into the narrow box and is visited in the same order.
 bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 point, dtPolyRef* ref,
           glm::vec3* onMesh) {
+    constexpr float kNarrow = 0.25f;
+    const float narrow[3] = {kNarrow, kPlacementHalfHeight, kNarrow};
+    *ref = 0;
+    query.findNearestPoly(&point.x, narrow, &filter, ref, &onMesh->x);
+    if (*ref != 0 && glm::distance(point, *onMesh) < kNarrow * 0.9f) return true;
     const float reach[3] = {NavigationWorld::kPlacementReach, kPlacementHalfHeight, NavigationWorld::kPlacementReach};
     *ref = 0;
     query.findNearestPoly(&point.x, reach, &filter, ref, &onMesh->x);
