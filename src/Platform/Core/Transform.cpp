@@ -64,7 +64,14 @@ void Transform::SetPosition(glm::vec3 worldPosition) {
 }
 
 void Transform::SetRotation(glm::quat worldRotation) {
-    SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation);
+    if (parent_ == nullptr) {
+        SetLocalRotation(worldRotation);
+        return;
+    }
+    // Most parents are unturned (a station, a carrier's label holder): no inverse to take.
+    const glm::quat parentRotation = parent_->Rotation();
+    const bool unturned = parentRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    SetLocalRotation(unturned ? worldRotation : glm::inverse(parentRotation) * worldRotation);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -109,9 +109,17 @@ int TileOf(float coordinate) {
 
 float TileStart(int tile) { return kGridOrigin + static_cast<float>(tile) * NavigationWorld::kTileWidth; }
 
-/// The surface point nearest to `point` within the placement reach.
+/// The surface point nearest to `point` within the placement reach. Most points lie on the
+/// surface already (a walker's own place), so a narrow box around the point is searched first:
+/// a polygon found there no further than the box's half width is the one the whole reach finds
+/// too, since any polygon as near reaches into the narrow box and is visited in the same order.
 bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 point, dtPolyRef* ref,
           glm::vec3* onMesh) {
+    constexpr float kNarrow = 0.25f;
+    const float narrow[3] = {kNarrow, kPlacementHalfHeight, kNarrow};
+    *ref = 0;
+    query.findNearestPoly(&point.x, narrow, &filter, ref, &onMesh->x);
+    if (*ref != 0 && glm::distance(point, *onMesh) < kNarrow * 0.9f) return true;
     const float reach[3] = {NavigationWorld::kPlacementReach, kPlacementHalfHeight, NavigationWorld::kPlacementReach};
     *ref = 0;
     query.findNearestPoly(&point.x, reach, &filter, ref, &onMesh->x);
@@ -123,6 +131,13 @@ bool Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 po
 struct NavigationWorld::PathPolygons {
     static constexpr int kCapacity = 256;
     std::array<dtPolyRef, kCapacity> refs{};
+    // The end last asked for and where it snapped to, while no tile has changed since: the
+    // built-in player asks for the same end frame after frame as it walks.
+    bool endKnown = false;
+    glm::vec3 end{0.0f};
+    std::uint32_t endTileChanges = 0;
+    dtPolyRef endRef = 0;
+    glm::vec3 endOnMesh{0.0f};
 };
 
 void NavigationWorld::DetourFree::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -316,6 +331,7 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
                 static_cast<void>(data.data.release());  // the mesh frees it with the tile
                 tile.polygons = data.polygons;
                 ++tileCount_;
+                ++tileChanges_;
             }
             polygons += tile.polygons;
         }
@@ -377,6 +393,7 @@ void NavigationWorld::RemoveTile(int x, int y, int layer) {
     if (ref == 0) return;
     mesh_->removeTile(ref, nullptr, nullptr);
     --tileCount_;
+    ++tileChanges_;
 }
 
 void NavigationWorld::AddObstacle(NavMeshObstacle& obstacle) {
@@ -495,8 +512,18 @@ int NavigationWorld::FindPath(glm::vec3 start, glm::vec3 end, glm::vec3* corners
     dtPolyRef endRef = 0;
     glm::vec3 from;
     glm::vec3 to;
-    if (!Snap(*query_, *filter_, start, &startRef, &from) || !Snap(*query_, *filter_, end, &endRef, &to)) return 0;
-    std::array<dtPolyRef, PathPolygons::kCapacity>& refs = pathPolygons_->refs;
+    if (!Snap(*query_, *filter_, start, &startRef, &from)) return 0;
+    PathPolygons& path = *pathPolygons_;
+    if (!path.endKnown || path.end != end || path.endTileChanges != tileChanges_) {
+        Snap(*query_, *filter_, end, &path.endRef, &path.endOnMesh);
+        path.endKnown = true;
+        path.end = end;
+        path.endTileChanges = tileChanges_;
+    }
+    endRef = path.endRef;
+    to = path.endOnMesh;
+    if (endRef == 0) return 0;
+    std::array<dtPolyRef, PathPolygons::kCapacity>& refs = path.refs;
     int polygons = 0;
     query_->findPath(startRef, endRef, &from.x, &to.x, filter_, refs.data(), &polygons, PathPolygons::kCapacity);
     if (polygons == 0) return 0;

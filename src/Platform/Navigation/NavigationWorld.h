@@ -159,6 +159,7 @@ private:
     const dtQueryFilter* filter_ = nullptr;
     int crowdCapacity_ = 0;
     int tileCount_ = 0;
+    std::uint32_t tileChanges_ = 0;  // counts every tile added to or taken off the mesh
     std::size_t keptGroundBytes_ = 0;
     std::size_t requestCursor_ = 0;
     std::array<SurfaceTiles, kMaxSurfaces> slots_{};
@@ -171,7 +172,7 @@ private:
     std::vector<std::array<float, 4>> footprintBounds_;
     std::vector<std::uint64_t> tileKeys_;
     std::vector<NavMeshFootprint> tileFootprints_;
-    struct PathPolygons;  // the polygon corridor of FindPath, in Detour's own type
+    struct PathPolygons;  // the polygon corridor of FindPath and its last end, in Detour's own types
 
     std::array<float, kMaxStraightPath * 3> straightPath_{};
     std::unique_ptr<PathPolygons> pathPolygons_;

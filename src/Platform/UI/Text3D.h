@@ -4,6 +4,7 @@
 /// Enabled labels are listed for the renderer (AllEnabled). The engine's label layout
 /// sets each frame where on the screen the label is drawn, and its line height there.
 
+#include <cstdint>
 #include <span>
 
 #include <glm/vec2.hpp>
@@ -35,7 +36,21 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What the label layout found of the labels around this one: whether it hangs under
+    /// another label (a caption, placed with it) and whether captions hang under it. It holds
+    /// while the parent and both objects' structure versions stay those it was found with.
+    struct Nesting {
+        const Transform* parent = nullptr;
+        std::uint32_t parentVersion = 0;
+        std::uint32_t ownVersion = 0;
+        bool known = false;
+        bool caption = false;
+        bool captioned = false;
+    };
+    Nesting& LayoutNesting() { return nesting_; }
+
 private:
+    Nesting nesting_;
     glm::vec2 screenCentre_{0.0f};
     float screenPixels_ = 0.0f;
     bool placedOnScreen_ = false;

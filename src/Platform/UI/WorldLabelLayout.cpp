@@ -196,16 +196,28 @@ bool WorldLabelLayout::Project(const Text3D& label, const Camera& camera, glm::v
 }
 
 void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
-    // A label below another one (a caption over its value) moves with it, as one sign.
-    if (const GameObject* parent = label.gameObject().Parent(); parent != nullptr && parent->GetComponent<Text3D>() != nullptr) {
-        return;
+    // Which labels hang under which is looked up again only when the hierarchy around changes.
+    Text3D::Nesting& nesting = label.LayoutNesting();
+    const Transform* parent = label.transform().Parent();
+    const std::uint32_t parentVersion = parent != nullptr ? parent->StructureVersion() : 0;
+    const std::uint32_t ownVersion = label.transform().StructureVersion();
+    if (!nesting.known || nesting.parent != parent || nesting.parentVersion != parentVersion ||
+        nesting.ownVersion != ownVersion) {
+        const auto& kids = label.transform().Children();
+        nesting = {parent, parentVersion, ownVersion, true,
+                   parent != nullptr && parent->gameObject().GetComponent<Text3D>() != nullptr,
+                   std::any_of(kids.begin(), kids.end(),
+                               [](const Transform* child) { return child->gameObject().GetComponent<Text3D>() != nullptr; })};
     }
+    // A label below another one (a caption over its value) moves with it, as one sign.
+    if (nesting.caption) return;
     const Camera* camera = Camera::Main(world);
     glm::vec2 centre(0.0f);
     float pixels = 0.0f;
     const bool seen = camera != nullptr && Project(label, *camera, &centre, &pixels);
     Rect bounds = seen ? InkRect(label, Rect{centre, centre}, pixels) : Rect{};
-    const std::vector<Transform*>& children = label.transform().Children();
+    const std::span<Transform* const> children =
+        nesting.captioned ? std::span<Transform* const>(label.transform().Children()) : std::span<Transform* const>();
     for (const Transform* child : children) {
         const Text3D* caption = child->gameObject().GetComponent<Text3D>();
         glm::vec2 at(0.0f);

@@ -12,7 +12,10 @@ void ToCameraRotator::Start() {
     Lifetime().Add(GetWorld().Ticker().AfterFrame([this] { RefreshRotation(); }));
 }
 
+void ToCameraRotator::OnEnable() { RefreshRotation(); }
+
 void ToCameraRotator::RefreshRotation() {
+    if (!IsActiveAndEnabled()) return;
     const Platform::Camera* camera = _camera.Get();
     if (camera == nullptr) return;
     const glm::quat cameraRotation = camera->transform().Rotation();

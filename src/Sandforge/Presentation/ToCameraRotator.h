@@ -1,7 +1,8 @@
 #pragma once
 // Turns its object to face the same way as the main camera, after every frame's updates,
 // so an in-world label or canvas always shows its face to the player. It turns only when the
-// camera has turned or the label (or what carries it) has moved since it last turned.
+// camera has turned or the label (or what carries it) has moved since it last turned. A label
+// switched off (a pooled popup) is left alone and turned again as it comes back.
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,7 +20,8 @@ namespace Sandforge {
 class ToCameraRotator final : public Platform::Component {
 public:
     void Start() override;
-    /// Sets the forward direction to the camera's.
+    void OnEnable() override;
+    /// Sets the forward direction to the camera's, while the label is active.
     void RefreshRotation();
 
 private:

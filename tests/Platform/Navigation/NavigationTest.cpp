@@ -84,6 +84,30 @@ TEST_F(NavigationTest, APathQueryGoesAroundAnObstacleCornerByCorner) {
     EXPECT_EQ(engine_.Navigation().FindPath({-5, 0, 0}, {50, 0, 0}, corners.data(), 16), 0) << "off every surface";
 }
 
+TEST_F(NavigationTest, APathToTheSameEndFollowsTheGroundAsItIsRebuilt) {
+    NavMeshSurface& ground = Ground({20, 20});
+    GameObject& station = Box("Station", {5, 0.5f, 0}, {4, 1, 4});  // x in [3, 7], z in [-2, 2]
+    Step();
+    std::array<glm::vec3, 16> corners{};
+    const glm::vec3 end(4, 0, 0);  // under the station: the path stops at its nearer edge
+    Platform::NavigationWorld& navigation = engine_.Navigation();
+    int count = navigation.FindPath({-5, 0, 0}, end, corners.data(), 16);
+    ASSERT_GE(count, 2);
+    EXPECT_LT(corners[static_cast<std::size_t>(count - 1)].x, 3.0f);
+
+    station.SetActive(false);
+    ground.Rebuild();
+    count = navigation.FindPath({-5, 0, 0}, end, corners.data(), 16);
+    ASSERT_GE(count, 2);
+    EXPECT_NEAR(corners[static_cast<std::size_t>(count - 1)].x, end.x, 0.05f) << "the station's place is open";
+
+    station.SetActive(true);
+    ground.Rebuild();
+    count = navigation.FindPath({-5, 0, 0}, end, corners.data(), 16);
+    ASSERT_GE(count, 2);
+    EXPECT_LT(corners[static_cast<std::size_t>(count - 1)].x, 3.0f) << "closed again";
+}
+
 TEST_F(NavigationTest, AgentWalksAroundAnObstacleAndStopsWithinItsStoppingDistance) {
     Ground({20, 20});
     Box("Wall", {0, 0.5f, 0}, {1, 1, 12});  // x in [-0.5, 0.5], z in [-6, 6]

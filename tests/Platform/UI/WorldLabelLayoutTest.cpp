@@ -135,4 +135,30 @@ TEST_F(WorldLabelLayoutTest, ThreeDTextIsPlacedWithItsLineHeightAndLeftOutBehind
     EXPECT_FALSE(label.IsPlacedOnScreen());
 }
 
+TEST_F(WorldLabelLayoutTest, ACaptionHungUnderALabelLaterMovesWithItAndStandsAloneOnceTakenOff) {
+    GameObject& sign = scene.CreateObject("Sign");
+    sign.GetTransform().SetPosition({-3.0f, 0.0f, 0.0f});  // near the left edge: pushed right
+    auto& label = *sign.AddComponent<Platform::Text3D>();
+    label.SetText("LEVEL 1/4");
+    engine.Step(kFrame);
+    GameObject& below = scene.CreateObject("Caption", &sign);
+    below.GetTransform().SetLocalPosition({0.0f, -0.6f, 0.0f});
+    auto& caption = *below.AddComponent<Platform::Text3D>();
+    caption.SetText("UPGRADE");
+    engine.Step(kFrame);
+    const auto shiftOf = [&](const Platform::Text3D& text) {
+        return text.ScreenCentre() - glm::vec2(camera.WorldToScreenPoint(text.transform().Position()));
+    };
+    ASSERT_TRUE(label.IsPlacedOnScreen());
+    ASSERT_TRUE(caption.IsPlacedOnScreen());
+    EXPECT_GT(shiftOf(label).x, 0.0f);
+    EXPECT_NEAR(glm::distance(shiftOf(caption), shiftOf(label)), 0.0f, 1e-3f) << "one sign";
+
+    below.GetTransform().SetParent(nullptr);
+    below.GetTransform().SetPosition({0.0f, -1.0f, 0.0f});  // in the middle: stays where it is
+    engine.Step(kFrame);
+    ASSERT_TRUE(caption.IsPlacedOnScreen());
+    EXPECT_NEAR(glm::length(shiftOf(caption)), 0.0f, 1e-3f);
+}
+
 }  // namespace

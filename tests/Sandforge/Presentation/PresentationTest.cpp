@@ -80,6 +80,15 @@ TEST_F(PresentationTest, ACameraFacingObjectLooksTheCamerasWay) {
     tag.SetLocalRotation(glm::quat(1, 0, 0, 0));
     Frames(1);
     ExpectNear(tag.Forward(), look, 1e-5f);
+
+    // A label switched off is left as it was, and faces the camera again as it comes back.
+    Platform::GameObject& sign = Object("Sign");
+    sign.SetActive(false);
+    Camera().transform().SetRotation(Platform::LookRotation({-1, -1, 1}));
+    Frames(1);
+    ExpectNear(sign.GetTransform().Forward(), look, 1e-5f);
+    sign.SetActive(true);
+    ExpectNear(sign.GetTransform().Forward(), glm::normalize(glm::vec3(-1, -1, 1)), 1e-5f);
 }
 
 TEST_F(PresentationTest, TheHandLeansWithThePointersPlaceOnTheScreen) {
