@@ -15,7 +15,7 @@
 namespace Platform {
 class AudioSystem;
 class Mixer;
-}
+}  // namespace Platform
 
 class AudioOutput {
 public:

@@ -74,29 +74,52 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return true;
         };
         bool ok = true;
-        if (arg == "--level") ok = value(&cl.level);
-        else if (arg == "--save") ok = value(&cl.save);
-        else if (arg == "--reset") cl.reset = true;
-        else if (arg == "--seed") ok = number(&cl.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
-        else if (arg == "--speed") ok = number(&cl.speed, 0.0, kMaxSpeed);
-        else if (arg == "--headless") cl.headless = true;
-        else if (arg == "--seconds") ok = number(&cl.seconds, 0.0, kMaxSeconds);
-        else if (arg == "--autoplay") cl.autoplay = true;
-        else if (arg == "--input") ok = value(&cl.input);
-        else if (arg == "--report") ok = value(&cl.report);
-        else if (arg == "--dump") ok = value(&cl.dump);
-        else if (arg == "--schema") cl.schema = true;
-        else if (arg == "--log") ok = value(&cl.log);
-        else if (arg == "--analytics") ok = value(&cl.analytics);
-        else if (arg == "--screenshot") ok = value(&cl.screenshot);
-        else if (arg == "--at") ok = number(&cl.at, 0.0, kMaxSeconds);
-        else if (arg == "--width") ok = number(&cl.width, kMinSize, kMaxSize);
-        else if (arg == "--height") ok = number(&cl.height, kMinSize, kMaxSize);
-        else if (arg == "--dev") cl.dev = true;
-        else if (arg == "--marketing-hand") cl.marketingHand = true;
-        else if (arg == "--now") ok = number(&cl.now.emplace(), 0.0, kMaxNow);
-        else if (arg == "--mute") cl.mute = true;
-        else if (arg == "--help" || arg == "-h") cl.help = true;
+        if (arg == "--level")
+            ok = value(&cl.level);
+        else if (arg == "--save")
+            ok = value(&cl.save);
+        else if (arg == "--reset")
+            cl.reset = true;
+        else if (arg == "--seed")
+            ok = number(&cl.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
+        else if (arg == "--speed")
+            ok = number(&cl.speed, 0.0, kMaxSpeed);
+        else if (arg == "--headless")
+            cl.headless = true;
+        else if (arg == "--seconds")
+            ok = number(&cl.seconds, 0.0, kMaxSeconds);
+        else if (arg == "--autoplay")
+            cl.autoplay = true;
+        else if (arg == "--input")
+            ok = value(&cl.input);
+        else if (arg == "--report")
+            ok = value(&cl.report);
+        else if (arg == "--dump")
+            ok = value(&cl.dump);
+        else if (arg == "--schema")
+            cl.schema = true;
+        else if (arg == "--log")
+            ok = value(&cl.log);
+        else if (arg == "--analytics")
+            ok = value(&cl.analytics);
+        else if (arg == "--screenshot")
+            ok = value(&cl.screenshot);
+        else if (arg == "--at")
+            ok = number(&cl.at, 0.0, kMaxSeconds);
+        else if (arg == "--width")
+            ok = number(&cl.width, kMinSize, kMaxSize);
+        else if (arg == "--height")
+            ok = number(&cl.height, kMinSize, kMaxSize);
+        else if (arg == "--dev")
+            cl.dev = true;
+        else if (arg == "--marketing-hand")
+            cl.marketingHand = true;
+        else if (arg == "--now")
+            ok = number(&cl.now.emplace(), 0.0, kMaxNow);
+        else if (arg == "--mute")
+            cl.mute = true;
+        else if (arg == "--help" || arg == "-h")
+            cl.help = true;
         else {
             *error = "unknown argument '" + arg + "'";
             ok = false;

@@ -15,17 +15,13 @@ void DesktopFrameLoop::Run(std::function<Frame()> frame, std::function<void()> c
     FramePacer pacer(kMaxFramesPerSecond);
     for (;;) {
         switch (frame()) {
-            case Frame::Closed:
-                closed();
-                return;
+            case Frame::Closed: closed(); return;
             case Frame::Paused:
                 // The first frame back does not sleep for the time spent paused.
                 pacer.Restart();
                 SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
                 break;
-            case Frame::Drawn:
-                pacer.Wait();
-                break;
+            case Frame::Drawn: pacer.Wait(); break;
         }
     }
 }

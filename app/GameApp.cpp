@@ -11,25 +11,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsJournal.h"
+#include "Autoplay/AutoPlayer.h"
+#include "DesktopFrameLoop.h"
+#include "GameReport.h"
+#include "MinuteLog.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/SceneSchema.h"
-#include "Platform/Storage/SqliteSettingsStore.h"
 #include "Platform/Scene/TypeRegistry.h"
-#include "AnalyticsJournal.h"
-#include "Autoplay/AutoPlayer.h"
-#include "DesktopFrameLoop.h"
-#include "GameReport.h"
-#include "MinuteLog.h"
+#include "Platform/Storage/SqliteSettingsStore.h"
+#include "QuitSignals.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
 #include "Sandforge/Core/Data/ExtensionModel.h"
 #include "Sandforge/Core/Data/GameManager.h"
 #include "Sandforge/RegisterGameTypes.h"
-#include "QuitSignals.h"
 #include "SavePointStore.h"
 #include "ScreenshotRunner.h"
 #include "WindowRunner.h"
@@ -147,7 +147,8 @@ int GameApp::Start() {
     const auto* data = dynamic_cast<const Sandforge::Data*>(shared);
     if (data == nullptr || data->PlayerTemplate() == nullptr) {
         const std::string path = std::string("\"") + Sandforge::DataController::kDefaultPath + "\"";
-        if (shared != nullptr) error = path + (data == nullptr ? " is not a Data asset" : ": _player names no player template");
+        if (shared != nullptr)
+            error = path + (data == nullptr ? " is not a Data asset" : ": _player names no player template");
         std::cerr << "sandforge: " << error << "\n";
         return kExitBadLevel;
     }

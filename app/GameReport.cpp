@@ -6,9 +6,9 @@
 
 #include "MinuteLog.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Haptics/Haptics.h"
-#include "Platform/Core/GameObject.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Storage/SettingsStore.h"
 #include "Platform/UI/Canvas.h"
@@ -28,11 +28,11 @@
 #include "Sandforge/Delivers/DeliverCourierAI.h"
 #include "Sandforge/Factories/FactoryGlass.h"
 #include "Sandforge/Factories/FactoryTable.h"
-#include "Sandforge/Stack/Stations/BuyTable.h"
-#include "Sandforge/Stack/Views/CraftTableView.h"
-#include "Sandforge/Stack/Stations/SandTable.h"
-#include "Sandforge/Stack/Views/SellTableView.h"
 #include "Sandforge/Stack/Piles/Stackable.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
+#include "Sandforge/Stack/Views/CraftTableView.h"
+#include "Sandforge/Stack/Views/SellTableView.h"
 #include "Sandforge/Tutor/TutorTask.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UIProgressView.h"
@@ -40,12 +40,9 @@
 namespace {
 
 nlohmann::json UpgradeJson(const Sandforge::LevelManager::PropertyDeliver& property) {
-    return {{"levelSpeed", property.levelSpeed},
-            {"levelCount", property.levelCount},
-            {"holdCount", property.holdCount},
-            {"speed", property.speed},
-            {"speedPrice", property.speedPrice},
-            {"holdCountPrice", property.holdCountPrice}};
+    return {{"levelSpeed", property.levelSpeed}, {"levelCount", property.levelCount},
+            {"holdCount", property.holdCount},   {"speed", property.speed},
+            {"speedPrice", property.speedPrice}, {"holdCountPrice", property.holdCountPrice}};
 }
 
 int CountOf(const Sandforge::Stackable* stack) { return stack != nullptr ? stack->CurrentCountStack.Value() : 0; }
@@ -156,7 +153,8 @@ void AddShopReport(nlohmann::json& report, const Platform::Scene& scene, const S
                                UpgradeLevels(level.SellerProperty()) + factoryLevels;
     nlohmann::json purchases = nlohmann::json::array();
     for (const Sandforge::PurchaseLog::Purchase& purchase : data.Purchases().Purchases()) {
-        purchases.push_back({{"name", purchase.name}, {"price", purchase.price}, {"gameSeconds", purchase.gameSeconds}});
+        purchases.push_back(
+            {{"name", purchase.name}, {"price", purchase.price}, {"gameSeconds", purchase.gameSeconds}});
     }
     report["purchases"] = std::move(purchases);
     report["purchasesRefused"] = data.Purchases().Refused();
@@ -233,9 +231,7 @@ nlohmann::json EventJson(const Sandforge::Timeline::Event& event) {
             entry["kind"] = "siteComplete";
             entry["site"] = event.site;
             break;
-        case Sandforge::Timeline::Kind::Sale:
-            entry["kind"] = "sale";
-            break;
+        case Sandforge::Timeline::Kind::Sale: entry["kind"] = "sale"; break;
     }
     return entry;
 }
@@ -282,9 +278,8 @@ void AddFeedbackReport(nlohmann::json& report, const Platform::Engine& engine) {
     for (std::size_t id = 0; id < names.size(); ++id) sounds[names[id]] = audio.Started(static_cast<int>(id));
     report["sounds"] = std::move(sounds);
     report["haptics"] = engine.GetHaptics().Requested();
-    report["settings"] = {{"sound", audio.EffectsOn()},
-                          {"music", audio.MusicOn()},
-                          {"vibration", engine.GetHaptics().Enabled()}};
+    report["settings"] = {
+        {"sound", audio.EffectsOn()}, {"music", audio.MusicOn()}, {"vibration", engine.GetHaptics().Enabled()}};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -51,8 +51,8 @@ std::optional<InputScript::Event> ParseEvent(const std::vector<std::string>& tok
         const auto x = ParseNumber(tokens[2]);
         const auto y = ParseNumber(tokens[3]);
         if (!x || !y || std::fabs(*x) > InputScript::kMaxPixels || std::fabs(*y) > InputScript::kMaxPixels) {
-            *reason = "x and y must be numbers of pixels within " + std::to_string(static_cast<long>(InputScript::kMaxPixels)) +
-                      " of the corner";
+            *reason = "x and y must be numbers of pixels within " +
+                      std::to_string(static_cast<long>(InputScript::kMaxPixels)) + " of the corner";
             return std::nullopt;
         }
         event.kind = verb == "pointer-down" ? Kind::PointerDown : Kind::PointerMove;

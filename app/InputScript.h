@@ -20,8 +20,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "Platform/Input/Key.h"
 #include "Platform/Core/Subscription.h"
+#include "Platform/Input/Key.h"
 
 namespace Platform {
 class Engine;

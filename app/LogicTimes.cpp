@@ -7,7 +7,9 @@
 
 namespace {
 
-double Microseconds(LogicTimes::Clock::duration time) { return std::chrono::duration<double, std::micro>(time).count(); }
+double Microseconds(LogicTimes::Clock::duration time) {
+    return std::chrono::duration<double, std::micro>(time).count();
+}
 
 double Rounded(double us) { return std::round(us * 100.0) / 100.0; }
 

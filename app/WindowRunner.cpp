@@ -3,9 +3,9 @@
 #include "AudioOutput.h"
 #include "GraphicsWindow.h"
 #include "LogicTimes.h"
-#include "QuitSignals.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Engine/Engine.h"
+#include "QuitSignals.h"
 #include "Render/Renderer.h"
 #include "SdlHaptics.h"
 #include "SdlInput.h"
@@ -18,7 +18,11 @@ constexpr int kSamples = 4;
 
 WindowRunner::WindowRunner(Platform::Engine& engine, const CommandLine& commandLine, const AppHost& host,
                            LogicTimes& logicTimes)
-    : engine_(engine), clock_(engine, commandLine.speed), commandLine_(commandLine), host_(host), logicTimes_(logicTimes) {}
+    : engine_(engine),
+      clock_(engine, commandLine.speed),
+      commandLine_(commandLine),
+      host_(host),
+      logicTimes_(logicTimes) {}
 
 WindowRunner::~WindowRunner() {
     if (window_ != nullptr) SDL_SetEventFilter(nullptr, nullptr);
@@ -125,20 +129,14 @@ int WindowRunner::FilterEvent(void* self, SDL_Event* event) {
             switch (event->window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    runner.clock_.Pause();
-                    break;
+                case SDL_WINDOWEVENT_HIDDEN: runner.clock_.Pause(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    runner.ResumeIfShown();
-                    break;
-                default:
-                    break;
+                case SDL_WINDOWEVENT_SHOWN: runner.ResumeIfShown(); break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return 1;  // every event still reaches the queue
 }

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto script = InputScript::Parse(text, "fuzz", &error);
     if (!script) {
-        if (error.rfind("fuzz:", 0) != 0 || error.find('\n') != std::string::npos) __builtin_trap();  // one line, always
+        if (error.rfind("fuzz:", 0) != 0 || error.find('\n') != std::string::npos)
+            __builtin_trap();  // one line, always
         return 0;
     }
     Platform::Engine engine;

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Engine.h"
-#include "Platform/Scene/FieldWriter.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/FieldWriter.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Sandforge/RegisterGameTypes.h"
 
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Platform::Engine engine{Sandforge::GameTypes()};
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadText(engine.GetResources(), text, "fuzz", &error);
+    std::unique_ptr<Platform::Scene> scene = Platform::SceneLoader::LoadText(engine.GetResources(), text, "fuzz",
+                                                                             &error);
     if (scene == nullptr) {
         if (error.empty() || error.find('\n') != std::string::npos) __builtin_trap();  // one line, always
         return 0;

@@ -25,8 +25,7 @@ RunResult RunProgram(const std::filesystem::path& program, const std::string& ar
     // The default save goes to this run's own folder: tests never touch the player's save
     // and parallel runs never share one.
     const std::string command = "cd " + Quoted(cwd) + " && XDG_DATA_HOME=" + Quoted(capture.Path()) + " " +
-                                Quoted(program) + " " + args + " </dev/null >" + Quoted(out) + " 2>" +
-                                Quoted(err);
+                                Quoted(program) + " " + args + " </dev/null >" + Quoted(out) + " 2>" + Quoted(err);
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -27,9 +27,7 @@ std::string_view OpName(Expectation::Op op) {
     return "?";
 }
 
-bool IsOrdering(Expectation::Op op) {
-    return op != Expectation::Op::Equal && op != Expectation::Op::NotEqual;
-}
+bool IsOrdering(Expectation::Op op) { return op != Expectation::Op::Equal && op != Expectation::Op::NotEqual; }
 
 std::vector<std::string> SplitPath(const std::string& field) {
     std::vector<std::string> parts;
@@ -178,6 +176,4 @@ Expectation::Outcome Expectation::Check(const nlohmann::json& report) const {
     return outcome;
 }
 
-std::string Expectation::ToString() const {
-    return field_ + " " + std::string(OpName(op_)) + " " + value_.dump();
-}
+std::string Expectation::ToString() const { return field_ + " " + std::string(OpName(op_)) + " " + value_.dump(); }

@@ -69,13 +69,12 @@ bool ScenarioRunner::Run(const std::filesystem::path& path, std::ostream& out) c
     std::vector<std::string> args = scenario->RunFlags();
     // The implied flags come last: on a repeated flag the game keeps the last value.
     if (!scenario->NamesSave()) args.insert(args.end(), {"--save", (folder.Path() / "save.db").string()});
-    args.insert(args.end(), {"--headless", "--input", std::filesystem::absolute(path).string(), "--report",
-                             report.string()});
+    args.insert(args.end(),
+                {"--headless", "--input", std::filesystem::absolute(path).string(), "--report", report.string()});
     out << label << "\n";
     const int status = RunGame(args, errors);
     if (status != 0) {
-        out << label << ": FAIL (the game exited with status " << status << ": " << FirstLine(ReadAll(errors))
-            << ")\n";
+        out << label << ": FAIL (the game exited with status " << status << ": " << FirstLine(ReadAll(errors)) << ")\n";
         return false;
     }
     const nlohmann::json figures = nlohmann::json::parse(ReadAll(report), nullptr, false);

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,7 +94,8 @@ glm::vec3 WalkablePlace(Platform::Engine& engine, std::mt19937& random) {
     std::array<glm::vec3, 1> corner{};
     for (;;) {
         const glm::vec3 p(coordinate(random), 0.0f, coordinate(random));
-        if (engine.Navigation().FindPath(p, p, corner.data(), 1) == 1 && glm::distance(corner[0], p) < 0.2f) return corner[0];
+        if (engine.Navigation().FindPath(p, p, corner.data(), 1) == 1 && glm::distance(corner[0], p) < 0.2f)
+            return corner[0];
     }
 }
 
@@ -102,7 +103,8 @@ int CountCarriers(Platform::Engine& engine) {
     int count = 0;
     engine.ActiveScene().ForEach([&](Platform::GameObject& object) {
         if (!object.ActiveInHierarchy()) return;
-        if (object.GetComponent<Sandforge::DeliverWorkerAI>() != nullptr || object.GetComponent<Sandforge::BuyerAI>() != nullptr) {
+        if (object.GetComponent<Sandforge::DeliverWorkerAI>() != nullptr ||
+            object.GetComponent<Sandforge::BuyerAI>() != nullptr) {
             ++count;
         }
     });
@@ -149,7 +151,9 @@ struct BusySite {
         // buyers.
         std::mt19937 random(5);
         for (int have = CountCarriers(*engine), turn = 0; have < carriers; ++have, ++turn) {
-            const Platform::GameObject& original = turn % 6 == 0 ? *kept.worker : turn % 6 == 1 ? *kept.seller : *kept.buyer;
+            const Platform::GameObject& original = turn % 6 == 0   ? *kept.worker
+                                                   : turn % 6 == 1 ? *kept.seller
+                                                                   : *kept.buyer;
             Platform::Instantiate(original, WalkablePlace(*engine, random), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
         Play(*engine, 5 * 60, unused);

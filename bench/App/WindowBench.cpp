@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "Figures.h"
 
@@ -39,7 +39,8 @@ void WindowMainScreen(benchmark::State& state) {
         state.SkipWithError("no xvfb-run here to give a display");
         return;
     }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sandforge-window-bench-" + std::to_string(getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("sandforge-window-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path report = dir / "report.json";
     const std::filesystem::path times = dir / "times.txt";
@@ -52,7 +53,8 @@ void WindowMainScreen(benchmark::State& state) {
     double framesPerSecond = 0.0;
     double cores = 0.0;
     for (auto _ : state) {
-        const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' bash " + Quoted(dir / "run.sh") + " >/dev/null 2>&1";
+        const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' bash " + Quoted(dir / "run.sh") +
+                                    " >/dev/null 2>&1";
         // The game is stopped by timeout's signal, so the script's status says nothing.
         (void)std::system(command.c_str());
         if (!std::filesystem::exists(report)) {

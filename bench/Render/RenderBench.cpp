@@ -25,9 +25,9 @@
 #include "Platform/Scene/Instantiate.h"
 #include "Render/RenderTarget.h"
 #include "Render/Renderer.h"
-#include "SiteGame.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
 #include "Sandforge/Stack/Stations/Table.h"
+#include "SiteGame.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ void LayItemsOnTables(Platform::Engine& engine) {
         const int column = slot % 5;
         const int row = (slot / 5) % 5;
         const int layer = slot / 25;
-        const glm::vec3 at = top + glm::vec3(-0.6f + 0.3f * static_cast<float>(column), 1.0f + 0.3f * static_cast<float>(layer),
+        const glm::vec3 at = top + glm::vec3(-0.6f + 0.3f * static_cast<float>(column),
+                                             1.0f + 0.3f * static_cast<float>(layer),
                                              -0.6f + 0.3f * static_cast<float>(row));
         Platform::Instantiate(*item, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }

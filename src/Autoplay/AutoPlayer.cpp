@@ -52,7 +52,6 @@ constexpr double kFreeingFor = 3.0;
 // Directions tried for the walk clear.
 constexpr int kFreeDirections = 8;
 
-
 glm::vec3 Flat(glm::vec3 v) { return glm::vec3(v.x, 0.0f, v.z); }
 
 bool IsFull(const Sandforge::Stackable* stack) {
@@ -192,7 +191,8 @@ AutoPlayer::Errand AutoPlayer::Choose(const Sandforge::Deliver& player) const {
     int fullest = -1;
     for (std::size_t i = 0; room > 0 && i < sources_.size(); ++i) {
         const Sandforge::Table* table = OnShow(sources_[i].table);
-        if (table == nullptr || table->Count() == 0 || Avoided(table) || !Wanted(table->TypeSwappingProduct())) continue;
+        if (table == nullptr || table->Count() == 0 || Avoided(table) || !Wanted(table->TypeSwappingProduct()))
+            continue;
         if (table->Count() < room && !noMoreSand) continue;
         if (fullest < 0 || table->Count() > sources_[static_cast<std::size_t>(fullest)].table->Count()) {
             fullest = static_cast<int>(i);
@@ -225,7 +225,8 @@ const Sandforge::FactoryTable* AutoPlayer::FactoryToFeed() const {
 const Sandforge::Table* AutoPlayer::SinkFor(Sandforge::Stackable* hands) const {
     for (const Platform::Ref<Sandforge::Table>& ref : sinks_) {
         const Sandforge::Table* sink = OnShow(ref);
-        if (sink != nullptr && HasRoom(*sink) && !Avoided(sink) && Holds(hands, sink->TypeSwappingProduct())) return sink;
+        if (sink != nullptr && HasRoom(*sink) && !Avoided(sink) && Holds(hands, sink->TypeSwappingProduct()))
+            return sink;
     }
     return nullptr;
 }
@@ -233,7 +234,8 @@ const Sandforge::Table* AutoPlayer::SinkFor(Sandforge::Stackable* hands) const {
 AutoPlayer::Errand AutoPlayer::FollowArrow(const Sandforge::Deliver& player) const {
     const Sandforge::TutorTask* tutor = tutor_.Get();
     const Sandforge::BorderArrow* arrow = tutor != nullptr ? tutor->Arrow() : nullptr;
-    const Platform::Transform* target = arrow != nullptr && arrow->gameObject().ActiveInHierarchy() ? arrow->Target() : nullptr;
+    const Platform::Transform* target = arrow != nullptr && arrow->gameObject().ActiveInHierarchy() ? arrow->Target()
+                                                                                                    : nullptr;
     if (target == nullptr) return {};
     Sandforge::Stackable* hands = player.HandStack();
     const Sandforge::Stackable* backpack = player.BackpackStack();
@@ -262,7 +264,8 @@ AutoPlayer::Errand AutoPlayer::FollowArrow(const Sandforge::Deliver& player) con
         }
     }
     const Sandforge::BuyTable* desk = OnShow(desk_);
-    if (desk != nullptr && &desk->transform() == target && !Avoided(desk) && desk->Count() > 0) return {Activity::Cashing};
+    if (desk != nullptr && &desk->transform() == target && !Avoided(desk) && desk->Count() > 0)
+        return {Activity::Cashing};
     return {};
 }
 
@@ -292,7 +295,8 @@ bool AutoPlayer::Wanted(Sandforge::ProductType type) const {
 bool AutoPlayer::Coming(const Source& source) const {
     // A factory makes products while it looks at work: sand that landed after its work had
     // stopped waits there for the next put, and nothing comes of it till then.
-    if (const Sandforge::FactoryTable* factory = OnShow(source.factory)) return factory->Count() > 0 && factory->InWork();
+    if (const Sandforge::FactoryTable* factory = OnShow(source.factory))
+        return factory->Count() > 0 && factory->InWork();
     const Sandforge::Crafter* crafter = source.crafter.Get();
     return crafter != nullptr && crafter->IsCrafting();
 }
@@ -323,10 +327,8 @@ bool AutoPlayer::Do(const Sandforge::Deliver& player) {
     const Sandforge::Stackable* backpack = player.BackpackStack();
     const Sandforge::Table* station = OnShow(station_);
     switch (activity_) {
-        case Activity::Starting:
-            return true;
-        case Activity::Mining:
-            return Mine(player);
+        case Activity::Starting: return true;
+        case Activity::Mining: return Mine(player);
         case Activity::Feeding: {
             if (station == nullptr) return false;
             const bool stay = CountOf(backpack) > 0 && HasRoom(*station);
@@ -378,9 +380,7 @@ bool AutoPlayer::Do(const Sandforge::Deliver& player) {
 
 bool AutoPlayer::Heading(glm::vec3& goal) const {
     switch (activity_) {
-        case Activity::Mining:
-            goal = spot_;
-            return rock_ && !atRock_;
+        case Activity::Mining: goal = spot_; return rock_ && !atRock_;
         case Activity::Feeding:
         case Activity::Collecting:
         case Activity::Selling:
@@ -395,8 +395,7 @@ bool AutoPlayer::Heading(glm::vec3& goal) const {
             goal = steppingOut_ ? stepOut_ : DeskSpot();
             return desk_ && !Avoided(desk_.Get()) && (steppingOut_ || !atSpot_);
         case Activity::Starting:
-        case Activity::Freeing:
-            break;
+        case Activity::Freeing: break;
     }
     return false;
 }
@@ -578,21 +577,24 @@ void AutoPlayer::FindStations() {
         if (Sandforge::FactoryTable* factory = object.GetComponent<Sandforge::FactoryTable>()) {
             factories_.emplace_back(factory);
             sources_.push_back({Platform::Ref<Sandforge::Table>(factory->ExitTable()),
-                                Platform::Ref<Sandforge::FactoryTable>(factory), {}});
+                                Platform::Ref<Sandforge::FactoryTable>(factory),
+                                {}});
         }
         if (auto* courier = object.GetComponent<Sandforge::DeliverCourierAI>(); courier != nullptr && !courier_) {
             courier_.Reset(courier);
         }
         if (auto* tutor = object.GetComponent<Sandforge::TutorTask>(); tutor != nullptr && !tutor_) tutor_.Reset(tutor);
         if (Sandforge::Crafter* crafter = object.GetComponent<Sandforge::Crafter>()) {
-            sources_.push_back({Platform::Ref<Sandforge::Table>(crafter->SwapTable()), {},
+            sources_.push_back({Platform::Ref<Sandforge::Table>(crafter->SwapTable()),
+                                {},
                                 Platform::Ref<Sandforge::Crafter>(crafter)});
             sinks_.emplace_back(crafter->VaseTable());
             sinks_.emplace_back(crafter->FruitTable());
         }
         Sandforge::Table* table = object.GetComponent<Sandforge::Table>();
         if (table != nullptr && table->GetTableType() == Sandforge::TableType::Sell) sells.emplace_back(table);
-        if (object.Name() == kCollectButton || object.Name() == kNextSiteButton || object.Name() == kKeepPlayingButton) {
+        if (object.Name() == kCollectButton || object.Name() == kNextSiteButton ||
+            object.Name() == kKeepPlayingButton) {
             panelButtons_.emplace_back(&object);
         }
     });

@@ -53,7 +53,8 @@ void JoystickHand::Steer(glm::vec3 direction, float tilt) {
         input.PointerMove(base_);
         return;
     }
-    const float reach = joystick->DeadZone() + glm::clamp(tilt, 0.0f, 1.0f) * (joystick->Range() - joystick->DeadZone());
+    const float reach = joystick->DeadZone() +
+                        glm::clamp(tilt, 0.0f, 1.0f) * (joystick->Range() - joystick->DeadZone());
     input.PointerMove(base_ + axes / length * reach);
 }
 

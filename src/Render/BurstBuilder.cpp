@@ -11,7 +11,7 @@
 namespace Render {
 namespace {
 
-constexpr float kGround = 0.04f;  // pieces come to rest just above the floors
+constexpr float kGround = 0.04f;    // pieces come to rest just above the floors
 constexpr float kEmission = 0.45f;  // confetti glows a little, so it reads in the shade
 // Every fourth piece in each colour: the burst's own, white, sky blue and pink.
 constexpr glm::vec4 kConfetti[] = {{1.0f, 1.0f, 1.0f, 1.0f}, {0.35f, 0.8f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.65f, 1.0f}};
@@ -30,7 +30,8 @@ int BurstBuilder::Add(InstanceBatches& batches, const Platform::ParticleBurst& b
         const float around = glm::two_pi<float>() * (static_cast<float>(i) + a) / static_cast<float>(count);
         const float up = glm::radians(40.0f + 40.0f * b);
         const float speed = burst.Speed() * (0.6f + 0.4f * c);
-        const glm::vec3 velocity = glm::vec3(std::cos(up) * std::cos(around), std::sin(up), std::cos(up) * std::sin(around)) * speed;
+        const glm::vec3 velocity =
+            glm::vec3(std::cos(up) * std::cos(around), std::sin(up), std::cos(up) * std::sin(around)) * speed;
         glm::vec3 at = origin + velocity * t - glm::vec3(0.0f, 0.5f * burst.Gravity() * t * t, 0.0f);
         at.y = std::max(at.y, kGround);
         const glm::vec3 axis = glm::normalize(glm::vec3(a - 0.5f, 0.6f, b - 0.5f));

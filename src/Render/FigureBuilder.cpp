@@ -137,17 +137,18 @@ void FigureBuilder::AddCharacter(InstanceBatches& batches, const glm::mat4& mode
 
 void FigureBuilder::AddPickaxe(InstanceBatches& batches, const glm::mat4& model, const Platform::Material& metal) {
     const bool seeThrough = metal.color.a < 1.0f;
-    const glm::mat4 handle = glm::scale(glm::translate(model, glm::vec3(0.0f, 0.45f, 0.0f)), glm::vec3(0.07f, 0.45f, 0.07f));
+    const glm::mat4 handle = glm::scale(glm::translate(model, glm::vec3(0.0f, 0.45f, 0.0f)),
+                                        glm::vec3(0.07f, 0.45f, 0.07f));
     Platform::Material wood;
     batches.Add(MeshKind::Cylinder, seeThrough, Instance(handle, glm::vec4(glm::vec3(kWood), metal.color.a), wood));
-    const glm::mat4 head = glm::scale(glm::translate(model, glm::vec3(0.0f, 0.92f, 0.0f)), glm::vec3(0.11f, 0.11f, 0.75f));
+    const glm::mat4 head = glm::scale(glm::translate(model, glm::vec3(0.0f, 0.92f, 0.0f)),
+                                      glm::vec3(0.11f, 0.11f, 0.75f));
     batches.Add(MeshKind::Box, seeThrough, Instance(head, metal.color, metal));
     // Pointed ends make it a pick rather than a hammer.
     for (const float end : {-1.0f, 1.0f}) {
-        const glm::mat4 tip = glm::scale(
-            glm::rotate(glm::translate(model, glm::vec3(0.0f, 0.92f, 0.42f * end)), end * glm::half_pi<float>(),
-                        glm::vec3(1.0f, 0.0f, 0.0f)),
-            glm::vec3(0.12f, 0.22f, 0.12f));
+        const glm::mat4 tip = glm::scale(glm::rotate(glm::translate(model, glm::vec3(0.0f, 0.92f, 0.42f * end)),
+                                                     end * glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f)),
+                                         glm::vec3(0.12f, 0.22f, 0.12f));
         batches.Add(MeshKind::Gem, seeThrough, Instance(tip, metal.color, metal));
     }
 }

@@ -13,14 +13,14 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
-#include "Platform/UI/Button.h"
-#include "Platform/Graphics/Camera.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Joystick.h"
-#include "Platform/Core/Log.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
@@ -37,8 +37,8 @@ constexpr float kFontPixels = 48.0f;  // rasterised once; labels scale it
 constexpr glm::vec4 kButtonColor{0.96f, 0.96f, 0.96f, 0.92f};
 constexpr glm::vec4 kDimmed{0.6f, 0.6f, 0.6f, 0.7f};
 constexpr glm::vec2 kJoystickHome{0.5f, 0.16f};  // of the screen: where a thumb rests
-constexpr int kJoystickOrder = 100;  // screen canvases sorted above it draw over the joystick
-constexpr float kReadoutShare = 0.022f;  // line height of the F3 readout, of the screen height
+constexpr int kJoystickOrder = 100;              // screen canvases sorted above it draw over the joystick
+constexpr float kReadoutShare = 0.022f;          // line height of the F3 readout, of the screen height
 // The one sprite drawn by its corners, so that it turns with its widget (border arrows).
 constexpr int kArrowSprite = Platform::Image::SpriteIdOf("Arrow");
 constexpr int kGearSprite = Platform::Image::SpriteIdOf("Gear");
@@ -114,7 +114,8 @@ int HudRenderer::Draw(const Platform::Engine& engine, const ScalePoses& scales, 
     return calls;
 }
 
-void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& scales, const WidgetPainter& painter) const {
+void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& scales,
+                             const WidgetPainter& painter) const {
     const bool screenSpace = canvas.IsScreenSpace();
     for (const Platform::CanvasWidget& widget : canvas.Widgets()) {
         // Below an inactive object nothing is active in the hierarchy either.
@@ -151,10 +152,12 @@ void HudRenderer::DrawCanvas(const Platform::Canvas& canvas, const ScalePoses& s
 glm::vec2 HudRenderer::ScaleCentre(const Platform::Canvas& canvas, const Platform::Transform& root) {
     // The middle of the opening or closing object's own rectangle; else the middle of the
     // screen for a screen canvas, or the object's origin as the camera sees it.
-    if (const Platform::UIRect* rect = root.gameObject().GetComponent<Platform::UIRect>()) return rect->ScreenRect().Center();
+    if (const Platform::UIRect* rect = root.gameObject().GetComponent<Platform::UIRect>())
+        return rect->ScreenRect().Center();
     if (canvas.IsScreenSpace()) return canvas.GetWorld().GetScreen().Size() * 0.5f;
     const Platform::Camera* camera = canvas.ViewCamera();
-    const glm::vec2 origin = camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(root.Position())) : glm::vec2(root.Position());
+    const glm::vec2 origin = camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(root.Position()))
+                                               : glm::vec2(root.Position());
     return origin + canvas.PlacedShift();
 }
 
@@ -172,7 +175,8 @@ void HudRenderer::DrawReadout(const FrameStats& stats, const WidgetPainter& pain
     const float pixels = screen.y * kReadoutShare;
     // On a dark backing, so that it reads over the sky and the sand alike.
     painter.Panel({glm::vec2(0.0f, screen.y - pixels * 5.0f), glm::vec2(pixels * 9.0f, screen.y)}, kReadoutBacking);
-    const Platform::Rect corner{glm::vec2(pixels * 0.5f, screen.y - pixels * 4.5f), glm::vec2(screen.x, screen.y - pixels * 0.5f)};
+    const Platform::Rect corner{glm::vec2(pixels * 0.5f, screen.y - pixels * 4.5f),
+                                glm::vec2(screen.x, screen.y - pixels * 0.5f)};
     painter.Block(text, corner, pixels, kReadoutColor);
 }
 

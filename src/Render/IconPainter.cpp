@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <imgui.h>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
-#include <imgui.h>
 
 #include "Platform/UI/Image.h"
 
@@ -142,10 +142,19 @@ bool IconPainter::Draw(ImDrawList& list, int id, glm::vec2 topLeft, glm::vec2 si
             break;
         case kEmerald: c.Gem({0.0f, 0.0f}, 1.0f, kGreen); break;
         case kRuby: c.Rhombus({0.0f, 0.0f}, 1.0f, kRed); break;
-        case kRing: c.GoldRing(); c.Circle({0.5f, 0.22f}, 0.1f, Lighter(kGold)); break;
-        case kRingEmerald: c.GoldRing(); c.Gem({0.26f, 0.0f}, 0.48f, kGreen); break;
+        case kRing:
+            c.GoldRing();
+            c.Circle({0.5f, 0.22f}, 0.1f, Lighter(kGold));
+            break;
+        case kRingEmerald:
+            c.GoldRing();
+            c.Gem({0.26f, 0.0f}, 0.48f, kGreen);
+            break;
         case kTiara: c.Crown(kSilver); break;
-        case kTiaraRuby: c.Crown(kSilver); c.Rhombus({0.36f, 0.5f}, 0.28f, kRed); break;
+        case kTiaraRuby:
+            c.Crown(kSilver);
+            c.Rhombus({0.36f, 0.5f}, 0.28f, kRed);
+            break;
         case kFactory:
             c.Box({0.08f, 0.48f}, {0.92f, 0.92f}, kWhite, 0.04f);
             c.Poly({{0.08f, 0.5f}, {0.08f, 0.3f}, {0.36f, 0.5f}}, kWhite);

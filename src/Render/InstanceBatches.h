@@ -16,7 +16,9 @@ public:
     InstanceBatches();
 
     void Clear();
-    void Add(MeshKind kind, bool seeThrough, const MeshInstance& instance) { Batch(kind, seeThrough).push_back(instance); }
+    void Add(MeshKind kind, bool seeThrough, const MeshInstance& instance) {
+        Batch(kind, seeThrough).push_back(instance);
+    }
     const std::vector<MeshInstance>& Of(MeshKind kind, bool seeThrough) const {
         return batches_[Slot(kind, seeThrough)];
     }

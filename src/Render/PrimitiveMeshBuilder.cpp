@@ -156,7 +156,8 @@ MeshData PrimitiveMeshBuilder::Rock() {
         if (row == 0) return glm::vec3(0.0f, kRadius * 0.85f, 0.0f);
         if (row == kRows) return glm::vec3(0.0f, kFloor, 0.0f);
         const float polar = glm::pi<float>() * static_cast<float>(row) / kRows;
-        const float angle = glm::two_pi<float>() * (static_cast<float>(column % kColumns) + 0.35f * static_cast<float>(row)) / kColumns;
+        const float angle = glm::two_pi<float>() *
+                            (static_cast<float>(column % kColumns) + 0.35f * static_cast<float>(row)) / kColumns;
         const float radius = kRadius * (0.78f + 0.22f * Jitter::Of(row, column % kColumns));
         glm::vec3 p = Ring(angle, radius * std::sin(polar), radius * std::cos(polar));
         p.y = std::max(p.y, kFloor);
@@ -271,12 +272,12 @@ MeshData PrimitiveMeshBuilder::Ground() {
 MeshData PrimitiveMeshBuilder::Box() {
     MeshData mesh;
     const float h = 0.5f;
-    AddQuad(mesh, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});        // +X
-    AddQuad(mesh, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});    // -X
-    AddQuad(mesh, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});        // +Y
-    AddQuad(mesh, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});    // -Y
-    AddQuad(mesh, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});        // +Z
-    AddQuad(mesh, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});    // -Z
+    AddQuad(mesh, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +X
+    AddQuad(mesh, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -X
+    AddQuad(mesh, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +Y
+    AddQuad(mesh, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -Y
+    AddQuad(mesh, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +Z
+    AddQuad(mesh, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -Z
     return mesh;
 }
 

@@ -1,7 +1,7 @@
 #include "Render/Renderer.h"
 
-#include "Platform/Graphics/Camera.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/Camera.h"
 #include "Render/SceneView.h"
 
 namespace Render {

@@ -71,8 +71,8 @@ glm::mat4 ScalePoses::Apply(const Platform::Transform& transform, const glm::mat
     const Entry* entry = Find(transform);
     if (entry == nullptr) return model;
     const glm::vec3 origin = entry->root->Position();
-    const glm::mat4 about = glm::translate(glm::scale(glm::translate(glm::mat4(1.0f), origin), glm::vec3(entry->factor)),
-                                           -origin);
+    const glm::mat4 about = glm::translate(
+        glm::scale(glm::translate(glm::mat4(1.0f), origin), glm::vec3(entry->factor)), -origin);
     return about * model;
 }
 

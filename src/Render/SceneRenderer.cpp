@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
-#include <glm/matrix.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/GameObject.h"
@@ -78,9 +78,9 @@ void main() { fragColor = vColor; }
 // the navigation mesh's height); higher ones on the floor below.
 constexpr float kStandingHeight = 0.3f;
 constexpr float kFloorShadowHeight = 0.03f;  // just above the level's floors
-constexpr float kFlatHeight = 0.15f;  // pads and markings lie flat and cast none
-constexpr float kShadowSpread = 1.3f;  // the disc reaches past the object's outline
-constexpr float kShadowGrowth = 0.35f;  // and widens as the object rises
+constexpr float kFlatHeight = 0.15f;         // pads and markings lie flat and cast none
+constexpr float kShadowSpread = 1.3f;        // the disc reaches past the object's outline
+constexpr float kShadowGrowth = 0.35f;       // and widens as the object rises
 constexpr std::size_t kInitialShadows = 512;
 constexpr float kFlatVolume = 1e-6f;  // cubic units: below it a shape is drawn as nothing
 
@@ -112,8 +112,7 @@ Extent ExtentOf(Platform::PrimitiveShape shape) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(RenderSettings settings)
-    : settings_(settings), program_(kVertexShader, kFragmentShader) {
+SceneRenderer::SceneRenderer(RenderSettings settings) : settings_(settings), program_(kVertexShader, kFragmentShader) {
     glGenBuffers(1, &instanceBuffer_);
     meshes_.reserve(kMeshKindCount);
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
@@ -221,8 +220,9 @@ void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, const Sc
     const Platform::PrimitiveShape shape = renderer.Shape();
     switch (shape) {
         case Platform::PrimitiveShape::Character:
-            FigureBuilder::AddCharacter(batches_, model, material,
-                                        Pose::Of(renderer.gameObject().GetComponentInParent<Platform::Animator>(), seconds));
+            FigureBuilder::AddCharacter(
+                batches_, model, material,
+                Pose::Of(renderer.gameObject().GetComponentInParent<Platform::Animator>(), seconds));
             break;
         case Platform::PrimitiveShape::Pickaxe:
             // A carried pickaxe leaves its place while its character swings it in hand.
@@ -231,8 +231,9 @@ void SceneRenderer::AddRenderer(const Platform::MeshRenderer& renderer, const Sc
             }
             break;
         default:
-            batches_.Add(MeshOf(shape), material.color.a < 1.0f,
-                         {model, material.color, glm::vec4(material.emission, material.smoothness, material.metallic, 0.0f)});
+            batches_.Add(
+                MeshOf(shape), material.color.a < 1.0f,
+                {model, material.color, glm::vec4(material.emission, material.smoothness, material.metallic, 0.0f)});
             break;
     }
     const Extent extent = ExtentOf(shape);

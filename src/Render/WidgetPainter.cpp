@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/common.hpp>
 #include <imgui.h>
+#include <glm/common.hpp>
 
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Joystick.h"
@@ -19,7 +19,7 @@ namespace {
 ImU32 ToColor(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 ImVec2 ToVec(glm::vec2 v) { return ImVec2(v.x, v.y); }
 
-constexpr float kArrowNotch = 0.3f;  // of the arrow's length, from its base
+constexpr float kArrowNotch = 0.3f;    // of the arrow's length, from its base
 constexpr float kShadowOffset = 1.5f;  // points: a soft drop shadow keeps text readable over the world
 constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.45f};
 
@@ -108,7 +108,8 @@ void WidgetPainter::Lines(std::string_view text, const Platform::Rect& rect, glm
         float widest = 0.0f;
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            widest = std::max(widest, font_.CalcTextSizeA(size, FLT_MAX, 0.0f, text.data() + start, text.data() + end).x);
+            widest = std::max(widest,
+                              font_.CalcTextSizeA(size, FLT_MAX, 0.0f, text.data() + start, text.data() + end).x);
             start = end + 1;
         }
         const float x = topLeft.x + align.x * (extent.x - widest);

@@ -43,11 +43,14 @@ TEST(AnalyticsJournalTest, EachCallIsOneJsonLineAppendedToTheFile) {
     const std::vector<nlohmann::json> lines = Lines(path);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"service":"analytics","event":"initialize"})"));
-    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"service":"analytics","event":"progression","status":"start","name":"Level1"})"));
-    EXPECT_EQ(lines[2], nlohmann::json::parse(
-                            R"({"service":"sdk","event":"levelStart","level":"1","measureFps":true,"skin":"","gameType":""})"));
-    EXPECT_EQ(lines[3], nlohmann::json::parse(
-                            R"({"service":"analytics","event":"progression","status":"complete","name":"Level1","score":95})"));
+    EXPECT_EQ(lines[1], nlohmann::json::parse(
+                            R"({"service":"analytics","event":"progression","status":"start","name":"Level1"})"));
+    EXPECT_EQ(lines[2],
+              nlohmann::json::parse(
+                  R"({"service":"sdk","event":"levelStart","level":"1","measureFps":true,"skin":"","gameType":""})"));
+    EXPECT_EQ(lines[3],
+              nlohmann::json::parse(
+                  R"({"service":"analytics","event":"progression","status":"complete","name":"Level1","score":95})"));
     EXPECT_EQ(lines[4]["event"], "levelFinish");
     EXPECT_EQ(lines[4]["result"], "win");
 }

@@ -82,8 +82,8 @@ TEST(AnalyticsRunTest, TheSdkSettingAndAnUnopenableFileLeaveTheRestAlone) {
     EXPECT_EQ(Count(lines, "levelStart") + Count(lines, "levelFinish"), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics.jsonl"));
 
-    const RunResult unopenable = RunGame("--headless --seconds 2 --report - --save " + Quoted(save) +
-                                         " --analytics " + Quoted(dir.Path() / "no" / "such" / "folder.jsonl"));
+    const RunResult unopenable = RunGame("--headless --seconds 2 --report - --save " + Quoted(save) + " --analytics " +
+                                         Quoted(dir.Path() / "no" / "such" / "folder.jsonl"));
     ASSERT_EQ(unopenable.status, 0) << unopenable.err;
     EXPECT_EQ(nlohmann::json::parse(unopenable.out)["gameSeconds"], 2);
     std::size_t warnings = 0;

@@ -45,7 +45,8 @@ TEST_F(AudioOutputTest, WaitingForAGestureItOpensWhenTheFirstTouchEnds) {
     std::string error;
     ASSERT_TRUE(output.Open(&error));
     EXPECT_FALSE(output.IsOpen());
-    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN, SDL_WINDOWEVENT}) {
+    for (const Uint32 type :
+         {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN, SDL_WINDOWEVENT}) {
         EXPECT_FALSE(output.StartOnGesture(Event(type))) << type;
     }
     EXPECT_FALSE(audio.HasOutput());

@@ -27,7 +27,8 @@ TEST(GameFolderTest, TheGameStartsFromAnyFolder) {
     const TempDir dir;
     for (const fs::path& cwd : {fs::path("/"), dir.Path()}) {
         SCOPED_TRACE(cwd.string());
-        const RunResult run = RunGame("--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "save.db"), cwd);
+        const RunResult run = RunGame("--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "save.db"),
+                                      cwd);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ZonesOf(run), 3) << "the shipped site";
     }
@@ -36,12 +37,13 @@ TEST(GameFolderTest, TheGameStartsFromAnyFolder) {
 TEST(GameFolderTest, ALevelGivenIsReadFromWhereItIsGivenWithTheGamesResources) {
     const TempDir dir;
     fs::copy_file(kSmallLevel, dir.Path() / "mine.json");
-    const RunResult run =
-        RunGame("--headless --seconds 1 --report - --level mine.json --save " + Quoted(dir.Path() / "save.db"), dir.Path());
+    const RunResult run = RunGame(
+        "--headless --seconds 1 --report - --level mine.json --save " + Quoted(dir.Path() / "save.db"), dir.Path());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ZonesOf(run), 1);
 
-    const RunResult missing = RunGame("--headless --seconds 1 --level none.json --save " + Quoted(dir.Path() / "save.db"), "/");
+    const RunResult missing = RunGame(
+        "--headless --seconds 1 --level none.json --save " + Quoted(dir.Path() / "save.db"), "/");
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("none.json: /: no such file"), std::string::npos) << missing.err;
 }
@@ -55,8 +57,8 @@ TEST(GameFolderTest, TheFilesNextToTheExecutableComeBeforeTheSourceFolder) {
     fs::copy_file(SANDFORGE_BINARY, game / "sandforge");
     fs::copy(SANDFORGE_SOURCE_DIR "/resources", game / "resources", fs::copy_options::recursive);
     fs::copy_file(kSmallLevel, game / "levels" / "site.json");
-    const RunResult run =
-        RunProgram(game / "sandforge", "--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "save.db"), "/");
+    const RunResult run = RunProgram(game / "sandforge",
+                                     "--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "save.db"), "/");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ZonesOf(run), 1) << "the level beside the executable";
 }

@@ -95,7 +95,8 @@ TEST(InputScriptTest, OnlyARegularFileOfBoundedSizeIsRead) {
         EXPECT_NE(error.find(path), std::string::npos) << error;
     }
     std::string error;
-    const auto script = InputScript::Load(dir.Write("ok.txt", "0.5 click StartButton\n1 pointer-up\n").string(), &error);
+    const auto script = InputScript::Load(dir.Write("ok.txt", "0.5 click StartButton\n1 pointer-up\n").string(),
+                                          &error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->Events().size(), 2u);
 }

@@ -25,8 +25,14 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kProgressKeys[] = {"Money",            "Level",            "PlayerLevelSpeed", "WorkerLevelSpeed",
-                                     "SellerLevelSpeed", "PlayerLevelCount", "WorkerLevelCount", "SellerLevelCount"};
+const char* const kProgressKeys[] = {"Money",
+                                     "Level",
+                                     "PlayerLevelSpeed",
+                                     "WorkerLevelSpeed",
+                                     "SellerLevelSpeed",
+                                     "PlayerLevelCount",
+                                     "WorkerLevelCount",
+                                     "SellerLevelCount"};
 
 /// The progress keys the file holds, read as another program would after the game died.
 std::map<std::string, long long> Committed(const std::filesystem::path& save) {
@@ -56,7 +62,8 @@ TEST(KillRestartTest, EveryRestartAfterAKillHasTheLastCommittedProgress) {
     const auto save = dir.Path() / "save.db";
     // The developer key earns fast, and the built-in player spends it.
     std::string keys;
-    for (int i = 0; i < 200; ++i) keys += std::to_string(i * 0.5) + " key-down A\n" + std::to_string(i * 0.5 + 0.1) + " key-up A\n";
+    for (int i = 0; i < 200; ++i)
+        keys += std::to_string(i * 0.5) + " key-down A\n" + std::to_string(i * 0.5 + 0.1) + " key-up A\n";
     const std::string play = "--headless --seconds 1000000 --dev --autoplay --save " + Quoted(save) + " --input " +
                              Quoted(dir.Write("keys.txt", keys));
     std::mt19937 random(20261224u);
@@ -95,8 +102,8 @@ TEST(KillRestartTest, EveryRestartAfterAKillHasTheLastCommittedProgress) {
                           report.at("upgrades").at("player").at("levelCount") == value("PlayerLevelCount", 0) &&
                           report.at("upgrades").at("worker").at("levelSpeed") == value("WorkerLevelSpeed", 0) &&
                           report.at("upgrades").at("seller").at("levelCount") == value("SellerLevelCount", 0);
-        EXPECT_TRUE(same) << "restart " << report.dump() << " against the file's Money " << value("Money", 70)
-                          << ", " << levelKey << " " << value(levelKey, 0);
+        EXPECT_TRUE(same) << "restart " << report.dump() << " against the file's Money " << value("Money", 70) << ", "
+                          << levelKey << " " << value(levelKey, 0);
         if (restart.status == 0 && same && (present == 0 || present == 8)) ++good;
     }
     std::cout << "killtest: " << good << " of " << cycles

@@ -30,7 +30,7 @@ TEST(LogicTimesTest, AFrameThatLoadsTheNextSiteIsKeptApart) {
     LogicTimes times;
     times.Record(Us(5000), 1);  // the level's first frame, after its load
     times.Record(Us(10), 1);
-    times.Record(Us(6000), 2);  // "Next site": the new level is read in this frame
+    times.Record(Us(6000), 2);   // "Next site": the new level is read in this frame
     times.Record(Us(18000), 2);  // and starts, baking its surface, in the next
     times.Record(Us(30), 2);
     times.Record(Us(2000), 3);

@@ -35,7 +35,8 @@ protected:
             int stored = -1;
             if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
                 sqlite3_stmt* query = nullptr;
-                if (sqlite3_prepare_v2(db, "SELECT ivalue FROM settings WHERE key = 'Money'", -1, &query, nullptr) == SQLITE_OK &&
+                if (sqlite3_prepare_v2(db, "SELECT ivalue FROM settings WHERE key = 'Money'", -1, &query, nullptr) ==
+                        SQLITE_OK &&
                     sqlite3_step(query) == SQLITE_ROW) {
                     stored = sqlite3_column_int(query, 0);
                 }

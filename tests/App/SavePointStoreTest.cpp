@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Storage/MemorySettingsStore.h"
 #include "SaveListener.h"
 #include "SavePointStore.h"
-#include "Platform/Storage/MemorySettingsStore.h"
 
 namespace {
 

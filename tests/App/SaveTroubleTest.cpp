@@ -70,7 +70,8 @@ TEST(SaveTroubleTest, ASaveDeletedWhileTheGameRunsHoldsItsProgressAfterTheNextSa
     ASSERT_TRUE(WaitFor(20.0, [&] { return Stored(save, "Money") > 70; })) << "no progress was saved";
 
     fs::remove(save);  // the file alone: its log and index stay behind
-    ASSERT_TRUE(WaitFor(20.0, [&] { return Stored(save, "Money") > 70; })) << "the next save point did not write it anew";
+    ASSERT_TRUE(WaitFor(20.0, [&] { return Stored(save, "Money") > 70; }))
+        << "the next save point did not write it anew";
     EXPECT_TRUE(GameProcess::SaveIsHeld(save)) << "the new file is the running game's";
 
     game.Signal(SIGTERM);
@@ -99,12 +100,13 @@ TEST(SaveTroubleTest, AQuitWhoseLastSaveCannotBeWrittenExitsWithStatus4AndOneLin
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const RunResult locked =
-        RunGame("--headless --seconds 1 --save " + Quoted(save) + " --log " + Quoted(dir.Path() / "locked.log"));
+    const RunResult locked = RunGame("--headless --seconds 1 --save " + Quoted(save) + " --log " +
+                                     Quoted(dir.Path() / "locked.log"));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(locked.status, 4);
-    EXPECT_EQ(locked.err, "sandforge: Cannot save the progress to " + save.string() + ": another program holds its lock\n");
+    EXPECT_EQ(locked.err,
+              "sandforge: Cannot save the progress to " + save.string() + ": another program holds its lock\n");
 
     // A full disk: no file may grow beyond 32 KiB (the shared index needs that much; the
     // signal that would tell is ignored, as a full disk sends none), while the money changes

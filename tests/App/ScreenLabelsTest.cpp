@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "CommandLine.h"
 #include "GameApp.h"

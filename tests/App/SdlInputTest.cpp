@@ -70,7 +70,7 @@ TEST(SdlInputTest, TheFirstFingerIsThePointerAndTouchMiceAreIgnored) {
 
     feeder.Handle(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.9f));
     feeder.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch
-    feeder.Handle(Finger(SDL_FINGERDOWN, 2, 0.9f, 0.1f));                         // a second finger
+    feeder.Handle(Finger(SDL_FINGERDOWN, 2, 0.9f, 0.1f));                        // a second finger
     feeder.Handle(Finger(SDL_FINGERMOTION, 2, 0.8f, 0.1f));
     input.BeginFrame();
     ExpectPointerAt(input, glm::vec2(10, 20));

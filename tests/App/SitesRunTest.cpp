@@ -18,9 +18,9 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kFirstSite[] = {"EmeraldFactory", "SellTable",          "CashDesk",     "StaffRoom",
-                                  "RingSellTable",  "RingFactory",        "RingCrafter",  "RingEmeraldSellTable",
-                                  "TiaraFactory",   "RubyFactory",        "TiaraSellTable", "RubySellTable",
+const char* const kFirstSite[] = {"EmeraldFactory", "SellTable",         "CashDesk",       "StaffRoom",
+                                  "RingSellTable",  "RingFactory",       "RingCrafter",    "RingEmeraldSellTable",
+                                  "TiaraFactory",   "RubyFactory",       "TiaraSellTable", "RubySellTable",
                                   "TiaraCrafter",   "TiaraRubySellTable"};
 
 json Report(const std::string& args) {
@@ -46,7 +46,8 @@ TEST(SitesRunTest, NextSiteMovesOnWithTheMoneyAndTheSaveRemembersIt) {
         for (const char* station : kFirstSite) store->SetInt(station, 1);
         store->SetInt("Money", 1234);
     }
-    const std::string next = " --input " + Quoted(dir.Write("next.txt", "0.5 click StartButton\n2 click NextSiteButton\n"));
+    const std::string next = " --input " +
+                             Quoted(dir.Write("next.txt", "0.5 click StartButton\n2 click NextSiteButton\n"));
     const json moved = Report("--seconds 3" + save + next);
     EXPECT_EQ(moved.at("site"), "levels/site2.json");
     EXPECT_EQ(moved.at("sitesCompleted"), 1);

@@ -54,7 +54,8 @@ json Report(const std::string& args) {
 TEST(TimeAwayRunTest, TwoHoursAwayPayAFifthOfTheStoredRateAndABackwardClockPaysNothing) {
     const TempDir dir;
     const std::string save = " --save " + Quoted(dir.Path() / "s.db");
-    const std::string collect = " --input " + Quoted(dir.Write("collect.txt", "0.5 click StartButton\n2 click CollectButton\n"));
+    const std::string collect = " --input " +
+                                Quoted(dir.Write("collect.txt", "0.5 click StartButton\n2 click CollectButton\n"));
 
     Report("--reset --autoplay --seconds " + std::to_string(kPlaySeconds) + " --now " + std::to_string(kStart) + save);
     const Stored played = Read(dir.Path() / "s.db");

@@ -21,8 +21,8 @@ namespace {
 using nlohmann::json;
 
 json AutoplayReport(const TempDir& dir, int seconds, const std::string& extra = "--reset") {
-    const RunResult run = RunGame("--headless --autoplay --report - --seconds " + std::to_string(seconds) +
-                                  " --save " + Quoted(dir.Path() / "s.db") + " " + extra);
+    const RunResult run = RunGame("--headless --autoplay --report - --seconds " + std::to_string(seconds) + " --save " +
+                                  Quoted(dir.Path() / "s.db") + " " + extra);
     EXPECT_EQ(run.status, 0) << run.err;
     json report;
     EXPECT_NO_THROW(report = json::parse(run.out)) << run.out;
@@ -98,7 +98,7 @@ TEST(AutoPlayerTest, WithMoneyToSpareItBuysEveryUpgradeToTheTopOfItsTableAndNoFu
         level = std::max(level, std::stoi(name.substr(space + 1)));
     }
     const std::map<std::string, int> expected = {
-        {"WorkerLevelCount", 4},     {"WorkerLevelSpeed", 4},  {"SellerLevelCount", 4},  {"SellerLevelSpeed", 4},
+        {"WorkerLevelCount", 4},     {"WorkerLevelSpeed", 4},  {"SellerLevelCount", 4},   {"SellerLevelSpeed", 4},
         {"EmeraldFactory level", 3}, {"RingFactory level", 3}, {"TiaraFactory level", 3}, {"RubyFactory level", 3},
     };
     EXPECT_EQ(highest, expected);

@@ -23,9 +23,7 @@ Library LibraryOfFile(const std::string& path) {
     return Library::Other;
 }
 
-Library LibraryOfHeader(const std::string& header) {
-    return LibraryOfFile("src/" + header);
-}
+Library LibraryOfHeader(const std::string& header) { return LibraryOfFile("src/" + header); }
 
 bool IsWindowSystemHeader(const std::string& header) {
     static const char* const kPrefixes[] = {"SDL", "GLES", "GL/", "EGL", "KHR/", "imgui", "backends/"};
@@ -49,7 +47,8 @@ std::string Rule(Library from, const std::string& header, bool angled) {
                 return "the engine layer includes only itself";
             break;
         case Library::Game:
-            if (to == Library::Render || to == Library::Autoplay) return "the game includes only itself and the engine layer";
+            if (to == Library::Render || to == Library::Autoplay)
+                return "the game includes only itself and the engine layer";
             if (header == "Platform/Engine/Engine.h")
                 return "the game reaches its engine's services through its world (Platform/Core/World.h)";
             break;
@@ -59,8 +58,7 @@ std::string Rule(Library from, const std::string& header, bool angled) {
         case Library::Autoplay:
             if (to == Library::Render) return "the built-in player does not draw";
             break;
-        default:
-            break;
+        default: break;
     }
     return {};
 }
@@ -86,7 +84,8 @@ struct Layers {
 };
 
 const Layers kLayered[] = {
-    {"src/Platform/", kEngineModules.data(), kEngineModules.data() + kEngineModules.size(), true, "the engine's modules"},
+    {"src/Platform/", kEngineModules.data(), kEngineModules.data() + kEngineModules.size(), true,
+     "the engine's modules"},
     {"src/Sandforge/", kGameFolders.data(), kGameFolders.data() + kGameFolders.size(), false, "the game's folders"},
 };
 
@@ -134,7 +133,8 @@ std::vector<std::string> IncludeGraph::ForbiddenIncludes() const {
             std::string why = Rule(from, include.header, include.angled);
             if (why.empty() && !include.angled) why = HeaderRule(file.path, include.header);
             if (!why.empty())
-                lines.push_back(file.path + ":" + std::to_string(include.line) + ": includes " + include.header + ": " + why);
+                lines.push_back(file.path + ":" + std::to_string(include.line) + ": includes " + include.header + ": " +
+                                why);
         }
     }
     return lines;

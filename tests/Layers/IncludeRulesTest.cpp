@@ -144,7 +144,8 @@ TEST(IncludeRulesTest, AllowedIncludesPass) {
     dir.Write("src/Autoplay/A.cpp", "#include \"Sandforge/Stack/Table.h\"\n");
     dir.Write("app/A.cpp", "#include \"Render/Renderer.h\"\n#include \"Autoplay/AutoPlayer.h\"\n");
     // Down the layer order, within a layer, and from the game's own folder.
-    dir.Write("src/Sandforge/Stack/C.cpp", "#include \"Sandforge/Pool/ProductType.h\"\n#include \"Sandforge/Stack/B.h\"\n");
+    dir.Write("src/Sandforge/Stack/C.cpp",
+              "#include \"Sandforge/Pool/ProductType.h\"\n#include \"Sandforge/Stack/B.h\"\n");
     dir.Write("src/Sandforge/Core/Data/D.h", "#include \"Sandforge/Stack/B.h\"\n#include \"Sandforge/Pool/P.h\"\n");
     dir.Write("src/Sandforge/RegisterGameTypes.cpp", "#include \"Sandforge/Analitics/GA.h\"\n");
     dir.Write("src/Platform/Physics/P.h", "#include \"Platform/Scene/Asset.h\"\n#include \"Platform/Core/Ref.h\"\n");

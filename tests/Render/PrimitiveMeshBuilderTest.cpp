@@ -121,7 +121,8 @@ TEST(PrimitiveMeshBuilderTest, TheRingTiaraAndRubyAreClosedShapesOfTheirOwn) {
         };
         std::map<std::pair<int, int>, int> edges;  // directed edge -> uses
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const int corner[3] = {id(mesh.vertices[mesh.indices[i]].position), id(mesh.vertices[mesh.indices[i + 1]].position),
+            const int corner[3] = {id(mesh.vertices[mesh.indices[i]].position),
+                                   id(mesh.vertices[mesh.indices[i + 1]].position),
                                    id(mesh.vertices[mesh.indices[i + 2]].position)};
             for (int k = 0; k < 3; ++k) ++edges[{corner[k], corner[(k + 1) % 3]}];
         }
@@ -135,7 +136,8 @@ TEST(PrimitiveMeshBuilderTest, TheRingTiaraAndRubyAreClosedShapesOfTheirOwn) {
     // Straight down through the middle: a ring lets the line pass, a cylinder does not.
     auto hitsAxis = [](const MeshData& mesh) {
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position,
+                            b = mesh.vertices[mesh.indices[i + 1]].position,
                             c = mesh.vertices[mesh.indices[i + 2]].position;
             const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
             const float u = (-a.x * (c.z - a.z) + (c.x - a.x) * a.z) / area;

@@ -8,13 +8,13 @@
 
 #include "GraphicsWindow.h"
 #include "Platform/Animation/Animator.h"
-#include "Platform/Graphics/Camera.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/Graphics/MeshRenderer.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Joystick.h"
-#include "Platform/Graphics/MeshRenderer.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
@@ -50,8 +50,10 @@ protected:
         camera->SetBackgroundColor(kSky);
 
         box = &AddShape("Box", PrimitiveShape::Box, {-2.0f, 0.75f, 0.0f}, glm::vec3(1.5f), {0.9f, 0.1f, 0.1f, 1.0f});
-        sphere = &AddShape("Sphere", PrimitiveShape::Sphere, {2.0f, 1.0f, 0.0f}, glm::vec3(2.0f), {0.1f, 0.2f, 0.95f, 1.0f});
-        GameObject& lamp = AddShape("Lamp", PrimitiveShape::Cylinder, {0.0f, 1.0f, 4.0f}, glm::vec3(1.0f), {1, 0.85f, 0.2f, 1});
+        sphere = &AddShape("Sphere", PrimitiveShape::Sphere, {2.0f, 1.0f, 0.0f}, glm::vec3(2.0f),
+                           {0.1f, 0.2f, 0.95f, 1.0f});
+        GameObject& lamp = AddShape("Lamp", PrimitiveShape::Cylinder, {0.0f, 1.0f, 4.0f}, glm::vec3(1.0f),
+                                    {1, 0.85f, 0.2f, 1});
         lamp.GetComponent<Platform::MeshRenderer>()->SetMaterials({Material{{1.0f, 0.85f, 0.2f, 1.0f}, 1.0f}});
         AddShape("Pillar", PrimitiveShape::Capsule, {0.0f, 1.0f, 1.5f}, glm::vec3(0.8f), {0.2f, 0.8f, 0.3f, 1.0f});
 
@@ -114,7 +116,8 @@ protected:
         // Kept for a look when a check fails.
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::string ignored;
-        Render::Screenshot::WritePng(::testing::TempDir() + "sandforge_" + name + ".png", kWidth, kHeight, pixels, &ignored);
+        Render::Screenshot::WritePng(::testing::TempDir() + "sandforge_" + name + ".png", kWidth, kHeight, pixels,
+                                     &ignored);
         return true;
     }
 
@@ -247,7 +250,8 @@ TEST_F(SceneRenderTest, AClosingPopupShrinksItsWidgets) {
 // draw calls, and still show where they lie.
 TEST_F(SceneRenderTest, AThousandMoreItemsKeepTheDrawCallsFlat) {
     std::string error;
-    const GameObject& gem = AddShape("Gem", PrimitiveShape::Gem, {0.0f, 0.5f, -3.0f}, glm::vec3(0.5f), {0.1f, 0.8f, 0.3f, 1.0f});
+    const GameObject& gem = AddShape("Gem", PrimitiveShape::Gem, {0.0f, 0.5f, -3.0f}, glm::vec3(0.5f),
+                                     {0.1f, 0.8f, 0.3f, 1.0f});
     AddShape("Rock", PrimitiveShape::Rock, {-3.0f, 0.5f, 3.0f}, glm::vec3(1.0f), {0.5f, 0.45f, 0.4f, 1.0f});
     AddShape("Walker", PrimitiveShape::Character, {3.0f, 1.0f, 3.0f}, glm::vec3(1.0f), {0.9f, 0.2f, 0.2f, 1.0f});
     engine.Step(1.0 / 60.0);
@@ -261,7 +265,8 @@ TEST_F(SceneRenderTest, AThousandMoreItemsKeepTheDrawCallsFlat) {
         const int column = i % 40;
         const int row = i / 40;
         const glm::vec3 at(-6.0f + static_cast<float>(column) * 0.3f, 0.2f, 2.0f + static_cast<float>(row) * 0.3f);
-        AddShape("Item", shapes[i % 4], at, glm::vec3(0.25f), {0.2f + 0.0007f * static_cast<float>(i), 0.6f, 0.9f, 1.0f});
+        AddShape("Item", shapes[i % 4], at, glm::vec3(0.25f),
+                 {0.2f + 0.0007f * static_cast<float>(i), 0.6f, 0.9f, 1.0f});
     }
     engine.Step(1.0 / 60.0);
     ASSERT_TRUE(Draw(&error)) << error;

@@ -89,7 +89,8 @@ TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSizeShowingTheScene) {
 TEST_F(ScreenshotTest, DrawingChangesNoGameState) {
     const fs::path png = dir.Path() / "frame.png";
     ASSERT_EQ(Run("--headless --seconds 0.5 --dump " + Quoted(dir.Path() / "plain.json")), 0) << Stderr();
-    Run("--screenshot " + Quoted(png) + " --at 0.5 --width 540 --height 960 --dump " + Quoted(dir.Path() / "drawn.json"));
+    Run("--screenshot " + Quoted(png) + " --at 0.5 --width 540 --height 960 --dump " +
+        Quoted(dir.Path() / "drawn.json"));
     if (CannotDraw()) GTEST_SKIP() << "no offscreen drawing here: " << Stderr();
     ASSERT_EQ(last.status, 0) << Stderr();
     const std::string plain = ReadFile(dir.Path() / "plain.json");

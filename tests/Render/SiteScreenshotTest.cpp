@@ -103,7 +103,8 @@ TEST_F(SiteScreenshotTest, TheMainScreenShowsTheStartButton) {
     glm::vec3 inside(0.0f), outside(0.0f);
     int inCount = 0, outCount = 0;
     for (int y = static_cast<int>(centre.y - half.y * 2.0f); static_cast<float>(y) < centre.y + half.y * 2.0f; ++y) {
-        for (int x = static_cast<int>(centre.x - half.x * 1.3f); static_cast<float>(x) < centre.x + half.x * 1.3f; ++x) {
+        for (int x = static_cast<int>(centre.x - half.x * 1.3f); static_cast<float>(x) < centre.x + half.x * 1.3f;
+             ++x) {
             if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
             const glm::vec2 d = glm::abs(glm::vec2(x, y) - centre);
             if (d.x < half.x * 0.6f && d.y < half.y * 0.6f) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "TempDir.h"

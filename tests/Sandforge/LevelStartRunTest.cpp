@@ -146,8 +146,7 @@ TEST_F(LevelStartRunTest, WithoutTheSharedStateTheLevelDoesNotStart) {
         } else {
             std::ofstream(database) << content;
         }
-        const RunResult run =
-            RunGame("--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "s.db"), game);
+        const RunResult run = RunGame("--headless --seconds 1 --report - --save " + Quoted(dir.Path() / "s.db"), game);
         EXPECT_EQ(run.status, 3) << content << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find("Data/Database"), std::string::npos) << run.err;

@@ -32,9 +32,7 @@ constexpr const char* kLevel = R"({"objects": [
 
 }  // namespace
 
-QuarryFixture::QuarryFixture() {
-    engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-}
+QuarryFixture::QuarryFixture() { engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources"); }
 
 void QuarryFixture::Load(int unitsPerChunk) {
     std::string level = kLevel;

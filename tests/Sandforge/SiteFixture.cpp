@@ -7,9 +7,7 @@
 
 namespace SandforgeTest {
 
-SiteFixture::SiteFixture() {
-    engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-}
+SiteFixture::SiteFixture() { engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources"); }
 
 void SiteFixture::LoadSite(std::initializer_list<const char*> bought) {
     for (const char* station : bought) engine.Settings().SetInt(station, 1);

@@ -27,7 +27,7 @@ protected:
                                                                       "RingFactory", "RingSellTable"};
     /// The first two zones' stations, which open the third.
     static constexpr std::initializer_list<const char*> kFirstTwoZones = {
-        "EmeraldFactory", "SellTable",  "CashDesk",    "RingFactory", "RingSellTable",
+        "EmeraldFactory", "SellTable",      "CashDesk",  "RingFactory", "RingSellTable",
         "TiaraFactory",   "TiaraSellTable", "StaffRoom", "RubyFactory", "RubySellTable"};
     /// Presses PLAY and lets a second of play pass.
     void StartGame();

@@ -1,8 +1,8 @@
 #include "Sandforge/StackFixture.h"
 
 #include "Platform/Scene/Resources.h"
-#include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/Core/Data/DataController.h"
+#include "Sandforge/Pool/PoolInScene.h"
 
 namespace SandforgeTest {
 
@@ -53,11 +53,14 @@ void StackFixture::ItemPool(std::initializer_list<std::pair<Sandforge::ProductTy
     std::vector<Platform::Ref<Sandforge::PoolObjectBase>> templates;
     for (const auto& [type, price] : items) {
         const std::string name = *EnumInfoOf(type).NameOf(static_cast<int>(type));
-        const char* kind = type == ProductType::Money ? "Money" : type == ProductType::Sand ? "SandPool" : "GlassProduct";
+        const char* kind = type == ProductType::Money  ? "Money"
+                           : type == ProductType::Sand ? "SandPool"
+                                                       : "GlassProduct";
         const std::string priceField = type == ProductType::Sand ? "" : R"(, "price": )" + std::to_string(price);
-        resources.Write("Items/" + name + ".json",
-                        R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "StackObject", "upPoint": "Up"},
-                           {"type": ")" + kind + R"(", "_productType": ")" + name + "\"" + priceField + R"(}],
+        resources.Write("Items/" + name + ".json", R"({"objects": [{"name": ")" + name +
+                                                       R"(", "components": [{"type": "StackObject", "upPoint": "Up"},
+                           {"type": ")" + kind + R"(", "_productType": ")" +
+                                                       name + "\"" + priceField + R"(}],
                            "children": [{"name": "Up", "position": [0, 0.5, 0]}]}]})");
         Platform::GameObject* item = engine.GetResources().LoadTemplate("Items/" + name);
         ASSERT_NE(item, nullptr) << name;

@@ -8,22 +8,22 @@
 
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include <glm/vec3.hpp>
 
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/TypeRegistry.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/Products/GlassProduct.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
 #include "Sandforge/Stack/Piles/Stackable.h"
-#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Stack/Piles/VerticalStackPlace.h"
+#include "Sandforge/Stack/Stations/Table.h"
 #include "TempDir.h"
 #include "TestTypes.h"
 
@@ -128,4 +128,3 @@ private:
 };
 
 }  // namespace SandforgeTest
-

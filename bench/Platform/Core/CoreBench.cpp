@@ -20,13 +20,13 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
-#include "RawObject.h"
 #include "FramePhaseBench.h"
 #include "Platform/Core/Component.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Core/Routine.h"
+#include "Platform/Engine/Engine.h"
+#include "RawObject.h"
 
 namespace {
 
@@ -217,7 +217,8 @@ void SteadyFrame(benchmark::State& state) {
         allocations += Bench::AllocationCount() - before;
     }
     const double frames = static_cast<double>(state.iterations());
-    Bench::KeepLowest("steadyFrameUs", std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames);
+    Bench::KeepLowest("steadyFrameUs",
+                      std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames);
     Bench::KeepHighest("allocationsPerFrame", static_cast<double>(allocations) / frames);
     state.counters["allocationsPerFrame"] = static_cast<double>(allocations) / frames;
     benchmark::DoNotOptimize(delivered);

@@ -35,14 +35,14 @@
 #include "AllocationCounter.h"
 #include "Figures.h"
 #include "FramePhaseBench.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshBuilder.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Navigation/NavigationWorld.h"
-#include "Platform/Core/Scene.h"
 #include "Sandforge/Stack/Stations/SandTable.h"
 #include "SiteGame.h"
 
@@ -66,12 +66,22 @@ struct Footprint {
 
 // Two rows of stations with their sell tables, and the quarry's rocks in one corner.
 const Footprint kSite[] = {
-    {{-12, 1, -10}, {4, 2, 3}, 0},   {{-4, 1, -10}, {4, 2, 3}, 0},  {{4, 1, -10}, {4, 2, 3}, 0},
-    {{12, 1, -10}, {4, 2, 3}, 0},    {{-12, 1, 4}, {4, 2, 3}, 90},  {{-4, 1, 4}, {4, 2, 3}, 90},
-    {{4, 1, 4}, {4, 2, 3}, 30},      {{12, 1, 4}, {4, 2, 3}, -30},  {{-8, 0.5f, -3}, {2, 1, 1}, 0},
-    {{0, 0.5f, -3}, {2, 1, 1}, 0},   {{8, 0.5f, -3}, {2, 1, 1}, 0}, {{0, 0.5f, 12}, {6, 1, 1.5f}, 0},
-    {{-14, 0.6f, 13}, {1.2f, 1.2f, 1.2f}, 20}, {{-11, 0.6f, 15}, {1.2f, 1.2f, 1.2f}, 45},
-    {{-15, 0.6f, 16}, {1.2f, 1.2f, 1.2f}, 10}, {{-12, 0.6f, 11}, {1.2f, 1.2f, 1.2f}, 70},
+    {{-12, 1, -10}, {4, 2, 3}, 0},
+    {{-4, 1, -10}, {4, 2, 3}, 0},
+    {{4, 1, -10}, {4, 2, 3}, 0},
+    {{12, 1, -10}, {4, 2, 3}, 0},
+    {{-12, 1, 4}, {4, 2, 3}, 90},
+    {{-4, 1, 4}, {4, 2, 3}, 90},
+    {{4, 1, 4}, {4, 2, 3}, 30},
+    {{12, 1, 4}, {4, 2, 3}, -30},
+    {{-8, 0.5f, -3}, {2, 1, 1}, 0},
+    {{0, 0.5f, -3}, {2, 1, 1}, 0},
+    {{8, 0.5f, -3}, {2, 1, 1}, 0},
+    {{0, 0.5f, 12}, {6, 1, 1.5f}, 0},
+    {{-14, 0.6f, 13}, {1.2f, 1.2f, 1.2f}, 20},
+    {{-11, 0.6f, 15}, {1.2f, 1.2f, 1.2f}, 45},
+    {{-15, 0.6f, 16}, {1.2f, 1.2f, 1.2f}, 10},
+    {{-12, 0.6f, 11}, {1.2f, 1.2f, 1.2f}, 70},
 };
 
 Platform::NavMeshSurface& BuildSite(Platform::Engine& engine) {
@@ -159,8 +169,8 @@ struct BareCrowd {
         query.init(&mesh, 256);
         walks.places = twin.walks.places;
         for (int i = 0; i < kAgents; ++i) {
-            const dtCrowdAgentParams params =
-                Platform::NavigationWorld::CrowdParameters(*twin.agents[static_cast<std::size_t>(i)]);
+            const dtCrowdAgentParams params = Platform::NavigationWorld::CrowdParameters(
+                *twin.agents[static_cast<std::size_t>(i)]);
             const glm::vec3 start = walks.Start(i);
             crowd->addAgent(&start.x, &params);
             targets.push_back(walks.Next(i));
@@ -290,7 +300,8 @@ void NavRebuild(benchmark::State& state) {
     if (surface == nullptr) return;
     std::vector<Platform::GameObject*> rocks;
     game.GetEngine()->ActiveScene().ForEach([&](Platform::GameObject& object) {
-        if (object.GetComponent<Sandforge::SandTable>() != nullptr && object.ActiveInHierarchy()) rocks.push_back(&object);
+        if (object.GetComponent<Sandforge::SandTable>() != nullptr && object.ActiveInHierarchy())
+            rocks.push_back(&object);
     });
     if (rocks.empty()) {
         state.SkipWithError("the default level has no rock in play");

@@ -22,10 +22,10 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Core/GameObject.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/SphereCollider.h"
 

@@ -41,7 +41,6 @@ bool LoadLevel(Platform::Engine& engine, std::string* error) {
     return true;
 }
 
-
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 void SceneLoad(benchmark::State& state) {

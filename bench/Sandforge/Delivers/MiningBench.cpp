@@ -75,8 +75,9 @@ void PlayerFrame(benchmark::State& state) {
         engine.GetInput().KeyUp(Platform::Key::A);
         for (int i = 0; i < 30; ++i) engine.Step(kFrame);
         const Stretch standing = Measure(engine);
-        Bench::KeepHighest("playerFrameAllocations", std::max({swinging.allocationsPerFrame, walking.allocationsPerFrame,
-                                                               standing.allocationsPerFrame}));
+        Bench::KeepHighest(
+            "playerFrameAllocations",
+            std::max({swinging.allocationsPerFrame, walking.allocationsPerFrame, standing.allocationsPerFrame}));
         Bench::KeepLowest("playerFrameUs", std::max({swinging.frameUs, walking.frameUs, standing.frameUs}));
     }
 }

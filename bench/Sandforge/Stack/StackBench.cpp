@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Figures.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/RegisterPlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -28,8 +28,8 @@
 #include "Sandforge/Delivers/Deliver.h"
 #include "Sandforge/RegisterGameTypes.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
-#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/Stack/Piles/VerticalStackPlace.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/Tasks/FollowTask.h"
 
 namespace {
@@ -63,15 +63,14 @@ const Platform::TypeRegistry& BenchTypes() {
 json StationObject(const std::string& name, float x, const char* action, const char* product, int max) {
     return {{"name", name},
             {"position", {x, 0, 0}},
-            {"components",
-             json::array({{{"type", "SwapTable"},
-                           {"_actionForAI", action},
-                           {"_typeSwappingProduct", product},
-                           {"_maxCount", max},
-                           {"_stackPlace", name + "/Pile#VerticalStackPlace"}}})},
-            {"children",
-             json::array({{{"name", "Pile"},
-                           {"components", json::array({{{"type", "VerticalStackPlace"}, {"_stackPoint", name + "/Pile"}}})}}})}};
+            {"components", json::array({{{"type", "SwapTable"},
+                                         {"_actionForAI", action},
+                                         {"_typeSwappingProduct", product},
+                                         {"_maxCount", max},
+                                         {"_stackPlace", name + "/Pile#VerticalStackPlace"}}})},
+            {"children", json::array({{{"name", "Pile"},
+                                       {"components", json::array({{{"type", "VerticalStackPlace"},
+                                                                    {"_stackPoint", name + "/Pile"}}})}}})}};
 }
 
 /// A ring item with the point where the next item rests on it.
@@ -94,7 +93,8 @@ std::filesystem::path MinimalResources() {
 void StartLevel(Platform::Engine& engine, const json& objects) {
     engine.GetResources().SetRoot(MinimalResources());
     std::string error;
-    auto scene = Platform::SceneLoader::LoadText(engine.GetResources(), json{{"objects", objects}}.dump(), "bench", &error);
+    auto scene = Platform::SceneLoader::LoadText(engine.GetResources(), json{{"objects", objects}}.dump(), "bench",
+                                                 &error);
     if (!scene) throw std::runtime_error(error);
     engine.ReplaceActiveScene(std::move(scene));
     engine.Step(kFrame);
@@ -105,7 +105,8 @@ void HandOver(benchmark::State& state) {
     constexpr int kSettleFrames = 8;  // flight and settling at the default 0.05 s each
     Platform::Engine engine{BenchTypes()};
     json objects = json::array({StationObject("Sell", 3.0f, "put", "Ring", kItems)});
-    objects.push_back({{"name", "Hands"}, {"components", json::array({{{"type", "VerticalStackPlace"}, {"_stackPoint", "Hands"}}})}});
+    objects.push_back(
+        {{"name", "Hands"}, {"components", json::array({{{"type", "VerticalStackPlace"}, {"_stackPoint", "Hands"}}})}});
     for (int i = 0; i < kItems; ++i) objects.push_back(RingObject("Ring" + std::to_string(i)));
     StartLevel(engine, objects);
     auto& table = *engine.ActiveScene().Find("Sell")->GetComponent<Sandforge::SwapTable>();
@@ -145,8 +146,11 @@ void Dispatch(benchmark::State& state) {
     }
     objects.push_back(StationObject("Sell", -5.0f, "put", "Ring", 10));
     json exit = StationObject("Exit", -10.0f, "get", "Ring", 10);
-    exit["components"].push_back({{"type", "FollowTask"}, {"_condition", "Both"}, {"_deliveryType", "Worker"},
-                                  {"_table", "Exit#SwapTable"}, {"_delay", 1000.0}});
+    exit["components"].push_back({{"type", "FollowTask"},
+                                  {"_condition", "Both"},
+                                  {"_deliveryType", "Worker"},
+                                  {"_table", "Exit#SwapTable"},
+                                  {"_delay", 1000.0}});
     objects.push_back(exit);
     // Every carrier but the last is of another kind.
     for (int i = 0; i < count; ++i) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Scene/TypeInfo.h"
 
@@ -268,7 +268,8 @@ void Animator::TakeTransition() {
         if (!Holds(link)) continue;
         for (int i = 0; i < link.conditionCount; ++i) {
             const Condition& c = conditions_[static_cast<std::size_t>(link.firstCondition + i)];
-            if (c.mode == AnimatorConditionMode::Trigger) parameters_[static_cast<std::size_t>(c.parameter)].flag = false;
+            if (c.mode == AnimatorConditionMode::Trigger)
+                parameters_[static_cast<std::size_t>(c.parameter)].flag = false;
         }
         Enter(link.to);
         return;

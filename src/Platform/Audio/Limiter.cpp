@@ -6,7 +6,8 @@
 namespace Platform {
 
 Limiter::Limiter(int sampleRate, float ceiling, float releaseSeconds)
-    : ceiling_(ceiling), release_(1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(sampleRate)))) {
+    : ceiling_(ceiling),
+      release_(1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(sampleRate)))) {
     average_.fill(1.0f);
 }
 

@@ -16,7 +16,7 @@ struct SoundCommand {
         StartLoop,  // loop slot `slot` plays `sound` at `gain`, on the music bus when `music`
         SetLoopGain,
         StopLoop,
-        SetBuses,   // `effectsOn`, `musicOn`, and `worldPaused` for the world's loops
+        SetBuses,  // `effectsOn`, `musicOn`, and `worldPaused` for the world's loops
     };
     Kind kind = Kind::Play;
     bool music = false;

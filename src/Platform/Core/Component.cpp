@@ -1,9 +1,9 @@
 #include "Platform/Core/Component.h"
 
 #include "Platform/Core/ComponentSystem.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
 
 namespace Platform {
 

@@ -84,7 +84,8 @@ template <class T>
 constexpr std::uint8_t CallbacksOf() {
     std::uint8_t flags = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) flags |= kCallsUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) flags |= kCallsLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+        flags |= kCallsLateUpdate;
     return flags;
 }
 

@@ -153,7 +153,6 @@ void ComponentSystem::Quit(GameObject& object) {
     for (Transform* child : object.GetTransform().Children()) Quit(child->gameObject());
 }
 
-
 void ComponentSystem::Pause(GameObject& object, bool paused) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];

@@ -11,7 +11,9 @@ namespace Platform {
 class FrameTicker::TimerNode final : public SubscriptionNode {
 public:
     TimerNode(std::function<void()> callback, double period, const Component* owner)
-        : callback(std::move(callback)), period(period), owner(owner),
+        : callback(std::move(callback)),
+          period(period),
+          owner(owner),
           ownerDisables(owner != nullptr ? owner->DisableCount() : 0) {}
     bool IsLive() const override { return !IsDisposed() && !finished; }
 

@@ -1,8 +1,8 @@
 #include "Platform/Core/GameObject.h"
 
 #include "Platform/Core/ComponentSystem.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
 
 namespace Platform {
 

@@ -35,8 +35,8 @@ public:
 
     /// Number of listeners not yet disposed.
     int LiveCount() const {
-        return static_cast<int>(std::count_if(nodes_.begin(), nodes_.end(),
-                                              [](const auto& n) { return !n->IsDisposed(); }));
+        return static_cast<int>(
+            std::count_if(nodes_.begin(), nodes_.end(), [](const auto& n) { return !n->IsDisposed(); }));
     }
 
     ~ListenerList() {

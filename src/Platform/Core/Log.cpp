@@ -38,7 +38,8 @@ std::size_t ReadColor(std::string_view text, int rgb[3]) {
     while (digits < text.size() && HexDigit(text[digits]) >= 0) ++digits;
     if ((digits != 6 && digits != 8) || digits >= text.size() || text[digits] != '>') return 0;
     for (int i = 0; i < 3; ++i) {
-        rgb[i] = HexDigit(text[static_cast<std::size_t>(2 * i)]) * 16 + HexDigit(text[static_cast<std::size_t>(2 * i + 1)]);
+        rgb[i] = HexDigit(text[static_cast<std::size_t>(2 * i)]) * 16 +
+                 HexDigit(text[static_cast<std::size_t>(2 * i + 1)]);
     }
     return digits + 1;
 }

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-ObservableBool::ObservableBool(bool value) : cell_(MakeShared<ObservableCell>(value ? 1 : 0)), value_(cell_->Address()) {}
+ObservableBool::ObservableBool(bool value)
+    : cell_(MakeShared<ObservableCell>(value ? 1 : 0)), value_(cell_->Address()) {}
 
 ObservableBool::~ObservableBool() = default;
 

@@ -36,7 +36,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         head = block->next;
         return block;
     }
-    return ::operator new(cls * kGranule);
+    return ::operator new(cls* kGranule);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

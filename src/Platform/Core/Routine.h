@@ -3,9 +3,9 @@
 // RoutineRunner. `co_await NextFrame{}` waits one frame. A routine is created suspended
 // and does nothing until it is handed to FrameTicker::StartRoutine.
 
-#include "Platform/Core/Coroutine.h"
 #include <cstddef>
 #include <utility>
+#include "Platform/Core/Coroutine.h"
 
 namespace Platform {
 

@@ -5,9 +5,9 @@
 /// also from inside a routine.
 /// Owned by FrameTicker.
 
-#include "Platform/Core/Coroutine.h"
 #include <cstdint>
 #include <vector>
+#include "Platform/Core/Coroutine.h"
 
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Subscription.h"

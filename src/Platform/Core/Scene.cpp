@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Platform/Core/ComponentSystem.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 
 namespace Platform {
 
@@ -42,11 +42,17 @@ const GameObject* Scene::Find(std::string_view path) const {
         const GameObject* next = nullptr;
         if (current == nullptr) {
             for (const GameObject* root : roots_) {
-                if (root->Name() == name) { next = root; break; }
+                if (root->Name() == name) {
+                    next = root;
+                    break;
+                }
             }
         } else {
             for (const Transform* child : current->GetTransform().Children()) {
-                if (child->gameObject().Name() == name) { next = &child->gameObject(); break; }
+                if (child->gameObject().Name() == name) {
+                    next = &child->gameObject();
+                    break;
+                }
             }
         }
         if (next == nullptr) return nullptr;
@@ -56,9 +62,7 @@ const GameObject* Scene::Find(std::string_view path) const {
     return current;
 }
 
-GameObject* Scene::Find(std::string_view path) {
-    return const_cast<GameObject*>(std::as_const(*this).Find(path));
-}
+GameObject* Scene::Find(std::string_view path) { return const_cast<GameObject*>(std::as_const(*this).Find(path)); }
 
 void Scene::ForEach(const std::function<void(GameObject&)>& visit) const {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {

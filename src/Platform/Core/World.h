@@ -92,7 +92,9 @@ public:
     /// How many scenes ReplaceActiveScene has installed, so a frame that loaded one can be told apart.
     long SceneLoads() const { return sceneLoads_; }
     /// A new empty scene for a loader to fill; not live until ReplaceActiveScene.
-    std::unique_ptr<Scene> MakeScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name), false); }
+    std::unique_ptr<Scene> MakeScene(std::string name) {
+        return std::make_unique<Scene>(*this, std::move(name), false);
+    }
 
     /// Developer keys (the money key) work only in developer mode (--dev); off by default.
     bool DeveloperMode() const { return developerMode_; }

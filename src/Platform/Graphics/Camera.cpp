@@ -5,9 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
@@ -30,8 +30,8 @@ float Camera::Aspect() const { return GetWorld().GetScreen().Aspect(); }
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();
     // The scene is left-handed (+Z forward); OpenGL eye space looks down -Z.
-    const glm::mat4 worldToCamera =
-        glm::mat4_cast(glm::inverse(t.Rotation())) * glm::translate(glm::mat4(1.0f), -t.Position());
+    const glm::mat4 worldToCamera = glm::mat4_cast(glm::inverse(t.Rotation())) *
+                                    glm::translate(glm::mat4(1.0f), -t.Position());
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
 }
 

@@ -4,9 +4,9 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {

@@ -7,7 +7,9 @@ namespace Platform {
 
 MeshRenderer::~MeshRenderer() { GetWorld().Enabled().Of<MeshRenderer>().Remove(this); }
 
-std::span<const MeshRenderer* const> MeshRenderer::AllEnabled(const World& world) { return world.Enabled().Items<MeshRenderer>(); }
+std::span<const MeshRenderer* const> MeshRenderer::AllEnabled(const World& world) {
+    return world.Enabled().Items<MeshRenderer>();
+}
 
 const Material& MeshRenderer::MainMaterial() const {
     static const Material kWhite{};

@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 

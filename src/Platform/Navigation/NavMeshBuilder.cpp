@@ -18,9 +18,9 @@ namespace Platform {
 namespace {
 
 // Recast's recommended values for ground-level meshes.
-constexpr float kMaxEdgeLength = 12.0f;      // metres; longer contour edges are split
+constexpr float kMaxEdgeLength = 12.0f;  // metres; longer contour edges are split
 constexpr float kMaxSimplificationError = 1.3f;
-constexpr int kMinRegionCells = 8 * 8;       // smaller islands are dropped (unless cut by the tile's edge)
+constexpr int kMinRegionCells = 8 * 8;  // smaller islands are dropped (unless cut by the tile's edge)
 // Cells beyond the erosion radius that a tile's bake also reads, as Recast advises, so that
 // regions and contours come out the same on both sides of a tile edge.
 constexpr int kExtraBorderCells = 3;
@@ -64,7 +64,8 @@ rcCompactHeightfield* Copy(const rcCompactHeightfield& field) {
     copy->cs = field.cs;
     copy->ch = field.ch;
     const auto spans = static_cast<std::size_t>(field.spanCount);
-    copy->cells = duplicate(field.cells, static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
+    copy->cells = duplicate(field.cells,
+                            static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
     copy->spans = duplicate(field.spans, spans);
     copy->areas = duplicate(field.areas, spans);
     if (copy->cells == nullptr || copy->spans == nullptr || copy->areas == nullptr) {

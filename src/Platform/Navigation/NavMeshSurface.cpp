@@ -1,7 +1,7 @@
 #include "Platform/Navigation/NavMeshSurface.h"
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Navigation/NavigationWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 

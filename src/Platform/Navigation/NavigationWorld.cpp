@@ -14,10 +14,10 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Transform.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
-#include "Platform/Core/Transform.h"
 
 namespace Platform {
 namespace {
@@ -87,7 +87,8 @@ std::uint64_t Hash(std::uint64_t key, float value) {
 std::uint64_t KeyOf(const NavMeshFootprint& footprint) {
     std::uint64_t key = Mix(static_cast<std::uint64_t>(footprint.count));
     for (int i = 0; i < footprint.count; ++i) {
-        key = Hash(Hash(key, footprint.points[static_cast<std::size_t>(i)].x), footprint.points[static_cast<std::size_t>(i)].z);
+        key = Hash(Hash(key, footprint.points[static_cast<std::size_t>(i)].x),
+                   footprint.points[static_cast<std::size_t>(i)].z);
     }
     return Hash(Hash(key, footprint.bottom), footprint.top);
 }
@@ -95,8 +96,8 @@ std::uint64_t KeyOf(const NavMeshFootprint& footprint) {
 std::uint64_t GroundKey(const std::array<glm::vec3, 4>& corners, const NavMeshBakeSettings& settings) {
     std::uint64_t key = 0;
     for (const glm::vec3& corner : corners) key = Hash(Hash(Hash(key, corner.x), corner.y), corner.z);
-    for (const float value : {settings.cellSize, settings.cellHeight, settings.agentRadius, settings.agentHeight,
-                              settings.agentMaxClimb}) {
+    for (const float value :
+         {settings.cellSize, settings.cellHeight, settings.agentRadius, settings.agentHeight, settings.agentMaxClimb}) {
         key = Hash(key, value);
     }
     return key;
@@ -214,7 +215,8 @@ void NavigationWorld::CreateCrowd(int capacity) {
 
 void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
     if (surface.layer_ < 0) {
-        const auto free = std::find_if(slots_.begin(), slots_.end(), [](const SurfaceTiles& s) { return s.surface == nullptr; });
+        const auto free = std::find_if(slots_.begin(), slots_.end(),
+                                       [](const SurfaceTiles& s) { return s.surface == nullptr; });
         if (free == slots_.end()) {
             Log::Warning("Navigation: more than " + std::to_string(kMaxSurfaces) + " surfaces; " +
                          surface.gameObject().Path() + " is not baked");
@@ -240,7 +242,8 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
         hi[1] = std::max(hi[1], corner.z);
     }
     const double cellsAcross = std::max(static_cast<double>(hi[0]) - lo[0], static_cast<double>(hi[1]) - lo[1]) /
-                               (static_cast<double>(kTileWidth) / NavMeshBuilder::CellsPerTile(kTileWidth, settings.cellSize));
+                               (static_cast<double>(kTileWidth) /
+                                NavMeshBuilder::CellsPerTile(kTileWidth, settings.cellSize));
     const std::uint64_t groundKey = GroundKey(ground, settings);
     if (groundKey != slot.groundKey || slot.tiles.empty()) {
         ClearTiles(slot, layer);
@@ -320,14 +323,16 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
             }
             const bool keep = !tile.ground.IsEmpty() || keptGroundBytes_ < kKeptGroundBytes;
             const bool filling = tile.ground.IsEmpty();
-            NavMeshTileData data = NavMeshBuilder::BuildTile(ground, tileFootprints_, settings, place, keep ? &tile.ground : nullptr);
+            NavMeshTileData data = NavMeshBuilder::BuildTile(ground, tileFootprints_, settings, place,
+                                                             keep ? &tile.ground : nullptr);
             if (keep && filling) keptGroundBytes_ += tile.ground.Bytes();
             RemoveTile(place.x, place.y, layer);
             tile.baked = true;
             tile.obstacles = tileKeys_[index];
             tile.polygons = 0;
             ++surface.rebuiltTiles_;
-            if (data.data && dtStatusSucceed(mesh_->addTile(data.data.get(), data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            if (data.data &&
+                dtStatusSucceed(mesh_->addTile(data.data.get(), data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
                 static_cast<void>(data.data.release());  // the mesh frees it with the tile
                 tile.polygons = data.polygons;
                 ++tileCount_;
@@ -337,7 +342,8 @@ void NavigationWorld::BakeSurface(NavMeshSurface& surface) {
         }
     }
     surface.polygonCount_ = polygons;
-    if (polygons == 0) Log::Warning("Navigation bake failed: nothing walkable is left on " + surface.gameObject().Path());
+    if (polygons == 0)
+        Log::Warning("Navigation bake failed: nothing walkable is left on " + surface.gameObject().Path());
     if (surface.rebuiltTiles_ > 0) RefreshAgents();
 }
 
@@ -573,8 +579,8 @@ void NavigationWorld::Update(float deltaTime) {
         // its neighbours, so one that walks into it pushes it aside rather than being held
         // where standing agents crowd together (buyers waiting at their home spots).
         params.collisionQueryRange = agent->radius_ * kCollisionRangeRadii;
-        params.updateFlags =
-            Stands(*agent) || InFinalApproach(*agent) ? kSteering : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+        params.updateFlags = Stands(*agent) || InFinalApproach(*agent) ? kSteering
+                                                                       : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     crowd_->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_) {
@@ -689,8 +695,7 @@ void NavigationWorld::Follow(NavMeshAgent& agent, float deltaTime) {
             agent.remaining_ = glm::distance(position, agent.destination_);
             agent.remainingIsLowerBound_ = false;
             break;
-        case NavMeshAgent::PathState::None:
-            break;
+        case NavMeshAgent::PathState::None: break;
     }
 }
 

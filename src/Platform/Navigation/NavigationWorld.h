@@ -9,8 +9,8 @@
 // settings); agents on a rebuilt tile are placed again and plan anew, the others keep their
 // paths (the crowd plans anew for one whose path runs into a rebuilt tile). Update() runs once
 // per frame inside Engine::Step, after the components' updates, every-frame streams and timers
-// and before the routines, so routines and LateUpdate see this frame's positions. It hands a few waiting path requests to the crowd, steps the
-// crowd, and writes positions, turns, remaining distances and arrivals back to the agents.
+// and before the routines, so routines and LateUpdate see this frame's positions. It hands a few waiting path requests
+// to the crowd, steps the crowd, and writes positions, turns, remaining distances and arrivals back to the agents.
 /// Owned by the Engine; surfaces, obstacles and agents register themselves while enabled and
 /// are never owned. Update calls no game code. A steady frame allocates nothing.
 

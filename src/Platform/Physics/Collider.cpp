@@ -2,8 +2,8 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 

@@ -51,9 +51,9 @@ protected:
     void ShapeChanged();
 
     struct WorldPose {
-        glm::vec3 center;     // world position of Center()
-        glm::quat rotation;   // the object's world rotation
-        glm::vec3 scale;      // the object's world scale, made positive
+        glm::vec3 center;    // world position of Center()
+        glm::quat rotation;  // the object's world rotation
+        glm::vec3 scale;     // the object's world scale, made positive
     };
     WorldPose Pose() const;
 

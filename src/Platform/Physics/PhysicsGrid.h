@@ -18,8 +18,8 @@ struct PhysicsCellRange {
     int max[3] = {0, 0, 0};
 
     bool Contains(const int cell[3]) const {
-        return min[0] <= cell[0] && cell[0] <= max[0] && min[1] <= cell[1] && cell[1] <= max[1] &&
-               min[2] <= cell[2] && cell[2] <= max[2];
+        return min[0] <= cell[0] && cell[0] <= max[0] && min[1] <= cell[1] && cell[1] <= max[1] && min[2] <= cell[2] &&
+               cell[2] <= max[2];
     }
 };
 
@@ -29,8 +29,8 @@ public:
     /// reads one run of memory.
     struct Entry {
         PhysicsShape::Aabb bounds;
-        int index = 0;               // the collider's place
-        unsigned char atMin = 0;     // bit per axis: the cell is the first of the range there
+        int index = 0;            // the collider's place
+        unsigned char atMin = 0;  // bit per axis: the cell is the first of the range there
         bool trigger = false;
         bool started = false;
     };

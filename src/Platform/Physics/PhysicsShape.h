@@ -3,8 +3,8 @@
 // (a segment swept by a radius; a sphere is the capsule whose segment is a point) or an
 // oriented box. Answers the narrow-phase questions: bounds, overlap, ray entry.
 
-#include <glm/mat3x3.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
 namespace Platform {
@@ -16,8 +16,8 @@ public:
         glm::vec3 min{0.0f};
         glm::vec3 max{0.0f};
         bool Overlaps(const Aabb& other) const {
-            return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
-                   other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+            return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+                   min.z <= other.max.z && other.min.z <= max.z;
         }
     };
 

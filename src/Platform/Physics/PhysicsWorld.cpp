@@ -11,8 +11,8 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/PoseWatch.h"
-#include "Platform/Physics/Collider.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Physics/Collider.h"
 
 namespace Platform {
 
@@ -125,7 +125,8 @@ bool RayTouchesBox(glm::vec3 origin, glm::vec3 direction, const PhysicsShape::Aa
 
 bool OnLayers(const GameObject& object, int layerMask) {
     const int layer = object.Layer();
-    return layer >= 0 && layer < GameObject::kLayerCount && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
+    return layer >= 0 && layer < GameObject::kLayerCount &&
+           ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
 
 void Include(PhysicsShape::Aabb& box, const PhysicsShape::Aabb& more) {
@@ -536,8 +537,9 @@ void PhysicsWorld::SortFoundPairs() {
         const auto end = sorted_.begin() + pairStart_[i + 1];
         if (end - begin > 1) std::sort(begin, end, [](const Pair& l, const Pair& r) { return l.key < r.key; });
     }
-    sorted_.erase(std::unique(sorted_.begin(), sorted_.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
-                  sorted_.end());
+    sorted_.erase(
+        std::unique(sorted_.begin(), sorted_.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
+        sorted_.end());
     // Merged with the pairs carried over, both in key order.
     newPairs_.clear();
     std::size_t f = 0;
@@ -618,7 +620,8 @@ float PhysicsWorld::TestRay(std::size_t index, glm::vec3 origin, glm::vec3 unit,
     rayMarks_[index] = rayMark_;
     const Proxy& proxy = proxies_[index];
     if (proxy.collider == nullptr || !RayTouchesBox(origin, unit, bounds_[index], reach)) return reach;
-    if (!OnLayers(proxy.collider->gameObject(), layerMask) || (!hitTriggers && proxy.collider->IsTrigger())) return reach;
+    if (!OnLayers(proxy.collider->gameObject(), layerMask) || (!hitTriggers && proxy.collider->IsTrigger()))
+        return reach;
     RaycastHit hit;
     if (!proxy.shape.Raycast(origin, unit, reach, &hit.distance, &hit.normal)) return reach;
     hit.collider = proxy.collider;
@@ -659,8 +662,8 @@ void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDista
     const float inverse = 1.0f / cellSize_;
     int cell[3];
     int step[3];
-    float next[3];   // the distance along the ray at which it crosses into the next cell, per axis
-    float across[3]; // the distance along the ray across one cell, per axis
+    float next[3];    // the distance along the ray at which it crosses into the next cell, per axis
+    float across[3];  // the distance along the ray across one cell, per axis
     for (int i = 0; i < 3; ++i) {
         cell[i] = CellCoordinate(from[i], inverse);
         if (std::abs(unit[i]) <= 1e-12f) {

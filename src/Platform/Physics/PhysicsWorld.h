@@ -41,10 +41,10 @@
 #include <glm/vec3.hpp>
 
 #include "Platform/Core/ListenerList.h"
+#include "Platform/Core/Subscription.h"
 #include "Platform/Physics/PhysicsGrid.h"
 #include "Platform/Physics/PhysicsShape.h"
 #include "Platform/Physics/RaycastHit.h"
-#include "Platform/Core/Subscription.h"
 
 namespace Platform {
 
@@ -170,7 +170,7 @@ private:
     std::vector<PhysicsCellRange> ranges_;
     std::vector<State> states_;
     std::vector<Watch> watches_;
-    int removedProxies_ = 0;  // holes left by colliders removed since the last step
+    int removedProxies_ = 0;       // holes left by colliders removed since the last step
     std::vector<int> placeAfter_;  // scratch of CloseHoles: each old place's new one
 
     // Overlaps, sorted by key. The list is never resized while events are delivered, so
@@ -180,10 +180,10 @@ private:
     std::vector<Pair> newPairs_;  // the same, sorted, with the static ones kept
     std::vector<Pair> sorted_;    // scratch of the sort
     std::vector<int> pairStart_;
-    std::vector<Pair> exits_;             // ended by this step
+    std::vector<Pair> exits_;          // ended by this step
     std::vector<std::size_t> enters_;  // begun by this step, as places in pairs_
-    int endedPairs_ = 0;          // marked ended in pairs_
-    int keptPairs_ = 0;           // pairs of two static colliders carried over by this step
+    int endedPairs_ = 0;               // marked ended in pairs_
+    int keptPairs_ = 0;                // pairs of two static colliders carried over by this step
     bool pairsFull_ = false;
     bool warnedFull_ = false;
 

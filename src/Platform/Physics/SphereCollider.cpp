@@ -12,6 +12,8 @@ PhysicsShape SphereCollider::WorldShape() const {
     return PhysicsShape::Sphere(pose.center, radius_ * scale);
 }
 
-void SphereCollider::Describe(TypeBuilder<SphereCollider>& b) { b.Field("radius", &SphereCollider::radius_).Range(0, 500); }
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& b) {
+    b.Field("radius", &SphereCollider::radius_).Range(0, 500);
+}
 
 }  // namespace Platform

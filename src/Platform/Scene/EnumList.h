@@ -9,7 +9,8 @@ namespace Platform {
 class EnumInfo;
 }
 
-#define PLATFORM_ENUM_VALUE(name, value) name = value,  // NOLINT(bugprone-macro-parentheses): an enumerator's name takes none
+#define PLATFORM_ENUM_VALUE(name, value) \
+    name = value,  // NOLINT(bugprone-macro-parentheses): an enumerator's name takes none
 #define PLATFORM_ENUM_NAME(name, value) {#name, value},
 
 /// Defines `EnumInfoOf(Enum)` from the list; the source must include Platform/Scene/EnumInfo.h.

@@ -19,9 +19,19 @@ class EnumInfo;
 class TypeInfo;
 
 enum class FieldKind {
-    Int, Float, Double, Bool, String, Enum,
-    Vec2, Vec3, Quat, Color, Curve,
-    Array, Record,
+    Int,
+    Float,
+    Double,
+    Bool,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Quat,
+    Color,
+    Curve,
+    Array,
+    Record,
     ObjectRef,     // Ref<GameObject>
     TransformRef,  // Ref<Transform>
     ComponentRef,  // Ref<T>, T a component type
@@ -44,11 +54,13 @@ struct FieldInfo {
     /// Array, Curve: the most elements a file may give.
     std::size_t maxCount = kMaxCount;
 
-    bool HasRange() const { return minimum > -std::numeric_limits<double>::infinity() || maximum < std::numeric_limits<double>::infinity(); }
+    bool HasRange() const {
+        return minimum > -std::numeric_limits<double>::infinity() || maximum < std::numeric_limits<double>::infinity();
+    }
 
-    const EnumInfo* enumInfo = nullptr;           // Enum
-    const TypeInfo* record = nullptr;             // Record
-    std::type_index target = typeid(void);        // ComponentRef, AssetRef: the referenced C++ type
+    const EnumInfo* enumInfo = nullptr;     // Enum
+    const TypeInfo* record = nullptr;       // Record
+    std::type_index target = typeid(void);  // ComponentRef, AssetRef: the referenced C++ type
 
     // Array: the element description (its `address` is the identity) and the vector's operations.
     std::shared_ptr<const FieldInfo> element;

@@ -10,8 +10,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "Platform/Core/AnimationCurve.h"
-#include "Platform/Scene/Asset.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Scene/Asset.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Scene/FieldInfo.h"
 #include "Platform/Scene/LoadError.h"
@@ -53,8 +53,9 @@ std::string Bound(double minimum, double maximum) {
 
 int ReadInt(const json& value, const JsonLocation& at, const FieldInfo* bounds = nullptr) {
     if (!value.is_number_integer()) Expected(at, "an integer", value);
-    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                                                 : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                          : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
     if (bounds != nullptr && bounds->HasRange()) {
         const double number = value.get<double>();
         if (!fits || number < bounds->minimum || number > bounds->maximum) {
@@ -108,7 +109,8 @@ int ReadEnum(const EnumInfo& info, const json& value, const JsonLocation& at) {
 }
 
 AnimationCurve ReadCurve(const json& value, const FieldInfo& field, const JsonLocation& at) {
-    static constexpr const char* kShape = "an array of curve keys [time, value] or [time, value, inTangent, outTangent]";
+    static constexpr const char* kShape =
+        "an array of curve keys [time, value] or [time, value, inTangent, outTangent]";
     if (!value.is_array()) Expected(at, kShape, value);
     CheckCount(value, field, at);
     std::vector<CurveKey> keys;
@@ -116,7 +118,8 @@ AnimationCurve ReadCurve(const json& value, const FieldInfo& field, const JsonLo
     for (std::size_t i = 0; i < value.size(); ++i) {
         const JsonLocation keyAt(at, i);
         const json& key = value[i];
-        if (!key.is_array() || (key.size() != 2 && key.size() != 4)) Expected(keyAt, "[time, value] or [time, value, inTangent, outTangent]", key);
+        if (!key.is_array() || (key.size() != 2 && key.size() != 4))
+            Expected(keyAt, "[time, value] or [time, value, inTangent, outTangent]", key);
         float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         for (std::size_t n = 0; n < key.size(); ++n) numbers[n] = ReadFloat(key[n], JsonLocation(keyAt, n));
         keys.push_back(CurveKey{numbers[0], numbers[1], numbers[2], numbers[3]});
@@ -147,19 +150,21 @@ std::string FieldNames(const TypeInfo& type) {
 
 }  // namespace
 
-void FieldReader::ReadComponent(const TypeInfo& type, Component& component, const json& object,
-                                const JsonLocation& at, std::initializer_list<std::string_view> reserved) {
-    ReadMembers(type, [&component](const TypeInfo& t) { return t.OwnerOf(&component); }, object, at, reserved);
+void FieldReader::ReadComponent(const TypeInfo& type, Component& component, const json& object, const JsonLocation& at,
+                                std::initializer_list<std::string_view> reserved) {
+    ReadMembers(
+        type, [&component](const TypeInfo& t) { return t.OwnerOf(&component); }, object, at, reserved);
 }
 
 void FieldReader::ReadAsset(const TypeInfo& type, Asset& asset, const json& object, const JsonLocation& at,
                             std::initializer_list<std::string_view> reserved) {
-    ReadMembers(type, [&asset](const TypeInfo& t) { return t.OwnerOf(&asset); }, object, at, reserved);
+    ReadMembers(
+        type, [&asset](const TypeInfo& t) { return t.OwnerOf(&asset); }, object, at, reserved);
 }
 
 template <class OwnerOf>
-void FieldReader::ReadMembers(const TypeInfo& type, const OwnerOf& ownerOf, const json& object,
-                              const JsonLocation& at, std::initializer_list<std::string_view> reserved) {
+void FieldReader::ReadMembers(const TypeInfo& type, const OwnerOf& ownerOf, const json& object, const JsonLocation& at,
+                              std::initializer_list<std::string_view> reserved) {
     if (!object.is_object()) Expected(at, "an object with the fields of " + type.Name(), object);
     for (const auto& [key, value] : object.get_ref<const json::object_t&>()) {
         if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
@@ -193,7 +198,8 @@ glm::quat FieldReader::ReadRotation(const json& value, const JsonLocation& at) {
     ReadFloats(value["quat"], JsonLocation(at, "quat"), wxyz, 4, "[w, x, y, z]");
     glm::quat q(wxyz[0], wxyz[1], wxyz[2], wxyz[3]);
     const float length = glm::length(q);
-    if (!(length > 1e-6f) || !std::isfinite(length)) Expected(JsonLocation(at, "quat"), "a quaternion of non-zero length", value["quat"]);
+    if (!(length > 1e-6f) || !std::isfinite(length))
+        Expected(JsonLocation(at, "quat"), "a quaternion of non-zero length", value["quat"]);
     // Unit quaternions are kept bit for bit, so that what a dump writes loads back the same.
     if (std::fabs(length - 1.0f) > 1e-5f) q = q / length;
     return q;
@@ -213,9 +219,15 @@ void FieldReader::ReadValue(const FieldInfo& field, void* address, const json& v
             *static_cast<std::string*>(address) = value.get_ref<const std::string&>();
             return;
         case FieldKind::Enum: *static_cast<int*>(address) = ReadEnum(*field.enumInfo, value, at); return;
-        case FieldKind::Vec2: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec2*>(address)), 2, "[x, y]", &field); return;
-        case FieldKind::Vec3: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec3*>(address)), 3, "[x, y, z]", &field); return;
-        case FieldKind::Color: ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec4*>(address)), 4, "[r, g, b, a]"); return;
+        case FieldKind::Vec2:
+            ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec2*>(address)), 2, "[x, y]", &field);
+            return;
+        case FieldKind::Vec3:
+            ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec3*>(address)), 3, "[x, y, z]", &field);
+            return;
+        case FieldKind::Color:
+            ReadFloats(value, at, glm::value_ptr(*static_cast<glm::vec4*>(address)), 4, "[r, g, b, a]");
+            return;
         case FieldKind::Quat: *static_cast<glm::quat*>(address) = ReadRotation(value, at); return;
         case FieldKind::Curve: *static_cast<AnimationCurve*>(address) = ReadCurve(value, field, at); return;
         case FieldKind::Array: {

@@ -36,8 +36,8 @@ struct PendingReference {
 class FieldReader {
 public:
     /// The members of `object` other than `reserved` into the fields of `type` and its bases.
-    void ReadComponent(const TypeInfo& type, Component& component, const nlohmann::json& object,
-                       const JsonLocation& at, std::initializer_list<std::string_view> reserved);
+    void ReadComponent(const TypeInfo& type, Component& component, const nlohmann::json& object, const JsonLocation& at,
+                       std::initializer_list<std::string_view> reserved);
     void ReadAsset(const TypeInfo& type, Asset& asset, const nlohmann::json& object, const JsonLocation& at,
                    std::initializer_list<std::string_view> reserved);
 
@@ -50,8 +50,8 @@ public:
 
 private:
     template <class OwnerOf>
-    void ReadMembers(const TypeInfo& type, const OwnerOf& ownerOf, const nlohmann::json& object,
-                     const JsonLocation& at, std::initializer_list<std::string_view> reserved);
+    void ReadMembers(const TypeInfo& type, const OwnerOf& ownerOf, const nlohmann::json& object, const JsonLocation& at,
+                     std::initializer_list<std::string_view> reserved);
     void ReadValue(const FieldInfo& field, void* address, const nlohmann::json& value, const JsonLocation& at);
 
     std::vector<PendingReference> references_;

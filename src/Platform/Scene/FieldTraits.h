@@ -12,13 +12,13 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/AnimationCurve.h"
-#include "Platform/Scene/Asset.h"
 #include "Platform/Core/Component.h"
-#include "Platform/Scene/EnumInfo.h"
-#include "Platform/Scene/FieldInfo.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Scene/Asset.h"
+#include "Platform/Scene/EnumInfo.h"
+#include "Platform/Scene/FieldInfo.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 
 namespace Platform {
@@ -30,9 +30,9 @@ const TypeInfo& RecordTypeOf(const TypeRegistry& types, std::type_index type);
 template <class M>
 struct FieldTraits;
 
-#define SANDFORGE_SIMPLE_FIELD(Type, Kind) \
-    template <>                            \
-    struct FieldTraits<Type> {             \
+#define SANDFORGE_SIMPLE_FIELD(Type, Kind)                                                    \
+    template <>                                                                               \
+    struct FieldTraits<Type> {                                                                \
         static void Describe(FieldInfo& f, const TypeRegistry&) { f.kind = FieldKind::Kind; } \
     }
 SANDFORGE_SIMPLE_FIELD(int, Int);
@@ -50,7 +50,7 @@ SANDFORGE_SIMPLE_FIELD(Ref<Transform>, TransformRef);
 #undef SANDFORGE_SIMPLE_FIELD
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> {
     static_assert(sizeof(E) == sizeof(int), "enumerations are stored as int");
     static void Describe(FieldInfo& f, const TypeRegistry&) {
@@ -60,7 +60,7 @@ struct FieldTraits<E> {
 };
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldTraits<Ref<T>> {
     static void Describe(FieldInfo& f, const TypeRegistry&) {
         f.kind = FieldKind::ComponentRef;
@@ -76,7 +76,7 @@ struct FieldTraits<Ref<T>> {
 };
 
 template <class T>
-    requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct FieldTraits<T*> {
     static void Describe(FieldInfo& f, const TypeRegistry&) {
         f.kind = FieldKind::AssetRef;
@@ -92,7 +92,7 @@ struct FieldTraits<T*> {
 };
 
 template <class R>
-    requires requires(TypeBuilder<R>& b) { R::Describe(b); }
+requires requires(TypeBuilder<R>& b) { R::Describe(b); }
 struct FieldTraits<R> {
     static void Describe(FieldInfo& f, const TypeRegistry& types) {
         f.kind = FieldKind::Record;

@@ -4,13 +4,13 @@
 
 #include "Platform/Core/AnimationCurve.h"
 #include "Platform/Core/DecimalText.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Scene.h"
 #include "Platform/Scene/Asset.h"
 #include "Platform/Scene/EnumInfo.h"
 #include "Platform/Scene/FieldInfo.h"
-#include "Platform/Core/GameObject.h"
-#include "Platform/Core/Ref.h"
 #include "Platform/Scene/Resources.h"
-#include "Platform/Core/Scene.h"
 #include "Platform/Scene/TypeInfo.h"
 
 namespace Platform {
@@ -108,7 +108,8 @@ json FieldWriter::WriteValue(const FieldInfo& field, const void* address) const 
         }
         case FieldKind::ComponentRef: {
             const Component* component = field.readComponent(address);
-            return component != nullptr ? WriteReference(component->gameObject(), ComponentPart(*component)) : json(nullptr);
+            return component != nullptr ? WriteReference(component->gameObject(), ComponentPart(*component))
+                                        : json(nullptr);
         }
         case FieldKind::AssetRef: {
             const Asset* asset = field.readAsset(address);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Platform/Core/AnimationCurve.h"
-#include "Platform/Scene/Asset.h"
-#include "Platform/Core/World.h"
-#include "Platform/Scene/FieldInfo.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
+#include "Platform/Scene/Asset.h"
+#include "Platform/Scene/FieldInfo.h"
 #include "Platform/Scene/TypeInfo.h"
 
 namespace Platform {
@@ -104,7 +104,8 @@ void CopyFields(const CopyMap& map) {
         for (const TypeInfo* type : copy->Type()->Chain()) {
             void* source = type->OwnerOf(from);
             void* target = type->OwnerOf(copy);
-            for (const FieldInfo& field : type->OwnFields()) CopyField(field, field.address(target), field.address(source), map);
+            for (const FieldInfo& field : type->OwnFields())
+                CopyField(field, field.address(target), field.address(source), map);
         }
     }
 }

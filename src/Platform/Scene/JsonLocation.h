@@ -24,9 +24,12 @@ public:
         pointer.push_back('/');
         if (!isKey_) return pointer + std::to_string(index_);
         for (const char c : key_) {
-            if (c == '~') pointer += "~0";
-            else if (c == '/') pointer += "~1";
-            else pointer.push_back(c);
+            if (c == '~')
+                pointer += "~0";
+            else if (c == '/')
+                pointer += "~1";
+            else
+                pointer.push_back(c);
         }
         return pointer;
     }

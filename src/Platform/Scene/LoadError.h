@@ -29,8 +29,8 @@ public:
     /// The message as one line, naming `file`; control characters are escaped and a long
     /// pointer is cut (Cut).
     std::string Format(std::string_view file) const {
-        const std::string line =
-            wholeLine_ ? what() : std::string(file) + ": " + Cut(pointer_, kPointerLimit) + ": " + what();
+        const std::string line = wholeLine_ ? what()
+                                            : std::string(file) + ": " + Cut(pointer_, kPointerLimit) + ": " + what();
         return OneLine(line);
     }
 
@@ -88,8 +88,8 @@ private:
 
     /// "N characters", counting UTF-8 characters.
     static std::string Length(std::string_view text) {
-        const auto characters =
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+        const auto characters = std::count_if(text.begin(), text.end(),
+                                              [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
         return std::to_string(characters) + " characters";
     }
 

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "Platform/Scene/Asset.h"
-#include "Platform/Scene/FieldInfo.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Scene/LoadError.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Scene/Resources.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/World.h"
+#include "Platform/Scene/Asset.h"
+#include "Platform/Scene/FieldInfo.h"
+#include "Platform/Scene/LoadError.h"
+#include "Platform/Scene/Resources.h"
 #include "Platform/Scene/TypeRegistry.h"
 
 namespace Platform {
@@ -29,8 +29,8 @@ struct ReferenceText {
 };
 
 /// "Stackable" or "Stackable:1" (the part after '#'), from the reference `text`.
-void ParseComponent(const TypeRegistry& types, std::string_view component, std::string_view text, const std::string& pointer,
-                    ReferenceText& reference) {
+void ParseComponent(const TypeRegistry& types, std::string_view component, std::string_view text,
+                    const std::string& pointer, ReferenceText& reference) {
     const std::size_t colon = component.find(':');
     if (colon != std::string_view::npos) {
         const std::string_view digits = component.substr(colon + 1);
@@ -42,7 +42,8 @@ void ParseComponent(const TypeRegistry& types, std::string_view component, std::
     }
     reference.type = types.Find(component);
     if (reference.type == nullptr || reference.type->Category() != TypeCategory::Component) {
-        throw LoadError(pointer, "unknown component type " + LoadError::Quote(component) + " in " + LoadError::Quote(text));
+        throw LoadError(pointer,
+                        "unknown component type " + LoadError::Quote(component) + " in " + LoadError::Quote(text));
     }
 }
 
@@ -55,7 +56,8 @@ ReferenceText Split(const TypeRegistry& types, std::string_view text, const std:
 }
 
 /// The object's component that `reference` names by type and index.
-Component& NthComponent(GameObject& object, const ReferenceText& reference, std::string_view text, const std::string& pointer) {
+Component& NthComponent(GameObject& object, const ReferenceText& reference, std::string_view text,
+                        const std::string& pointer) {
     std::size_t seen = 0;
     for (const auto& component : object.Components()) {
         if (component->Type() == nullptr || !component->Type()->IsA(*reference.type)) continue;
@@ -97,7 +99,8 @@ void Clear(const FieldInfo& field, void* address) {
 
 }  // namespace
 
-GameObject& ReferenceResolver::FindObject(std::string_view path, const Scene* scene, GameObject* base, const std::string& pointer) {
+GameObject& ReferenceResolver::FindObject(std::string_view path, const Scene* scene, GameObject* base,
+                                          const std::string& pointer) {
     if (path.empty()) {
         if (base != nullptr) return *base;
         throw LoadError(pointer, "expected an object path, got an empty one");
@@ -135,7 +138,8 @@ GameObject& ReferenceResolver::FindObject(std::string_view path, const Scene* sc
     return *current;
 }
 
-Component& ReferenceResolver::FindComponent(GameObject& object, std::string_view typeAndIndex, const std::string& pointer) {
+Component& ReferenceResolver::FindComponent(GameObject& object, std::string_view typeAndIndex,
+                                            const std::string& pointer) {
     ReferenceText reference;
     ParseComponent(object.GetScene().GetWorld().Types(), typeAndIndex, typeAndIndex, pointer, reference);
     return NthComponent(object, reference, typeAndIndex, pointer);
@@ -156,12 +160,13 @@ void ReferenceResolver::Resolve(const PendingReference& reference) const {
         }
         const std::string& path = value["asset"].get_ref<const std::string&>();
         std::string error;
-        if (!resources_.Locate(path, &error)) throw LoadError(pointer, "asset " + LoadError::Quote(path) + ": " + error);
+        if (!resources_.Locate(path, &error))
+            throw LoadError(pointer, "asset " + LoadError::Quote(path) + ": " + error);
         Asset* asset = resources_.LoadAsset(path, &error);
         if (asset == nullptr) throw LoadError::WholeLine(error);
         if (!field.assignAsset(reference.address, asset)) {
-            throw LoadError(pointer, "asset " + LoadError::Quote(path) + " is a " + asset->Type()->Name() + ", expected a " +
-                                         TargetName(types, field, "different asset type"));
+            throw LoadError(pointer, "asset " + LoadError::Quote(path) + " is a " + asset->Type()->Name() +
+                                         ", expected a " + TargetName(types, field, "different asset type"));
         }
         return;
     }

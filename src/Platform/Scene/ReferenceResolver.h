@@ -35,7 +35,8 @@ public:
     GameObject& Template(const std::string& path, const std::string& pointer) const;
 
     /// The object at `path` below `base` (from the scene's roots when `base` is null).
-    static GameObject& FindObject(std::string_view path, const Scene* scene, GameObject* base, const std::string& pointer);
+    static GameObject& FindObject(std::string_view path, const Scene* scene, GameObject* base,
+                                  const std::string& pointer);
     /// The object's component named "Type" (its first one that is a Type) or "Type:N".
     static Component& FindComponent(GameObject& object, std::string_view typeAndIndex, const std::string& pointer);
 

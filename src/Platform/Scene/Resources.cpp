@@ -5,14 +5,14 @@
 #include <map>
 #include <vector>
 
-#include "Platform/Scene/Asset.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
+#include "Platform/Scene/Asset.h"
 #include "Platform/Scene/JsonFile.h"
 #include "Platform/Scene/LoadError.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Scene/ReferenceResolver.h"
-#include "Platform/Core/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/TypeRegistry.h"
 
@@ -210,8 +210,10 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         const JsonLocation typeAt(root, "type");
         const TypeInfo* type = GetWorld().Types().Find(name);
         if (type == nullptr) throw LoadError(typeAt, "unknown data asset type " + LoadError::Quote(name));
-        if (type->Category() != TypeCategory::Asset) throw LoadError(typeAt, "expected a data asset type, " + name + " is not one");
-        if (type->IsAbstract()) throw LoadError(typeAt, "expected a concrete data asset type, " + name + " is abstract");
+        if (type->Category() != TypeCategory::Asset)
+            throw LoadError(typeAt, "expected a data asset type, " + name + " is not one");
+        if (type->IsAbstract())
+            throw LoadError(typeAt, "expected a concrete data asset type, " + name + " is abstract");
         if (const auto schema = document.find("$schema"); schema != document.end() && !schema->is_string()) {
             throw LoadError(JsonLocation(root, "$schema"), "expected a string");
         }

@@ -38,7 +38,9 @@ public:
     /// incomplete and its references unresolved), as when it places itself.
     bool IsLoadingTemplate(std::string_view path);
     template <class T>
-    T* Load(std::string_view path) { return dynamic_cast<T*>(LoadAsset(path)); }
+    T* Load(std::string_view path) {
+        return dynamic_cast<T*>(LoadAsset(path));
+    }
 
     const std::string& LastError() const;
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Platform/Scene/Asset.h"
 #include "Platform/Core/DecimalText.h"
-#include "Platform/Core/World.h"
-#include "Platform/Scene/FieldWriter.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
+#include "Platform/Scene/Asset.h"
+#include "Platform/Scene/FieldWriter.h"
 #include "Platform/Scene/TypeInfo.h"
 
 namespace Platform {
@@ -38,14 +38,15 @@ json WriteObject(const GameObject& object, const FieldWriter& writer) {
                                   {"fields", writer.WriteComponent(*component)},
                                   {"values", WriteValues(*component)}});
     }
-    return json{{"path", object.Path()},
-                {"name", object.Name()},
-                {"active", object.ActiveSelf()},
-                {"activeInHierarchy", object.ActiveInHierarchy()},
-                {"layer", object.Layer()},
-                {"position", {DecimalText::Shortest(position.x), DecimalText::Shortest(position.y),
-                              DecimalText::Shortest(position.z)}},
-                {"components", std::move(components)}};
+    return json{
+        {"path", object.Path()},
+        {"name", object.Name()},
+        {"active", object.ActiveSelf()},
+        {"activeInHierarchy", object.ActiveInHierarchy()},
+        {"layer", object.Layer()},
+        {"position",
+         {DecimalText::Shortest(position.x), DecimalText::Shortest(position.y), DecimalText::Shortest(position.z)}},
+        {"components", std::move(components)}};
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ json SceneDumper::Dump(World& world) {
     auto add = [&](GameObject& object) { objects.push_back(WriteObject(object, writer)); };
     world.ActiveScene().ForEach(add);
     world.PersistentScene().ForEach(add);
-    return json{{"gameSeconds", std::round(world.GetTime().TimeSinceStart() * 1e6) / 1e6}, {"objects", std::move(objects)}};
+    return json{{"gameSeconds", std::round(world.GetTime().TimeSinceStart() * 1e6) / 1e6},
+                {"objects", std::move(objects)}};
 }
 
 }  // namespace Platform

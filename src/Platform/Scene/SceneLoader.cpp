@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <functional>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/JsonFile.h"
 #include "Platform/Scene/LoadError.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Scene/ReferenceResolver.h"
 #include "Platform/Scene/Resources.h"
-#include "Platform/Core/Scene.h"
 #include "Platform/Scene/TypeRegistry.h"
 
 namespace Platform {
@@ -20,8 +20,10 @@ namespace {
 using nlohmann::json;
 
 constexpr int kLayerCount = GameObject::kLayerCount;
-constexpr std::string_view kObjectKeys[] = {"name", "layer", "active", "position", "rotation", "scale", "components", "children"};
-constexpr std::string_view kPlacedKeys[] = {"name", "place", "layer", "active", "position", "rotation", "scale", "overrides", "children"};
+constexpr std::string_view kObjectKeys[] = {"name",     "layer", "active",     "position",
+                                            "rotation", "scale", "components", "children"};
+constexpr std::string_view kPlacedKeys[] = {"name",     "place", "layer",     "active",  "position",
+                                            "rotation", "scale", "overrides", "children"};
 constexpr std::string_view kOverrideKeys[] = {"path", "component", "fields", "children"};
 
 const json* Member(const json& object, std::string_view key) {
@@ -44,7 +46,8 @@ void CheckKeys(const json& object, const JsonLocation& at, const std::string_vie
     }
 }
 
-std::unique_ptr<Scene> Guarded(const std::string& label, std::string* error, const std::function<std::unique_ptr<Scene>()>& load) {
+std::unique_ptr<Scene> Guarded(const std::string& label, std::string* error,
+                               const std::function<std::unique_ptr<Scene>()>& load) {
     try {
         return load();
     } catch (const LoadError& e) {
@@ -57,7 +60,8 @@ std::unique_ptr<Scene> Guarded(const std::string& label, std::string* error, con
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneLoader::LoadFile(Resources& resources, const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<Scene> SceneLoader::LoadFile(Resources& resources, const std::filesystem::path& file,
+                                             std::string* error) {
     return Guarded(file.generic_string(), error,
                    [&] { return Load(resources, JsonFile::Read(file), file.stem().string()); });
 }
@@ -96,7 +100,8 @@ void SceneLoader::CreateObjects(const json& document, Scene& scene, bool isTempl
         if (key == "$schema") {
             if (!value.is_string()) throw LoadError(JsonLocation(root, "$schema"), "expected a string");
         } else if (key != "objects") {
-            throw LoadError(JsonLocation(root, key), "unknown key " + LoadError::Quote(key) + " (a file has \"$schema\" and \"objects\")");
+            throw LoadError(JsonLocation(root, key),
+                            "unknown key " + LoadError::Quote(key) + " (a file has \"$schema\" and \"objects\")");
         }
     }
     const json* objects = Member(document, "objects");
@@ -104,7 +109,8 @@ void SceneLoader::CreateObjects(const json& document, Scene& scene, bool isTempl
     const JsonLocation objectsAt(root, "objects");
     ArrayAt(*objects, objectsAt, "objects");
     if (isTemplate && objects->size() != 1) {
-        throw LoadError(objectsAt, "expected exactly one object, the template's root; got " + std::to_string(objects->size()));
+        throw LoadError(objectsAt,
+                        "expected exactly one object, the template's root; got " + std::to_string(objects->size()));
     }
     for (std::size_t i = 0; i < objects->size(); ++i) CreateObject((*objects)[i], JsonLocation(objectsAt, i), nullptr);
     if (isTemplate) templateRoot_ = scene.Roots().front();
@@ -121,7 +127,8 @@ void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameO
         PlaceTemplate(object, at, parent);
         return;
     }
-    CheckKeys(object, at, kObjectKeys, "an object has name, layer, active, position, rotation, scale, components, children; "
+    CheckKeys(object, at, kObjectKeys,
+              "an object has name, layer, active, position, rotation, scale, components, children; "
               "one that places a template has place and overrides instead of components");
     CountObjects(1, at);
     GameObject& created = scene_->CreateObject(ReadName(object, at), parent);
@@ -141,11 +148,13 @@ void SceneLoader::CreateObject(const json& object, const JsonLocation& at, GameO
 }
 
 void SceneLoader::PlaceTemplate(const json& object, const JsonLocation& at, GameObject* parent) {
-    CheckKeys(object, at, kPlacedKeys, "a placed template has name, place, layer, active, position, rotation, scale, overrides, children");
+    CheckKeys(object, at, kPlacedKeys,
+              "a placed template has name, place, layer, active, position, rotation, scale, overrides, children");
     const std::string& name = ReadName(object, at);
     const json& place = *Member(object, "place");
     const JsonLocation placeAt(at, "place");
-    if (!place.is_string()) throw LoadError(placeAt, "expected the resource path of a template, such as \"Stations/SellTable\"");
+    if (!place.is_string())
+        throw LoadError(placeAt, "expected the resource path of a template, such as \"Stations/SellTable\"");
     const std::string& path = place.get_ref<const std::string&>();
     if (resources_.IsLoadingTemplate(path)) {
         throw LoadError(placeAt, "expected a template that is not being loaded: " + LoadError::Quote(path) +
@@ -159,33 +168,40 @@ void SceneLoader::PlaceTemplate(const json& object, const JsonLocation& at, Game
     if (const json* overrides = Member(object, "overrides")) {
         const JsonLocation overridesAt(at, "overrides");
         ArrayAt(*overrides, overridesAt, "overrides");
-        for (std::size_t i = 0; i < overrides->size(); ++i) ApplyOverride(copy, (*overrides)[i], JsonLocation(overridesAt, i));
+        for (std::size_t i = 0; i < overrides->size(); ++i)
+            ApplyOverride(copy, (*overrides)[i], JsonLocation(overridesAt, i));
     }
     CreateChildren(object, at, copy);
 }
 
 void SceneLoader::ApplyOverride(GameObject& copy, const json& entry, const JsonLocation& at) {
-    if (!entry.is_object()) throw LoadError(at, "expected an object {\"path\": ..., \"component\": ..., \"fields\": {...}}");
+    if (!entry.is_object())
+        throw LoadError(at, "expected an object {\"path\": ..., \"component\": ..., \"fields\": {...}}");
     CheckKeys(entry, at, kOverrideKeys, "an override has path, component, fields, children");
     GameObject* target = &copy;
     if (const json* path = Member(entry, "path")) {
         const JsonLocation pathAt(at, "path");
-        if (!path->is_string()) throw LoadError(pathAt, "expected a path inside the placed template, such as \"Pile/StackPoint\"");
+        if (!path->is_string())
+            throw LoadError(pathAt, "expected a path inside the placed template, such as \"Pile/StackPoint\"");
         target = &ReferenceResolver::FindObject(path->get_ref<const std::string&>(), scene_, &copy, pathAt.Pointer());
     }
     const json* component = Member(entry, "component");
     const json* fields = Member(entry, "fields");
-    if (component != nullptr && fields == nullptr) throw LoadError(at, "expected the key \"fields\" with \"component\"");
-    if (component == nullptr && fields != nullptr) throw LoadError(at, "expected the key \"component\" naming whose fields these are");
+    if (component != nullptr && fields == nullptr)
+        throw LoadError(at, "expected the key \"fields\" with \"component\"");
+    if (component == nullptr && fields != nullptr)
+        throw LoadError(at, "expected the key \"component\" naming whose fields these are");
     if (component == nullptr && !entry.contains("children")) {
         throw LoadError(at, "expected \"component\" and \"fields\", or \"children\"");
     }
     if (component != nullptr) {
         const JsonLocation componentAt(at, "component");
         if (!component->is_string()) {
-            throw LoadError(componentAt, "expected a component type, with \":N\" for its Nth one, such as \"MeshRenderer:1\"");
+            throw LoadError(componentAt,
+                            "expected a component type, with \":N\" for its Nth one, such as \"MeshRenderer:1\"");
         }
-        Component& found = ReferenceResolver::FindComponent(*target, component->get_ref<const std::string&>(), componentAt.Pointer());
+        Component& found = ReferenceResolver::FindComponent(*target, component->get_ref<const std::string&>(),
+                                                            componentAt.Pointer());
         ReadFields(found, *fields, JsonLocation(at, "fields"), {"enabled"});
     }
     CreateChildren(entry, at, *target);
@@ -194,7 +210,8 @@ void SceneLoader::ApplyOverride(GameObject& copy, const json& entry, const JsonL
 void SceneLoader::CountObjects(std::size_t added, const JsonLocation& at) {
     objectCount_ += added;
     if (objectCount_ > kMaxObjects) {
-        throw LoadError(at, "expected at most " + std::to_string(kMaxObjects) + " objects in one file, placed copies included");
+        throw LoadError(
+            at, "expected at most " + std::to_string(kMaxObjects) + " objects in one file, placed copies included");
     }
 }
 
@@ -208,10 +225,12 @@ const std::string& SceneLoader::ReadName(const json& object, const JsonLocation&
     const json* name = Member(object, "name");
     const JsonLocation nameAt(at, "name");
     if (name == nullptr) throw LoadError(at, "expected the key \"name\"");
-    if (!name->is_string() || name->get_ref<const std::string&>().empty()) throw LoadError(nameAt, "expected a non-empty string");
+    if (!name->is_string() || name->get_ref<const std::string&>().empty())
+        throw LoadError(nameAt, "expected a non-empty string");
     const std::string& text = name->get_ref<const std::string&>();
     if (text.find_first_of("/#") != std::string::npos) {
-        throw LoadError(nameAt, "expected a name without '/' and '#' (references use them), got " + LoadError::Quote(text));
+        throw LoadError(nameAt,
+                        "expected a name without '/' and '#' (references use them), got " + LoadError::Quote(text));
     }
     return text;
 }
@@ -219,8 +238,10 @@ const std::string& SceneLoader::ReadName(const json& object, const JsonLocation&
 void SceneLoader::ReadSettings(const json& object, const JsonLocation& at, GameObject& target) {
     Transform& transform = target.GetTransform();
     if (const json* layer = Member(object, "layer")) {
-        if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 || layer->get<std::int64_t>() >= kLayerCount) {
-            throw LoadError(JsonLocation(at, "layer"), "expected a layer number from 0 to " + std::to_string(kLayerCount - 1));
+        if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 ||
+            layer->get<std::int64_t>() >= kLayerCount) {
+            throw LoadError(JsonLocation(at, "layer"),
+                            "expected a layer number from 0 to " + std::to_string(kLayerCount - 1));
         }
         target.SetLayer(layer->get<int>());
     }
@@ -244,7 +265,8 @@ void SceneLoader::CreateChildren(const json& object, const JsonLocation& at, Gam
     if (children == nullptr) return;
     const JsonLocation childrenAt(at, "children");
     ArrayAt(*children, childrenAt, "objects");
-    for (std::size_t i = 0; i < children->size(); ++i) CreateObject((*children)[i], JsonLocation(childrenAt, i), &parent);
+    for (std::size_t i = 0; i < children->size(); ++i)
+        CreateObject((*children)[i], JsonLocation(childrenAt, i), &parent);
 }
 
 void SceneLoader::CreateComponent(GameObject& owner, const json& component, const JsonLocation& at) {
@@ -256,7 +278,8 @@ void SceneLoader::CreateComponent(GameObject& owner, const json& component, cons
     const std::string& name = typeName->get_ref<const std::string&>();
     const TypeInfo* type = resources_.GetWorld().Types().Find(name);
     if (type == nullptr) throw LoadError(typeAt, "unknown component type " + LoadError::Quote(name));
-    if (type->Category() != TypeCategory::Component) throw LoadError(typeAt, "expected a component type, " + name + " is not one");
+    if (type->Category() != TypeCategory::Component)
+        throw LoadError(typeAt, "expected a component type, " + name + " is not one");
     if (type->IsAbstract()) throw LoadError(typeAt, "expected a concrete component type, " + name + " is abstract");
 
     Component& added = *owner.AddComponent(type->CreateComponent(), type, type->Callbacks());

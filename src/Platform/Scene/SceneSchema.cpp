@@ -60,9 +60,13 @@ json SceneSchema::Document() {
         if (type->Category() == TypeCategory::Component) {
             // An override may name a base type; its fields are then checked as that type's.
             overrideCases.push_back(
-                {{"if", {{"properties", {{"component", {{"pattern", "^" + name + "(:[0-9]+)?$"}}}}}, {"required", {"component"}}}},
-                 {"then", {{"properties", {{"fields", {{"$ref", "#/$defs/" + DefName(*type)},
-                                                       {"propertyNames", {{"not", {{"const", "type"}}}}}}}}}}}});
+                {{"if",
+                  {{"properties", {{"component", {{"pattern", "^" + name + "(:[0-9]+)?$"}}}}},
+                   {"required", {"component"}}}},
+                 {"then",
+                  {{"properties",
+                    {{"fields",
+                      {{"$ref", "#/$defs/" + DefName(*type)}, {"propertyNames", {{"not", {{"const", "type"}}}}}}}}}}}});
         }
         if (type->IsAbstract()) continue;
         const json when = {{"if", {{"properties", {{"type", {{"const", name}}}}}, {"required", {"type"}}}},
@@ -86,7 +90,8 @@ json SceneSchema::Document() {
                          {"properties", {{"type", {{"enum", components}}}}},
                          {"allOf", componentCases}};
     defs["override"] = {
-        {"description", "Fields of a component of the placed copy (its root's, or at \"path\" inside it), or children added there."},
+        {"description",
+         "Fields of a component of the placed copy (its root's, or at \"path\" inside it), or children added there."},
         {"type", "object"},
         {"properties",
          {{"path", {{"type", "string"}, {"pattern", "^[^#]*$"}}},
@@ -114,20 +119,24 @@ json SceneSchema::Shapes() {
     const json path = {{"type", "string"}, {"pattern", "^[^#]*(#[^#:]+(:[0-9]+)?)?$"}};
     const json name = {{"type", "string"}, {"pattern", "^[^/#]+$"}};
     const json layer = {{"type", "integer"}, {"minimum", 0}, {"maximum", 31}};
-    const json templateRef = {{"type", "object"},
-                              {"description", "An object (or, with \"#Type\" in its path, a component) of a template resource."},
-                              {"properties", {{"template", {{"type", "string"}}}, {"path", path}}},
-                              {"required", {"template"}},
-                              {"additionalProperties", false}};
+    const json templateRef = {
+        {"type", "object"},
+        {"description", "An object (or, with \"#Type\" in its path, a component) of a template resource."},
+        {"properties", {{"template", {{"type", "string"}}}, {"path", path}}},
+        {"required", {"template"}},
+        {"additionalProperties", false}};
     return json{
         {"sceneFile",
          {{"description", "A scene or a template (a template holds exactly one root object)."},
           {"type", "object"},
-          {"properties", {{"$schema", {{"type", "string"}}}, {"objects", {{"type", "array"}, {"items", DefRef("object")}}}}},
+          {"properties",
+           {{"$schema", {{"type", "string"}}}, {"objects", {{"type", "array"}, {"items", DefRef("object")}}}}},
           {"required", {"objects"}},
           {"additionalProperties", false}}},
         {"object",
-         {{"if", {{"type", "object"}, {"required", {"place"}}}}, {"then", DefRef("placedObject")}, {"else", DefRef("plainObject")}}},
+         {{"if", {{"type", "object"}, {"required", {"place"}}}},
+          {"then", DefRef("placedObject")},
+          {"else", DefRef("plainObject")}}},
         {"plainObject",
          {{"type", "object"},
           {"properties",
@@ -163,19 +172,26 @@ json SceneSchema::Shapes() {
          {{"description", "Euler angles in degrees [x, y, z] (applied z, then x, then y), or a quaternion."},
           {"oneOf",
            {DefRef("vec3"),
-            {{"type", "object"}, {"properties", {{"quat", Numbers(4)}}}, {"required", {"quat"}}, {"additionalProperties", false}}}}}},
+            {{"type", "object"},
+             {"properties", {{"quat", Numbers(4)}}},
+             {"required", {"quat"}},
+             {"additionalProperties", false}}}}}},
         {"curve",
          {{"description", "Keys [time, value] or [time, value, inTangent, outTangent]."},
           {"type", "array"},
           {"items", {{"type", "array"}, {"items", {{"type", "number"}}}, {"anyOf", {Numbers(2), Numbers(4)}}}}}},
         {"templateRef", templateRef},
         {"reference",
-         {{"description", "A path from the scene's roots (in a template: below its root), \"#Type:n\" for a component."},
+         {{"description",
+           "A path from the scene's roots (in a template: below its root), \"#Type:n\" for a component."},
           {"oneOf", {{{"type", "null"}}, path, DefRef("templateRef")}}}},
         {"assetRef",
          {{"oneOf",
            {{{"type", "null"}},
-            {{"type", "object"}, {"properties", {{"asset", {{"type", "string"}}}}}, {"required", {"asset"}}, {"additionalProperties", false}}}}}},
+            {{"type", "object"},
+             {"properties", {{"asset", {{"type", "string"}}}}},
+             {"required", {"asset"}},
+             {"additionalProperties", false}}}}}},
     };
 }
 
@@ -233,6 +249,5 @@ json SceneSchema::Described(json schema, const std::string& description) {
     schema["description"] = description;
     return schema;
 }
-
 
 }  // namespace Platform

@@ -9,9 +9,9 @@
 #include <string>
 #include <type_traits>
 
-#include "Platform/Scene/FieldTraits.h"
 #include "Platform/Core/ObservableBool.h"
 #include "Platform/Core/ObservableInt.h"
+#include "Platform/Scene/FieldTraits.h"
 #include "Platform/Scene/TypeInfo.h"
 
 namespace Platform {
@@ -66,15 +66,13 @@ public:
 
     /// A run-time value held in a member (observables included).
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Value(std::string name, M C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Value(std::string name, M C::*member) {
         return Value(std::move(name), [member](const T& owner) -> decltype(auto) { return (owner.*member); });
     }
 
     /// An operation scene data may call by name: b.Method("Hit", &Pickaxe::Hit).
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, void (C::*method)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, void (C::*method)()) {
         info_.methods_.push_back(
             MethodInfo{std::move(name), [method](void* owner) { (static_cast<T*>(owner)->*method)(); }});
         return *this;

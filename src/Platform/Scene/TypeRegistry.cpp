@@ -1,7 +1,7 @@
 #include "Platform/Scene/TypeRegistry.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -23,8 +23,8 @@ TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
 void TypeRegistry::ThrowBaseNotRegistered(const std::string& name, const std::type_info& base) {
     // The base has no registered name yet: its C++ name says which class it is.
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(base.name(), nullptr, nullptr, &status),
-                                                               &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(base.name(), nullptr, nullptr, &status), &std::free);
     const std::string baseName = status == 0 && readable != nullptr ? readable.get() : base.name();
     throw std::logic_error("type " + name + " is registered before its base " + baseName);
 }

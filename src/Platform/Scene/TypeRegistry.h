@@ -59,7 +59,7 @@ public:
         TypeInfo& info = Add(std::make_unique<TypeInfo>(std::move(name), TypeCategory::Asset, typeid(T), nullptr));
         info.createAsset_ = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
         info.fromAsset_ = [](Asset* a) -> void* { return static_cast<T*>(a); };
-        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
             TypeBuilder<T> builder(info, *this);
             T::Describe(builder);
         }
@@ -69,7 +69,9 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     template <class T>
-    const TypeInfo* Find() const { return Find(typeid(T)); }
+    const TypeInfo* Find() const {
+        return Find(typeid(T));
+    }
     /// Every registered type by name, in name order (the schema lists them).
     const std::map<std::string, const TypeInfo*, std::less<>>& ByName() const { return byName_; }
 
@@ -88,7 +90,7 @@ private:
         TypeInfo& info = Add(std::make_unique<TypeInfo>(std::move(name), TypeCategory::Component, typeid(T), base));
         info.callbacks_ = CallbacksOf<T>();
         info.fromComponent_ = [](Component* c) -> void* { return static_cast<T*>(c); };
-        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
             TypeBuilder<T> builder(info, *this);
             T::Describe(builder);
         }

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -219,7 +219,8 @@ SqliteSettingsStore::Health SqliteSettingsStore::Connect(std::string* reason, bo
     logged_ = mode == "wal";
 
     if (load) {
-        code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings", [&](sqlite3_stmt* row) { CacheRow(row); });
+        code = ForEachRow(db_, "SELECT key, kind, ivalue, fvalue FROM settings",
+                          [&](sqlite3_stmt* row) { CacheRow(row); });
         if (code != SQLITE_OK) return Trouble(code, reason);
     }
 
@@ -390,8 +391,10 @@ SqliteSettingsStore::Loss SqliteSettingsStore::CheckFile(std::string* how) {
         if (verdict.empty()) verdict = ColumnText(row, 0);
     });
     const int primary = code & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) verdict = sqlite3_errmsg(db_);
-    else if (code != SQLITE_OK) return Loss::None;  // busy or the like: nothing to tell
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        verdict = sqlite3_errmsg(db_);
+    else if (code != SQLITE_OK)
+        return Loss::None;  // busy or the like: nothing to tell
     if (verdict == "ok") return Loss::None;
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
     *how = "its file was written over (" + verdict.substr(0, 80) + ")";
@@ -415,7 +418,8 @@ bool SqliteSettingsStore::HoldFile() {
     }
     auto fail = [this](const std::string& why) {
         Disconnect();
-        if (!warnedLoss_ || lastSaveFailure_ != nullptr) Complain(lost_ + ", and " + why, "the progress waits for the next save");
+        if (!warnedLoss_ || lastSaveFailure_ != nullptr)
+            Complain(lost_ + ", and " + why, "the progress waits for the next save");
         warnedLoss_ = true;
         return false;
     };
@@ -447,7 +451,8 @@ bool SqliteSettingsStore::Flush() {
     const int begun = sqlite3_step(begin_);
     sqlite3_reset(begin_);
     if ((begun & 0xff) == SQLITE_BUSY) {
-        if (!warnedBusy_ || lastSaveFailure_ != nullptr) Complain("another program holds its lock", "the save waits for the next one");
+        if (!warnedBusy_ || lastSaveFailure_ != nullptr)
+            Complain("another program holds its lock", "the save waits for the next one");
         warnedBusy_ = true;
         return false;
     }
@@ -481,7 +486,8 @@ bool SqliteSettingsStore::Flush() {
         deleteAllUnsaved_ = false;
         warnedBusy_ = false;
         if (loss_ != Loss::None) {
-            Log::Warning("Settings store " + path_ + ": " + lost_ + " while the game ran; wrote the whole progress to it anew" +
+            Log::Warning("Settings store " + path_ + ": " + lost_ +
+                         " while the game ran; wrote the whole progress to it anew" +
                          (lostAside_.empty() ? "" : " (what was there is now " + lostAside_ + ")"));
             loss_ = Loss::None;
             lost_.clear();

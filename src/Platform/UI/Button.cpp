@@ -1,10 +1,10 @@
 #include "Platform/UI/Button.h"
 
 #include "Platform/Audio/AudioSystem.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/UIRect.h"
 
 namespace Platform {

@@ -1,8 +1,8 @@
 #include "Platform/UI/Canvas.h"
 
-#include "Platform/Graphics/Camera.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"

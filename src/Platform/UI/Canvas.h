@@ -21,11 +21,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/CanvasRenderMode.h"
 #include "Platform/UI/CanvasWidget.h"
-#include "Platform/Core/Component.h"
-#include "Platform/Core/Ref.h"
 
 namespace Platform {
 

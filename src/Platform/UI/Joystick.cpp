@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/World.h"
-#include "Platform/UI/Canvas.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/ScreenScale.h"
 
 namespace Platform {

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "Platform/Graphics/Camera.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/UI/Canvas.h"
 
 namespace Platform {
 

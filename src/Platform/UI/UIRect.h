@@ -17,9 +17,9 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/PoseWatch.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Platform/UI/Rect.h"
-#include "Platform/Core/Ref.h"
 
 namespace Platform {
 

@@ -124,7 +124,8 @@ void WorldLabelLayout::Begin(const World& world) {
             if (!widget.object->ActiveInHierarchy() || !IsLive(widget.rect)) continue;
             Rect area = widget.rect->ScreenRect();
             if (IsEmpty(area)) continue;
-            const bool image = IsLive(widget.image) && widget.image->Color().a > 0.0f && widget.image->FillAmount() > 0.0f;
+            const bool image = IsLive(widget.image) && widget.image->Color().a > 0.0f &&
+                               widget.image->FillAmount() > 0.0f;
             if (!image && !IsLive(widget.button)) {
                 // A bare text blocks only where its lines are.
                 if (!IsLive(widget.text) || widget.text->GetText().empty()) continue;
@@ -191,7 +192,8 @@ bool WorldLabelLayout::Project(const Text3D& label, const Camera& camera, glm::v
     *centre = glm::vec2(at);
     *pixels = 0.0f;
     if (at.z <= camera.NearClipPlane() || label.GetText().empty()) return false;
-    *pixels = label.FontSize() * std::abs(label.transform().LossyScale().y) * FocalPixels(camera, screen_.Size().y) / at.z;
+    *pixels = label.FontSize() * std::abs(label.transform().LossyScale().y) * FocalPixels(camera, screen_.Size().y) /
+              at.z;
     return true;
 }
 
@@ -204,10 +206,14 @@ void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
     if (!nesting.known || nesting.parent != parent || nesting.parentVersion != parentVersion ||
         nesting.ownVersion != ownVersion) {
         const auto& kids = label.transform().Children();
-        nesting = {parent, parentVersion, ownVersion, true,
+        nesting = {parent,
+                   parentVersion,
+                   ownVersion,
+                   true,
                    parent != nullptr && parent->gameObject().GetComponent<Text3D>() != nullptr,
-                   std::any_of(kids.begin(), kids.end(),
-                               [](const Transform* child) { return child->gameObject().GetComponent<Text3D>() != nullptr; })};
+                   std::any_of(kids.begin(), kids.end(), [](const Transform* child) {
+                       return child->gameObject().GetComponent<Text3D>() != nullptr;
+                   })};
     }
     // A label below another one (a caption over its value) moves with it, as one sign.
     if (nesting.caption) return;
@@ -216,8 +222,9 @@ void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
     float pixels = 0.0f;
     const bool seen = camera != nullptr && Project(label, *camera, &centre, &pixels);
     Rect bounds = seen ? InkRect(label, Rect{centre, centre}, pixels) : Rect{};
-    const std::span<Transform* const> children =
-        nesting.captioned ? std::span<Transform* const>(label.transform().Children()) : std::span<Transform* const>();
+    const std::span<Transform* const> children = nesting.captioned
+                                                     ? std::span<Transform* const>(label.transform().Children())
+                                                     : std::span<Transform* const>();
     for (const Transform* child : children) {
         const Text3D* caption = child->gameObject().GetComponent<Text3D>();
         glm::vec2 at(0.0f);

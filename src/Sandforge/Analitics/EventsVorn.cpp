@@ -23,7 +23,8 @@ void EventsVorn::SendStart() {
 
 void EventsVorn::SendStop() {
     finished_ = true;
-    if (IPublisherSdk* sdk = GetWorld().Services().Get<IPublisherSdk>()) sdk->LevelFinish(kLevelId, IPublisherSdk::LevelResult::Win, "", "", "");
+    if (IPublisherSdk* sdk = GetWorld().Services().Get<IPublisherSdk>())
+        sdk->LevelFinish(kLevelId, IPublisherSdk::LevelResult::Win, "", "", "");
 }
 
 }  // namespace Sandforge

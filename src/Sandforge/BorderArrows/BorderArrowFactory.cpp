@@ -14,7 +14,8 @@ BorderArrow* BorderArrowFactory::CreateTutorArrow() { return Create(BorderTutorA
 
 BorderArrow* BorderArrowFactory::Create(std::string_view path) {
     if (!_parent) {
-        if (Platform::GameObject* container = Instantiate(ArrowsContainerPath)) _parent.Reset(&container->GetTransform());
+        if (Platform::GameObject* container = Instantiate(ArrowsContainerPath))
+            _parent.Reset(&container->GetTransform());
     }
     if (!_parent) return nullptr;
     Platform::GameObject* arrow = Instantiate(path, _parent.Get());

@@ -6,15 +6,15 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
-#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/BuildView.h"
 #include "Sandforge/Build/PriceTag.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/DataController.h"
-#include "Sandforge/Build/BuildView.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
 namespace Sandforge {

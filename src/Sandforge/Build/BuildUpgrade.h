@@ -12,8 +12,8 @@
 #include "Platform/Core/NameHash.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/PriceLabel.h"
+#include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/Shop.h"
 #include "Sandforge/Tasks/DeliverType.h"
 
@@ -67,7 +67,7 @@ private:
     Platform::Ref<PriceTag> _tag;
     int _closePopup = Platform::NameHash::Of("Close");
     Data* _data = nullptr;
-    std::optional<Shop> _shop;  // made when the spot starts
+    std::optional<Shop> _shop;                  // made when the spot starts
     std::optional<PurchaseFeedback> feedback_;  // made when the spot starts
     PriceLabel speedPrice_;
     PriceLabel countPrice_;

@@ -11,8 +11,8 @@
 #include "Platform/Core/NameHash.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Build/PurchaseFeedback.h"
 #include "Sandforge/Build/PriceLabel.h"
+#include "Sandforge/Build/PurchaseFeedback.h"
 
 namespace Platform {
 class Animator;

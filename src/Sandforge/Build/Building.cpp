@@ -10,7 +10,9 @@ namespace Sandforge {
 
 void Building::Describe(Platform::TypeBuilder<Building>& b) { b.Field("_table", &Building::_table); }
 
-bool Building::HiresStaff(const Table& table) { return table.gameObject().GetComponentInChildren<Deliver>() != nullptr; }
+bool Building::HiresStaff(const Table& table) {
+    return table.gameObject().GetComponentInChildren<Deliver>() != nullptr;
+}
 
 void Building::EnableTable() {
     Table* table = _table.Get();

@@ -1,5 +1,5 @@
-#include "Platform/UI/Text.h"
 #include "Sandforge/Build/PriceLabel.h"
+#include "Platform/UI/Text.h"
 
 #include <string>
 

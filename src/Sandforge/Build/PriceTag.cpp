@@ -3,12 +3,12 @@
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
+#include "Sandforge/Build/Building.h"
 #include "Sandforge/Build/PriceLabel.h"
 #include "Sandforge/Craft/Crafter.h"
-#include "Sandforge/Build/Building.h"
 #include "Sandforge/Stack/Stations/BuyTable.h"
-#include "Sandforge/Stack/Views/CounterText.h"
 #include "Sandforge/Stack/Stations/Table.h"
+#include "Sandforge/Stack/Views/CounterText.h"
 
 namespace Sandforge {
 

@@ -7,7 +7,9 @@
 
 namespace Sandforge {
 
-void CraftTable::Describe(Platform::TypeBuilder<CraftTable>& b) { b.Field("_maxCount", &CraftTable::_maxCount).Range(0, 1000); }
+void CraftTable::Describe(Platform::TypeBuilder<CraftTable>& b) {
+    b.Field("_maxCount", &CraftTable::_maxCount).Range(0, 1000);
+}
 
 void CraftTable::Start() {
     Init();

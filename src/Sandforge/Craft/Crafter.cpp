@@ -55,7 +55,8 @@ bool Crafter::CanCraft() {
 }
 
 void Crafter::SetAnimAndFx(bool value) {
-    if (Platform::Animator* animator = _createrAnimator.Get(); animator != nullptr && animator->GetBool(_create) != value) {
+    if (Platform::Animator* animator = _createrAnimator.Get();
+        animator != nullptr && animator->GetBool(_create) != value) {
         animator->SetBool(_create, value);
     }
     // The smoke switches itself off when its effect has played.

@@ -33,9 +33,7 @@ void BuyerAI::StatWorking() {
     SetTask();
 }
 
-void BuyerAI::AddTaskToHome() {
-    Tasks.push_back(Task{transform().Position(), kHomeTime, {}, TableAction::nothing});
-}
+void BuyerAI::AddTaskToHome() { Tasks.push_back(Task{transform().Position(), kHomeTime, {}, TableAction::nothing}); }
 
 void BuyerAI::SetTask() {
     if (Table* finished = _currentTask.table.Get()) finished->isDeliverOnWay = false;

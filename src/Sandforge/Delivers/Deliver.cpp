@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Platform/Physics/Collider.h"
-#include "Platform/Core/World.h"
-#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
 #include "Platform/Navigation/NavMeshAgent.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 
@@ -71,9 +71,7 @@ void Deliver::ApplyVacuum(bool inVacuum) {
     if (!inVacuum) TablesTo.clear();
 }
 
-void Deliver::ChangeCooldown(bool value) {
-    _cooldown = value ? _cooldownForVacuum : _defaultCooldown;
-}
+void Deliver::ChangeCooldown(bool value) { _cooldown = value ? _cooldownForVacuum : _defaultCooldown; }
 
 void Deliver::UpdateProperty() {
     if (data == nullptr) return;
@@ -104,13 +102,9 @@ void Deliver::ExitTrigger(const std::vector<Table*>& tables) {
     for (Table* table : tables) std::erase(TablesTo, table);
 }
 
-void Deliver::PreparingForSwap() {
-    _preparingSwap = GetWorld().Ticker().StartRoutine(SwapChain(), &gameObject());
-}
+void Deliver::PreparingForSwap() { _preparingSwap = GetWorld().Ticker().StartRoutine(SwapChain(), &gameObject()); }
 
-void Deliver::OnDisable() {
-    _preparingSwap.Dispose();
-}
+void Deliver::OnDisable() { _preparingSwap.Dispose(); }
 
 Platform::Routine Deliver::SwapChain() {
     double elapsed = 0.0;
@@ -120,9 +114,7 @@ Platform::Routine Deliver::SwapChain() {
     while (Swapping(elapsed)) co_await Platform::NextFrame{};
 }
 
-bool Deliver::WaitForUse(double& elapsed) {
-    return !TablesTo.empty() && StillWaiting(elapsed, _waitTime);
-}
+bool Deliver::WaitForUse(double& elapsed) { return !TablesTo.empty() && StillWaiting(elapsed, _waitTime); }
 
 bool Deliver::StillWaiting(double& elapsed, float duration) const {
     elapsed += GetWorld().GetTime().DeltaTime();

@@ -15,10 +15,10 @@
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Tasks/DeliverType.h"
-#include "Sandforge/Stack/Stations/Carrier.h"
 #include "Sandforge/Stack/Piles/Stackable.h"
+#include "Sandforge/Stack/Stations/Carrier.h"
 #include "Sandforge/Stack/Stations/Table.h"
+#include "Sandforge/Tasks/DeliverType.h"
 #include "Sandforge/Tasks/Task.h"
 
 namespace Platform {

@@ -1,16 +1,16 @@
 #include "Sandforge/Delivers/DeliverCourierAI.h"
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
-#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"
 #include "Sandforge/Movable/DeliverMove.h"
 #include "Sandforge/Sound/SoundNames.h"
+#include "Sandforge/Stack/Piles/StackObject.h"
 #include "Sandforge/Stack/Stations/CourierTable.h"
 #include "Sandforge/Stack/Views/CourierView.h"
-#include "Sandforge/Stack/Piles/StackObject.h"
 
 namespace Sandforge {
 

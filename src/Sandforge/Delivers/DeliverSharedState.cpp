@@ -6,6 +6,8 @@
 
 namespace Sandforge {
 
-DeliverSharedState* DeliverSharedState::Get(const Platform::World& world) { return world.GetResources().Load<DeliverSharedState>(kSharedStatePath); }
+DeliverSharedState* DeliverSharedState::Get(const Platform::World& world) {
+    return world.GetResources().Load<DeliverSharedState>(kSharedStatePath);
+}
 
 }  // namespace Sandforge

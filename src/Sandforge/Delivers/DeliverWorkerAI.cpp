@@ -19,8 +19,8 @@ void DeliverWorkerAI::Start() {
     int holdCount = 0;
     float speed = 0.0f;
     if (data != nullptr && (GetDeliverType() == DeliverType::Seller || GetDeliverType() == DeliverType::Worker)) {
-        const PropertyDeliver& record =
-            GetDeliverType() == DeliverType::Seller ? data->SellerProperty() : data->WorkerProperty();
+        const PropertyDeliver& record = GetDeliverType() == DeliverType::Seller ? data->SellerProperty()
+                                                                                : data->WorkerProperty();
         holdCount = record.holdCount;
         speed = record.speed;
     }

@@ -1,7 +1,7 @@
 #include "Sandforge/Delivers/PlayerDeliver.h"
 
-#include "Platform/Core/World.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Sound/SoundNames.h"
 
@@ -38,8 +38,7 @@ void PlayerDeliver::SwitchTable(Table& table) {
                 GetFromStack(table, table.TypeSwappingProduct(), stack);
             }
             break;
-        case TableAction::nothing:
-            break;
+        case TableAction::nothing: break;
     }
 }
 

@@ -10,7 +10,9 @@
 namespace Sandforge {
 
 void PickaxeHit::Describe(Platform::TypeBuilder<PickaxeHit>& b) {
-    b.Field("_pickaxe", &PickaxeHit::_pickaxe).Field("_deliver", &PickaxeHit::_deliver).Field("_raycast", &PickaxeHit::_raycast);
+    b.Field("_pickaxe", &PickaxeHit::_pickaxe)
+        .Field("_deliver", &PickaxeHit::_deliver)
+        .Field("_raycast", &PickaxeHit::_raycast);
     b.Method("GetResources", &PickaxeHit::GetResources);
 }
 

@@ -18,8 +18,9 @@ void PlayerMove::Describe(Platform::TypeBuilder<PlayerMove>& b) {
     b.Field("_agent", &PlayerMove::_agent)
         .Field("_slowSpeed", &PlayerMove::_slowSpeed)
         .Field("_joystickController", &PlayerMove::_joystickController);
-    b.Value("IsPressed", [](const PlayerMove& m) { return m._input != nullptr && m._input->IsPressed().Value(); })
-        .Value("Speed", [](const PlayerMove& m) { return glm::length(m._dir); });
+    b.Value("IsPressed", [](const PlayerMove& m) {
+         return m._input != nullptr && m._input->IsPressed().Value();
+     }).Value("Speed", [](const PlayerMove& m) { return glm::length(m._dir); });
 }
 
 void PlayerMove::Start() {
@@ -45,7 +46,8 @@ void PlayerMove::InitMover() {
     }
     if (Platform::NavMeshAgent* agent = _agent.Get()) _mover.emplace(*agent, transform());
     // A disposed bag (after the stop message) refuses the subscription: the player stays stopped.
-    if (_compositeDisposable.Count() == 0) _compositeDisposable.Add(GetWorld().Ticker().EveryFrame([this] { Running(); }));
+    if (_compositeDisposable.Count() == 0)
+        _compositeDisposable.Add(GetWorld().Ticker().EveryFrame([this] { Running(); }));
 }
 
 void PlayerMove::DisableMove() {
@@ -66,7 +68,8 @@ void PlayerMove::Move() {
     const Platform::Joystick* joystick = _joystick.Get();
     const Platform::Camera* camera = _camera.Get();
     if (joystick == nullptr || camera == nullptr || !_mover) return;
-    const glm::vec3 world = camera->transform().Rotation() * glm::vec3(joystick->Horizontal(), 0.0f, joystick->Vertical());
+    const glm::vec3 world = camera->transform().Rotation() *
+                            glm::vec3(joystick->Horizontal(), 0.0f, joystick->Vertical());
     // Not renormalised: under a camera tilted down by a, full forward tilt walks at cos a.
     _dir = glm::vec3(world.x, 0.0f, world.z);
     _mover->Move(_dir);

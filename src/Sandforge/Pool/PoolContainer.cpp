@@ -8,8 +8,8 @@
 namespace Sandforge {
 
 Platform::Transform& MakePoolContainer(Platform::Component& pooledObject, std::string_view typeName) {
-    Platform::GameObject& container =
-        pooledObject.GetWorld().ActiveScene().CreateObject("Pooled" + std::string(typeName) + "Container");
+    Platform::GameObject& container = pooledObject.GetWorld().ActiveScene().CreateObject(
+        "Pooled" + std::string(typeName) + "Container");
     return container.GetTransform();
 }
 

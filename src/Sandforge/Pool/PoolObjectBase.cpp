@@ -6,7 +6,9 @@
 
 namespace Sandforge {
 
-void PoolObjectBase::Describe(Platform::TypeBuilder<PoolObjectBase>& b) { b.Field("_productType", &PoolObjectBase::_productType); }
+void PoolObjectBase::Describe(Platform::TypeBuilder<PoolObjectBase>& b) {
+    b.Field("_productType", &PoolObjectBase::_productType);
+}
 
 bool PoolObjectBase::ActiveInHierarchy() const { return gameObject().ActiveInHierarchy(); }
 

@@ -5,6 +5,8 @@
 
 namespace Sandforge {
 
-PoolSharedState* PoolSharedState::Get(const Platform::World& world) { return world.GetResources().Load<PoolSharedState>(kSharedStatePath); }
+PoolSharedState* PoolSharedState::Get(const Platform::World& world) {
+    return world.GetResources().Load<PoolSharedState>(kSharedStatePath);
+}
 
 }  // namespace Sandforge

@@ -25,8 +25,8 @@ void Anchor::Looking() {
     const Platform::Transform* anchor = _anchorPoint.Get();
     const Platform::Camera* camera = _camera.Get();
     if (anchor == nullptr || camera == nullptr || _transform == nullptr) return;
-    const glm::vec3 world =
-        anchor->Position() + glm::vec3(0.0f, 1.0f, 0.0f) * _anchorDistanceY + glm::vec3(0.0f, 0.0f, 1.0f) * _anchorDistanceX;
+    const glm::vec3 world = anchor->Position() + glm::vec3(0.0f, 1.0f, 0.0f) * _anchorDistanceY +
+                            glm::vec3(0.0f, 0.0f, 1.0f) * _anchorDistanceX;
     _transform->SetPosition(camera->WorldToScreenPoint(world));
 }
 

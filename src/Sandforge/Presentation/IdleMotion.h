@@ -19,9 +19,9 @@ public:
     static void Describe(Platform::TypeBuilder<IdleMotion>& b);
 
 private:
-    float _turnSpeed = 0.0f;       // degrees per second
-    float _breathPeriod = 1.2f;    // seconds
-    float _breathAmplitude = 0.0f; // share of the rest scale
+    float _turnSpeed = 0.0f;        // degrees per second
+    float _breathPeriod = 1.2f;     // seconds
+    float _breathAmplitude = 0.0f;  // share of the rest scale
     glm::vec3 rest_{1.0f};
     double age_ = 0.0;
 };

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Platform/Core/Transform.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
 

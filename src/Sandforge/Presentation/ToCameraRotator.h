@@ -28,7 +28,7 @@ private:
     Platform::Ref<Platform::Camera> _camera;
     Platform::Transform* _transform = nullptr;
     glm::quat turnedFor_{0.0f, 0.0f, 0.0f, 0.0f};  // the camera's rotation at the last turn
-    Platform::PoseWatch placed_;                  // the label's transforms since the last turn
+    Platform::PoseWatch placed_;                   // the label's transforms since the last turn
 };
 
 }  // namespace Sandforge

@@ -4,6 +4,8 @@
 
 namespace Sandforge {
 
-void GlassProduct::Describe(Platform::TypeBuilder<GlassProduct>& b) { b.Field("price", &GlassProduct::price).Range(0, 1000000000); }
+void GlassProduct::Describe(Platform::TypeBuilder<GlassProduct>& b) {
+    b.Field("price", &GlassProduct::price).Range(0, 1000000000);
+}
 
 }  // namespace Sandforge

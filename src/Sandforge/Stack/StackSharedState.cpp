@@ -6,6 +6,8 @@
 
 namespace Sandforge {
 
-StackSharedState* StackSharedState::Get(const Platform::World& world) { return world.GetResources().Load<StackSharedState>(kSharedStatePath); }
+StackSharedState* StackSharedState::Get(const Platform::World& world) {
+    return world.GetResources().Load<StackSharedState>(kSharedStatePath);
+}
 
 }  // namespace Sandforge

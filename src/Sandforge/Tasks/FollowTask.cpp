@@ -40,8 +40,6 @@ void FollowTask::CheckResources() {
     }
 }
 
-void FollowTask::CreateMessage() {
-    GetWorld().Bus().Publish(MessageTask::Create(this, _table->ActionForAI()));
-}
+void FollowTask::CreateMessage() { GetWorld().Bus().Publish(MessageTask::Create(this, _table->ActionForAI())); }
 
 }  // namespace Sandforge

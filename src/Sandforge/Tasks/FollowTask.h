@@ -7,9 +7,9 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Tasks/DeliverType.h"
 #include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Tasks/Condition.h"
+#include "Sandforge/Tasks/DeliverType.h"
 
 namespace Sandforge {
 

@@ -6,8 +6,8 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/Stack/Stations/Table.h"
 #include "Sandforge/Core/NotifyController/TableAction.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

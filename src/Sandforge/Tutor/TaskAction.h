@@ -5,8 +5,8 @@
 #include "Platform/Scene/EnumList.h"
 
 #define SANDFORGE_TASK_ACTION_VALUES(ENTRY) \
-    ENTRY(buy, 0)                          \
-    ENTRY(get, 1)                          \
+    ENTRY(buy, 0)                           \
+    ENTRY(get, 1)                           \
     ENTRY(put, 2)
 
 namespace Sandforge {

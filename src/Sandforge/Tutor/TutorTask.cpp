@@ -63,7 +63,8 @@ void TutorTask::Init() {
     _arrowFactory.emplace(world);
     _arrow.Reset(_arrowFactory->CreateTutorArrow());
     Deliver* player = _player.Get();
-    if (BorderArrow* arrow = _arrow.Get(); arrow != nullptr && player != nullptr) arrow->SetPlayer(&player->transform());
+    if (BorderArrow* arrow = _arrow.Get(); arrow != nullptr && player != nullptr)
+        arrow->SetPlayer(&player->transform());
     SetFirstTask();
     Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::BUY_BUILDING) CheckBuilding();
@@ -138,7 +139,8 @@ void TutorTask::Complete(int index) {
     task.isDone = true;
     Platform::World& world = GetWorld();
     world.Settings().SetInt(StepKey(task.id), 1);
-    if (Data* data = DataController(world).GetData()) data->Events().AddTutorialStep(world.GetTime().TimeSinceStart(), task.id);
+    if (Data* data = DataController(world).GetData())
+        data->Events().AddTutorialStep(world.GetTime().TimeSinceStart(), task.id);
 }
 
 void TutorTask::CheckBuilding() {

@@ -10,8 +10,8 @@ namespace Sandforge {
 
 namespace {
 
-constexpr float kIn = 0.25f;   // seconds to pop in, overshooting a little
-constexpr float kOut = 0.2f;   // seconds to shrink away
+constexpr float kIn = 0.25f;  // seconds to pop in, overshooting a little
+constexpr float kOut = 0.2f;  // seconds to shrink away
 
 }  // namespace
 

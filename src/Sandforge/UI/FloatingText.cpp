@@ -11,8 +11,8 @@ namespace Sandforge {
 
 namespace {
 
-constexpr float kPopShare = 0.15f;   // of the duration: the pop in, from small to a little past full size
-constexpr float kFadeShare = 0.4f;   // of the duration: the fade at the end
+constexpr float kPopShare = 0.15f;  // of the duration: the pop in, from small to a little past full size
+constexpr float kFadeShare = 0.4f;  // of the duration: the fade at the end
 
 }  // namespace
 

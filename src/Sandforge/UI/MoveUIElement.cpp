@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/Core/World.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/Scene/TypeBuilder.h"
 

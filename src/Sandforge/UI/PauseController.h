@@ -14,7 +14,7 @@
 namespace Platform {
 class Button;
 class GameObject;
-}
+}  // namespace Platform
 
 namespace Sandforge {
 

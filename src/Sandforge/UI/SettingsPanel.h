@@ -13,7 +13,7 @@ namespace Platform {
 class Button;
 class GameObject;
 class Text;
-}
+}  // namespace Platform
 
 namespace Sandforge {
 

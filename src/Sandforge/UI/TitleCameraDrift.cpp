@@ -48,7 +48,8 @@ glm::vec3 TitleCameraDrift::Drifted() const {
     // once finds the camera (and with it the joystick's forward) exactly where play has it.
     const float growIn = std::clamp((static_cast<float>(age_) - kStill) / kGrowIn, 0.0f, 1.0f);
     const float sway = growIn * growIn *
-                       std::sin(static_cast<float>(glm::two_pi<double>() * (age_ - kStill) / static_cast<double>(_period)));
+                       std::sin(
+                           static_cast<float>(glm::two_pi<double>() * (age_ - kStill) / static_cast<double>(_period)));
     const glm::quat turn = glm::angleAxis(glm::radians(_swing * sway), glm::vec3(0.0f, 1.0f, 0.0f));
     return turn * (play_ * (1.0f + (_pullBack - 1.0f) * growIn * growIn));
 }

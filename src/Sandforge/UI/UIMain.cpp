@@ -1,10 +1,10 @@
 #include "Sandforge/UI/UIMain.h"
 
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
-#include "Platform/Core/World.h"
-#include "Platform/Core/GameObject.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 
 namespace Sandforge {

@@ -8,13 +8,13 @@
 #include "Platform/Core/World.h"
 #include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Sandforge/Build/Building.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
-#include "Sandforge/Build/Building.h"
 #include "Sandforge/Delivers/Deliver.h"
-#include "Sandforge/Stack/Views/CounterText.h"
 #include "Sandforge/Stack/Piles/Stackable.h"
+#include "Sandforge/Stack/Views/CounterText.h"
 
 namespace Sandforge {
 
@@ -41,7 +41,8 @@ void UIProgress::Initialize(Data* data) {
     }
     // Pushed on every write, so a payment's money is counted before its GET_MONEY is heard.
     Lifetime().Add(data->Level().money.Cell().Subscribe([this](int money) {
-        if (moneySeen_ && money > lastMoney_) earned_ = money - lastMoney_ > INT_MAX - earned_ ? INT_MAX : earned_ + money - lastMoney_;
+        if (moneySeen_ && money > lastMoney_)
+            earned_ = money - lastMoney_ > INT_MAX - earned_ ? INT_MAX : earned_ + money - lastMoney_;
         lastMoney_ = money;
         moneySeen_ = true;
     }));
@@ -51,7 +52,8 @@ void UIProgress::Initialize(Data* data) {
             floaters_.emplace_back(copy.GetComponent<FloatingText>());
         }
     }
-    Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) { OnMessage(message); }));
+    Lifetime().Add(
+        world.Bus().Subscribe<MessageService>([this](const MessageService& message) { OnMessage(message); }));
 }
 
 void UIProgress::OnMessage(const MessageService& message) {

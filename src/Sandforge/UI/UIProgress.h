@@ -12,10 +12,10 @@
 
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
-#include "Sandforge/UI/UIElementBase.h"
 #include "Sandforge/UI/Banner.h"
 #include "Sandforge/UI/FloatingText.h"
 #include "Sandforge/UI/MoveUIElement.h"
+#include "Sandforge/UI/UIElementBase.h"
 #include "Sandforge/UI/UIProgressView.h"
 
 namespace Sandforge {

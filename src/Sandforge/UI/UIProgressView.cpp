@@ -1,8 +1,8 @@
 #include "Sandforge/UI/UIProgressView.h"
 
-#include "Platform/Core/Time.h"
 #include <algorithm>
 #include <cmath>
+#include "Platform/Core/Time.h"
 
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"

@@ -20,9 +20,8 @@ void UIWelcome::Initialize(Data* data) {
     _data = data;
     if (data == nullptr) return;
     if (Platform::Button* collect = _collect_btn.Get()) {
-        Lifetime().Add(collect->OnClick([this] {
-            GetWorld().Bus().Publish(MessageService(this, StateGame::COLLECT_OFFLINE));
-        }));
+        Lifetime().Add(
+            collect->OnClick([this] { GetWorld().Bus().Publish(MessageService(this, StateGame::COLLECT_OFFLINE)); }));
     }
     Lifetime().Add(GetWorld().Ticker().Observe(data->Offline().pending, [this](int offer) { Refresh(offer); }));
 }

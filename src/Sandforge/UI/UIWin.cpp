@@ -30,8 +30,8 @@ void UIWin::Initialize(Data* data) {
     if (Platform::Button* keep = _keep_btn.Get()) Lifetime().Add(keep->OnClick([this] { Hide(); }));
     Lifetime().Add(GetWorld().Bus().Subscribe<MessageService>([this](const MessageService& message) {
         // A site completed in an earlier run shows its result again once PLAY is pressed.
-        const bool completedBefore =
-            message.ID() == StateGame::START_GAME && _data != nullptr && _data->Site().Complete();
+        const bool completedBefore = message.ID() == StateGame::START_GAME && _data != nullptr &&
+                                     _data->Site().Complete();
         if (message.ID() == StateGame::SITE_COMPLETE || completedBefore) ShowResult();
     }));
 }
@@ -44,7 +44,8 @@ void UIWin::ShowResult() {
         if (Platform::Text* text = _sold_t.Get()) text->SetText(std::to_string(site.ItemsSold()));
     }
     // The last site has nowhere to go on to.
-    if (Platform::Button* next = _next_btn.Get()) next->gameObject().SetActive(SceneController::HasNext(GetWorld().Scenes()));
+    if (Platform::Button* next = _next_btn.Get())
+        next->gameObject().SetActive(SceneController::HasNext(GetWorld().Scenes()));
     Show();
 }
 

@@ -18,9 +18,7 @@ void VacuumingZone::Start() {
     }));
 }
 
-Deliver* VacuumingZone::DeliverOf(Platform::Collider& other) {
-    return other.gameObject().GetComponent<Deliver>();
-}
+Deliver* VacuumingZone::DeliverOf(Platform::Collider& other) { return other.gameObject().GetComponent<Deliver>(); }
 
 void VacuumingZone::SetSlowSpeed(Deliver& deliver) {
     const Stackable* hands = deliver.HandStack();

@@ -96,8 +96,8 @@ TEST(ScenarioRunnerTest, AMalformedOrBrokenScenarioFailsWithOneClearLine) {
     const TempDir dir;
     const auto badOp = dir.Write("badop.txt", "# run: --seconds 1\n# expect: money <> 70\n");
     const auto badEvent = dir.Write("badevent.txt", "# expect: money == 70\n1.0 tap StartButton\n");
-    const auto badLevel = dir.Write("badlevel.txt", "# run: --level " + (dir.Path() / "none.json").string() +
-                                                        "\n# expect: money == 70\n");
+    const auto badLevel = dir.Write(
+        "badlevel.txt", "# run: --level " + (dir.Path() / "none.json").string() + "\n# expect: money == 70\n");
     const RunResult run = RunScenarios(Quoted(badOp) + " " + Quoted(badEvent) + " " + Quoted(badLevel));
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.out.find("badop.txt:2: unknown operator '<>'"), std::string::npos) << run.out;

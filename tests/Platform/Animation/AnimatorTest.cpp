@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Scene/TypeRegistry.h"
 #include "TestTypes.h"
@@ -54,7 +54,8 @@ protected:
     Animator& MakeSwinger(GameObject& object, float swing = 0.5f, float impact = 0.25f) {
         Animator* animator = object.AddComponent<Animator>();
         animator->SetStateMachine(
-            {AnimationClip{"Idle", 1.0f, true, {}}, AnimationClip{"Swing", swing, false, {AnimationEvent{impact, "Impact"}}}},
+            {AnimationClip{"Idle", 1.0f, true, {}},
+             AnimationClip{"Swing", swing, false, {AnimationEvent{impact, "Impact"}}}},
             {AnimatorState{"Idle", "Idle", 1.0f}, AnimatorState{"Swing", "Swing", 1.0f}},
             {AnimatorTransition{"", "Swing", {{"Hit", AnimatorConditionMode::Trigger, 0.0f}}, false, 1.0f},
              AnimatorTransition{"Swing", "Idle", {}, true, 1.0f}});
@@ -159,8 +160,8 @@ TEST_F(AnimatorTest, LoopingClipFiresEachEventOncePerCycle) {
 TEST_F(AnimatorTest, StateSpeedScalesPlayback) {
     auto& counter = *object.AddComponent<SwingCounter>();
     auto& animator = *object.AddComponent<Animator>();
-    animator.SetStateMachine({AnimationClip{"Run", 1.0f, true, {{0.5f, "Impact"}}}}, {AnimatorState{"Run", "Run", 2.0f}},
-                             {});
+    animator.SetStateMachine({AnimationClip{"Run", 1.0f, true, {{0.5f, "Impact"}}}},
+                             {AnimatorState{"Run", "Run", 2.0f}}, {});
     engine.Step(kFrame);
     Run(1.0);
     EXPECT_EQ(counter.impacts, 2);
@@ -221,9 +222,10 @@ TEST_F(AnimatorTest, ReenablingRestartsTheFirstStateAndDropsTriggers) {
 
 TEST_F(AnimatorTest, ClipEventCanDeactivateTheObject) {
     auto& animator = *object.AddComponent<Animator>();
-    animator.SetStateMachine({AnimationClip{"Open", 0.2f, false, {}}, AnimationClip{"Close", 0.3f, false, {{0.3f, "Deactivate"}}}},
-                             {AnimatorState{"Open", "Open", 1.0f}, AnimatorState{"Close", "Close", 1.0f}},
-                             {AnimatorTransition{"", "Close", {{"Close", AnimatorConditionMode::Trigger, 0.0f}}, false, 1.0f}});
+    animator.SetStateMachine(
+        {AnimationClip{"Open", 0.2f, false, {}}, AnimationClip{"Close", 0.3f, false, {{0.3f, "Deactivate"}}}},
+        {AnimatorState{"Open", "Open", 1.0f}, AnimatorState{"Close", "Close", 1.0f}},
+        {AnimatorTransition{"", "Close", {{"Close", AnimatorConditionMode::Trigger, 0.0f}}, false, 1.0f}});
     engine.Step(kFrame);
     animator.SetTrigger(Animator::StringToHash("Close"));
     Run(0.2);

@@ -18,8 +18,8 @@ constexpr int kRate = 48000;
 std::vector<float> Sine(float amplitude, float hertz, int frames) {
     std::vector<float> out(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-        out[static_cast<std::size_t>(i)] =
-            amplitude * std::sin(2.0f * std::numbers::pi_v<float> * hertz * static_cast<float>(i) / kRate);
+        out[static_cast<std::size_t>(i)] = amplitude * std::sin(2.0f * std::numbers::pi_v<float> * hertz *
+                                                                static_cast<float>(i) / kRate);
     }
     return out;
 }

@@ -107,8 +107,9 @@ TEST_F(MixerTest, TheSwitchesAndThePauseSilenceTheirBuses) {
     };
     const float world = 0.2f * Mixer::kEffectsLevel;
     const float music = 0.2f * Mixer::kMusicLevel;
-    for (const Case c : {Case{true, true, false, world + music}, Case{false, true, false, music},
-                         Case{true, false, false, world}, Case{true, true, true, music}, Case{false, false, false, 0.0f}}) {
+    for (const Case c :
+         {Case{true, true, false, world + music}, Case{false, true, false, music}, Case{true, false, false, world},
+          Case{true, true, true, music}, Case{false, false, false, 0.0f}}) {
         SoundCommand buses;
         buses.kind = SoundCommand::Kind::SetBuses;
         buses.effectsOn = c.effectsOn;
@@ -116,8 +117,7 @@ TEST_F(MixerTest, TheSwitchesAndThePauseSilenceTheirBuses) {
         buses.worldPaused = c.worldPaused;
         Send(buses);
         const std::vector<float> out = Mix(kRate / 10);
-        EXPECT_NEAR(Peak(out, out.size() / 2), c.expected, 1e-4f)
-            << c.effectsOn << c.musicOn << c.worldPaused;
+        EXPECT_NEAR(Peak(out, out.size() / 2), c.expected, 1e-4f) << c.effectsOn << c.musicOn << c.worldPaused;
     }
 }
 

@@ -15,7 +15,7 @@ TEST(AnimationCurveTest, SamplesBetweenKeysAndClampsOutside) {
         float hump;    // keys (0, 0) and (1, 0), leaving upward with slope 2, arriving with -2
     };
     const Case cases[] = {
-        {-1.0f, 2.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f, 0.0f},      {0.25f, 4.0f, 0.15625f, 0.375f},
+        {-1.0f, 2.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f, 0.0f},        {0.25f, 4.0f, 0.15625f, 0.375f},
         {0.5f, 6.0f, 0.5f, 0.5f},  {0.75f, 8.0f, 0.84375f, 0.375f}, {1.0f, 10.0f, 1.0f, 0.0f},
         {3.0f, 10.0f, 1.0f, 0.0f},
     };

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "HookRecorder.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST(LifecycleTest, ALoadedSceneWakesEveryComponentBeforeAnyStarts) {
                         "C.OnEnable"}));
     log.clear();
     engine.Step(kFrame);
-    EXPECT_EQ(log, (Log{"A1.Start", "A2.Start", "B.Start", "C.Start", "A1.Update", "A2.Update", "B.Update", "C.Update"}));
+    EXPECT_EQ(log,
+              (Log{"A1.Start", "A2.Start", "B.Start", "C.Start", "A1.Update", "A2.Update", "B.Update", "C.Update"}));
 }
 
 TEST(LifecycleTest, ComponentsAddedDuringPlayStartBeforeTheirFirstUpdate) {

@@ -21,8 +21,14 @@ TEST(DecimalTextTest, ShortestReadsBackAsTheFloatWithTheFewestDigits) {
         double shortest;
     };
     const Case cases[] = {
-        {0.1f, 0.1},         {1.0f / 3.0f, 0.33333334}, {-2.5f, -2.5},     {16777216.0f, 16777216.0},
-        {1e-45f, 1e-45},     {FLT_MAX, 3.4028235e38},   {100.0f, 100.0},   {0.3f, 0.3},
+        {0.1f, 0.1},
+        {1.0f / 3.0f, 0.33333334},
+        {-2.5f, -2.5},
+        {16777216.0f, 16777216.0},
+        {1e-45f, 1e-45},
+        {FLT_MAX, 3.4028235e38},
+        {100.0f, 100.0},
+        {0.3f, 0.3},
         {123456.79f, 123456.79},
     };
     for (const Case& c : cases) {
@@ -41,12 +47,9 @@ TEST(DecimalTextTest, ParseTakesOnlyAWholeNumberInTheFormFromCharsReads) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.5", 1.5},     {"-2", -2.0},         {".5", 0.5},           {"5.", 5.0},
-        {"2e3", 2000.0},  {"1E-2", 0.01},       {"0", 0.0},            {"007", 7.0},
-        {"+1", {}},       {" 1", {}},           {"1 ", {}},            {"0x10", {}},
-        {"-0x10", {}},    {"1.5x", {}},         {"", {}},              {"-", {}},
-        {"1e", {}},       {"e5", {}},           {"1e999", {}},         {"--1", {}},
-        {"1,5", {}},
+        {"1.5", 1.5}, {"-2", -2.0}, {".5", 0.5}, {"5.", 5.0}, {"2e3", 2000.0}, {"1E-2", 0.01}, {"0", 0.0},
+        {"007", 7.0}, {"+1", {}},   {" 1", {}},  {"1 ", {}},  {"0x10", {}},    {"-0x10", {}},  {"1.5x", {}},
+        {"", {}},     {"-", {}},    {"1e", {}},  {"e5", {}},  {"1e999", {}},   {"--1", {}},    {"1,5", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(DecimalText::Parse(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::isinf(DecimalText::Parse("-inf").value_or(0.0)));

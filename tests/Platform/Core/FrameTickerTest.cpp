@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "HookRecorder.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Routine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 
@@ -26,18 +26,16 @@ TEST(TimerTest, FiresOnceOnTheFrameItsGameTimeHasPassed) {
     struct Case {
         double seconds;
         float timeScale;
-        long startFrame;  // frames run before the timer is made
+        long startFrame;     // frames run before the timer is made
         long expectedFrame;  // 0: never
     };
     const Case cases[] = {
-        {1.0, 1.0f, 0, 60},       // not 61: summed frame steps land on 1 s exactly
-        {1.0, 2.0f, 0, 30},       // game time runs twice as fast
-        {1.0, 0.5f, 0, 120},
-        {1.0, 0.0f, 0, 0},        // paused game: never
-        {0.5, 1.0f, 10, 40},      // counted from when it was made
-        {kFrame, 1.0f, 0, 1},
-        {0.0, 1.0f, 5, 6},        // the next frame
-        {0.11, 1.0f, 0, 7},       // 6.6 frames: the first frame past it
+        {1.0, 1.0f, 0, 60},                         // not 61: summed frame steps land on 1 s exactly
+        {1.0, 2.0f, 0, 30},                         // game time runs twice as fast
+        {1.0, 0.5f, 0, 120},    {1.0, 0.0f, 0, 0},  // paused game: never
+        {0.5, 1.0f, 10, 40},                        // counted from when it was made
+        {kFrame, 1.0f, 0, 1},   {0.0, 1.0f, 5, 6},  // the next frame
+        {0.11, 1.0f, 0, 7},                         // 6.6 frames: the first frame past it
         {100.0, 1.0f, 0, 6000},
     };
     for (const Case& c : cases) {
@@ -47,7 +45,8 @@ TEST(TimerTest, FiresOnceOnTheFrameItsGameTimeHasPassed) {
         std::vector<long> fired;
         engine.Ticker().Timer(c.seconds, [&] { fired.push_back(engine.GetTime().FrameCount()); });
         Steps(engine, 6100);
-        const std::vector<long> expected = c.expectedFrame > 0 ? std::vector<long>{c.expectedFrame} : std::vector<long>{};
+        const std::vector<long> expected = c.expectedFrame > 0 ? std::vector<long>{c.expectedFrame}
+                                                               : std::vector<long>{};
         EXPECT_EQ(fired, expected) << c.seconds << " s at time scale " << c.timeScale;
     }
 }
@@ -100,8 +99,8 @@ TEST(RepeatTest, RestartsAfterEachFiringSoEveryPeriodIsAWholeNumberOfFrames) {
 
 TEST(RepeatTest, StopsForGoodOnceItsOwnerIsSwitchedOff) {
     enum class SwitchOff { DisableComponent, DeactivateObject, DeactivateParent, Destroy };
-    for (const SwitchOff how : {SwitchOff::DisableComponent, SwitchOff::DeactivateObject, SwitchOff::DeactivateParent,
-                                SwitchOff::Destroy}) {
+    for (const SwitchOff how :
+         {SwitchOff::DisableComponent, SwitchOff::DeactivateObject, SwitchOff::DeactivateParent, SwitchOff::Destroy}) {
         Engine engine;
         std::vector<std::string> log;
         Platform::GameObject& parent = engine.ActiveScene().CreateObject("Parent");

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/ObservableBool.h"
 #include "Platform/Core/ObservableCell.h"
 #include "Platform/Core/ObservableInt.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

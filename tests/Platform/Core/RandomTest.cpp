@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "HookRecorder.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Routine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ TEST(RoutineTest, ARoutineStartedInUpdateStepsInTheSameFrame) {
     std::vector<long> frames;
     auto* starter = engine.ActiveScene().CreateObject("Starter").AddComponent<HookRecorder>("Starter", &log);
     starter->onUpdate = [&] {
-        if (engine.GetTime().FrameCount() == 2) engine.Ticker().StartRoutine(RecordFrames(&engine, &frames, 2), nullptr);
+        if (engine.GetTime().FrameCount() == 2)
+            engine.Ticker().StartRoutine(RecordFrames(&engine, &frames, 2), nullptr);
     };
     Steps(engine, 4);
     EXPECT_EQ(frames, (std::vector<long>{2, 3}));  // the routines run after the updates

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "HookRecorder.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/SubscriptionBag.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -24,8 +24,7 @@ TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
     const fs::path save = dir.Path() / "s.db";
     const fs::path report = dir.Path() / "report.json";
     for (const std::string& target : {std::string("-"), Quoted(report)}) {
-        const RunResult run =
-            RunGame("--headless --seconds 2 --seed 9 --report " + target + " --save " + Quoted(save));
+        const RunResult run = RunGame("--headless --seconds 2 --seed 9 --report " + target + " --save " + Quoted(save));
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string text = target == "-" ? run.out : ReadFile(report);
         nlohmann::json json;
@@ -46,10 +45,10 @@ TEST(HeadlessRunTest, ReportsFramesGameTimeAndSeed) {
 }
 
 TEST(HeadlessRunTest, BadArgumentsExitWithStatus2AndOneLine) {
-    const char* const cases[] = {"--bogus",         "--seconds",          "--seconds abc", "--seconds -1",
-                                 "--speed 0",       "--seed -3",          "--width 3",     "--headless extra",
-                                 "--report ''",     "--seconds 1e999",    "--seconds 1e300", "--seconds 1000001",
-                                 "--at 2e6",        "--speed 101",        "--width 100000", "--height 8193"};
+    const char* const cases[] = {"--bogus",     "--seconds",       "--seconds abc",   "--seconds -1",
+                                 "--speed 0",   "--seed -3",       "--width 3",       "--headless extra",
+                                 "--report ''", "--seconds 1e999", "--seconds 1e300", "--seconds 1000001",
+                                 "--at 2e6",    "--speed 101",     "--width 100000",  "--height 8193"};
     for (const char* args : cases) {
         const RunResult run = RunGame(args);
         EXPECT_EQ(run.status, 2) << args;

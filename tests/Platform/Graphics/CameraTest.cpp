@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "Platform/Graphics/Camera.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/Graphics/MeshRenderer.h"
 
 namespace {
@@ -49,13 +49,13 @@ TEST_F(CameraTest, WorldToScreenOfKnownPoints) {
         glm::vec3 screen;
     };
     const Case cases[] = {
-        {{0, 0, 10}, {270, 480, 10}},               // centre
-        {{0, up, 10}, {270, 960, 10}},              // top edge
-        {{0, -up, 10}, {270, 0, 10}},               // bottom edge
-        {{side, 0, 10}, {540, 480, 10}},            // right edge (+X is screen right)
-        {{-side, -up, 10}, {0, 0, 10}},             // bottom-left corner
-        {{side / 2, up / 2, 10}, {405, 720, 10}},   // halfway to the top-right corner
-        {{side, up, 20}, {405, 720, 20}},           // twice as far looks half as big
+        {{0, 0, 10}, {270, 480, 10}},              // centre
+        {{0, up, 10}, {270, 960, 10}},             // top edge
+        {{0, -up, 10}, {270, 0, 10}},              // bottom edge
+        {{side, 0, 10}, {540, 480, 10}},           // right edge (+X is screen right)
+        {{-side, -up, 10}, {0, 0, 10}},            // bottom-left corner
+        {{side / 2, up / 2, 10}, {405, 720, 10}},  // halfway to the top-right corner
+        {{side, up, 20}, {405, 720, 20}},          // twice as far looks half as big
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "world " << c.world.x << "," << c.world.y << "," << c.world.z);
@@ -115,9 +115,18 @@ TEST_F(CameraTest, AProjectionFollowsEveryChangeOfTheCamera) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"the camera moves", [&] { eye.GetTransform().SetPosition({2, 5, -9}); }},
-        {"the camera turns", [&] { eye.GetTransform().SetRotation(Platform::LookRotation({0.2f, -0.3f, 1.0f})); }},
-        {"what carries it moves", [&] { rig.GetTransform().SetPosition({-3, 1, 2}); }},
+        {"the camera moves",
+         [&] {
+             eye.GetTransform().SetPosition({2, 5, -9});
+         }},
+        {"the camera turns",
+         [&] {
+             eye.GetTransform().SetRotation(Platform::LookRotation({0.2f, -0.3f, 1.0f}));
+         }},
+        {"what carries it moves",
+         [&] {
+             rig.GetTransform().SetPosition({-3, 1, 2});
+         }},
         {"its field of view", [&] { camera.SetFieldOfView(45.0f); }},
         {"the screen", [&] { engine.GetScreen().SetSize(720, 1280); }},
     };

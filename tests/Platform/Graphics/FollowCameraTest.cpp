@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/FollowCamera.h"
-#include "Platform/Core/GameObject.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ TEST_F(FollowCameraTest, ConvergesOnAMovedTarget) {
     }
     // One second is five time constants: under 1% of the 10 m gap is left.
     EXPECT_LT(gap, 0.1f);
-    EXPECT_NEAR(glm::dot(follow.transform().Forward(),
-                         glm::normalize(player.GetTransform().Position() - CameraPosition())),
-                1.0f, 1e-5f);
+    EXPECT_NEAR(
+        glm::dot(follow.transform().Forward(), glm::normalize(player.GetTransform().Position() - CameraPosition())),
+        1.0f, 1e-5f);
 }
 
 TEST_F(FollowCameraTest, NewTargetOrNoDampingMeansNoLag) {

@@ -9,9 +9,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Navigation/NavMeshAgent.h"
 #include "Platform/Navigation/NavMeshObstacle.h"
 #include "Platform/Navigation/NavMeshSurface.h"
@@ -279,9 +279,22 @@ TEST_F(NavigationTest, ARebuildBakesOnlyTheTilesAChangeReachesAndComesOutAsABake
     const Case cases[] = {
         {"nothing changed", [] {}, 0},
         {"gone from the middle of a tile", [&] { rock.SetActive(false); }, 1},
-        {"back, on a tile edge", [&] { rockAt.SetPosition({5, 0.5f, 2.5f}); rock.SetActive(true); }, 2},
-        {"from the edge to a corner", [&] { rockAt.SetPosition({5, 0.5f, 5}); }, 4},
-        {"the ground moved", [&] { groundAt.SetPosition({5, 0, 5}); }, 64},
+        {"back, on a tile edge",
+         [&] {
+             rockAt.SetPosition({5, 0.5f, 2.5f});
+             rock.SetActive(true);
+         },
+         2},
+        {"from the edge to a corner",
+         [&] {
+             rockAt.SetPosition({5, 0.5f, 5});
+         },
+         4},
+        {"the ground moved",
+         [&] {
+             groundAt.SetPosition({5, 0, 5});
+         },
+         64},
     };
     for (const Case& c : cases) {
         c.change();
@@ -364,7 +377,10 @@ TEST_F(NavigationTest, MoveStaysOnTheSurface) {
         {"past the east edge", {3, 0, 0}, {0.2f, 0, 0}, [](glm::vec3 p) { return p.x <= 4.5f + 1e-3f; }},
         {"past the north edge", {0, 0, 3}, {0, 0, 0.3f}, [](glm::vec3 p) { return p.z <= 4.5f + 1e-3f; }},
         {"into the crate", {0, 0, 0}, {0, 0, -0.2f}, [](glm::vec3 p) { return p.z >= -1.5f - 1e-3f; }},
-        {"far in one step", {0, 0, 0}, {30, 0, 30}, [](glm::vec3 p) { return p.x <= 4.5f + 1e-3f && p.z <= 4.5f + 1e-3f; }},
+        {"far in one step",
+         {0, 0, 0},
+         {30, 0, 30},
+         [](glm::vec3 p) { return p.x <= 4.5f + 1e-3f && p.z <= 4.5f + 1e-3f; }},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(agent.Warp(c.start)) << c.what;
@@ -463,8 +479,8 @@ TEST_F(NavigationTest, AWalkerStartingAmongStandingAgentsGetsOut) {
     for (int i = 0; i < 30; ++i) Step();
     NavMeshAgent& walker = Agent({0, 0, 0});
     walker.SetDestination({-12, 0, 7.5f});
-    EXPECT_GE(StepUntil([&] { return Arrived(walker); }), 0.0) << "held at " << PositionOf(walker).x << ", "
-                                                                 << PositionOf(walker).z;
+    EXPECT_GE(StepUntil([&] { return Arrived(walker); }), 0.0)
+        << "held at " << PositionOf(walker).x << ", " << PositionOf(walker).z;
 }
 
 TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndWalksOnWhenReleased) {

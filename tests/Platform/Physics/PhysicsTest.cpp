@@ -13,11 +13,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "Platform/Physics/BoxCollider.h"
-#include "Platform/Physics/CapsuleCollider.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/PhysicsShape.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/SphereCollider.h"
@@ -117,18 +117,59 @@ TEST(PhysicsShapeTest, RaysEnterAtTheSurfaceWithItsNormal) {
     const glm::vec3 cube(0.5f);
     const float root2 = std::sqrt(2.0f);
     const RayCase cases[] = {
-        {"box face", PhysicsShape::Box({5, 0, 0}, glm::quat(1, 0, 0, 0), cube), {0, 0, 0}, {1, 0, 0}, true, 4.5f, {-1, 0, 0}},
-        {"turned box face", PhysicsShape::Box({5, 0, 0}, AroundY(45), cube), {0, 0, 0.2f}, {1, 0, 0}, true,
-         5.2f - 0.5f * root2, glm::vec3(-1, 0, 1) / root2},
-        {"box from above", PhysicsShape::Box({0, 0, 0}, glm::quat(1, 0, 0, 0), cube), {0.2f, 3, 0}, {0, -1, 0}, true, 2.5f, {0, 1, 0}},
+        {"box face",
+         PhysicsShape::Box({5, 0, 0}, glm::quat(1, 0, 0, 0), cube),
+         {0, 0, 0},
+         {1, 0, 0},
+         true,
+         4.5f,
+         {-1, 0, 0}},
+        {"turned box face",
+         PhysicsShape::Box({5, 0, 0}, AroundY(45), cube),
+         {0, 0, 0.2f},
+         {1, 0, 0},
+         true,
+         5.2f - 0.5f * root2,
+         glm::vec3(-1, 0, 1) / root2},
+        {"box from above",
+         PhysicsShape::Box({0, 0, 0}, glm::quat(1, 0, 0, 0), cube),
+         {0.2f, 3, 0},
+         {0, -1, 0},
+         true,
+         2.5f,
+         {0, 1, 0}},
         {"sphere", PhysicsShape::Sphere({0, 0, 4}, 1), {0, 0, 0}, {0, 0, 1}, true, 3, {0, 0, -1}},
-        {"capsule side", PhysicsShape::Capsule({3, -1, 0}, {3, 1, 0}, 0.5f), {0, 0.5f, 0}, {1, 0, 0}, true, 2.5f, {-1, 0, 0}},
-        {"capsule end", PhysicsShape::Capsule({0, 1, 0}, {0, 3, 0}, 0.5f), {0, -2, 0}, {0, 1, 0}, true, 2.5f, {0, -1, 0}},
+        {"capsule side",
+         PhysicsShape::Capsule({3, -1, 0}, {3, 1, 0}, 0.5f),
+         {0, 0.5f, 0},
+         {1, 0, 0},
+         true,
+         2.5f,
+         {-1, 0, 0}},
+        {"capsule end",
+         PhysicsShape::Capsule({0, 1, 0}, {0, 3, 0}, 0.5f),
+         {0, -2, 0},
+         {0, 1, 0},
+         true,
+         2.5f,
+         {0, -1, 0}},
         {"passing a sphere", PhysicsShape::Sphere({0, 2, 4}, 1), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
         {"behind the origin", PhysicsShape::Sphere({0, 0, -4}, 1), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
         {"beyond the distance", PhysicsShape::Sphere({0, 0, 40}, 1), {0, 0, 0}, {0, 0, 1}, false, 0, {}},
-        {"from inside a box", PhysicsShape::Box({0, 0, 0}, glm::quat(1, 0, 0, 0), cube), {0, 0, 0}, {1, 0, 0}, false, 0, {}},
-        {"from inside a capsule", PhysicsShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), {0, 0.9f, 0}, {0, 1, 0}, false, 0, {}},
+        {"from inside a box",
+         PhysicsShape::Box({0, 0, 0}, glm::quat(1, 0, 0, 0), cube),
+         {0, 0, 0},
+         {1, 0, 0},
+         false,
+         0,
+         {}},
+        {"from inside a capsule",
+         PhysicsShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f),
+         {0, 0.9f, 0},
+         {0, 1, 0},
+         false,
+         0,
+         {}},
     };
     for (const RayCase& c : cases) {
         float distance = -1;
@@ -342,12 +383,15 @@ TEST_F(PhysicsTest, EndingAnOverlapReportsExitOnBothObjects) {
         bool destroys;  // destruction takes effect at the end of the frame
     };
     const Case cases[] = {
-        {"deactivate the trigger's object", [](GameObject& zone, GameObject&, Collider&) { zone.SetActive(false); }, false},
-        {"deactivate the other object", [](GameObject&, GameObject& mover, Collider&) { mover.SetActive(false); }, false},
+        {"deactivate the trigger's object", [](GameObject& zone, GameObject&, Collider&) { zone.SetActive(false); },
+         false},
+        {"deactivate the other object", [](GameObject&, GameObject& mover, Collider&) { mover.SetActive(false); },
+         false},
         {"disable the other collider", [](GameObject&, GameObject&, Collider& c) { c.SetEnabled(false); }, false},
         {"deactivate the other's parent",
          [](GameObject&, GameObject& mover, Collider&) { mover.Parent()->SetActive(false); }, false},
-        {"destroy the trigger's object", [this](GameObject& zone, GameObject&, Collider&) { engine.Destroy(zone); }, true},
+        {"destroy the trigger's object", [this](GameObject& zone, GameObject&, Collider&) { engine.Destroy(zone); },
+         true},
         {"destroy the other's parent",
          [this](GameObject&, GameObject& mover, Collider&) { engine.Destroy(*mover.Parent()); }, true},
     };
@@ -409,18 +453,18 @@ TEST_F(PhysicsTest, SeveralTriggersReportInRegistrationOrder) {
 
     // The triggers overlap each other from the start.
     StepOnce();
-    EXPECT_EQ(Take(), (Log{"First+Second", "Second+First", "First+Third", "Third+First", "Second+Third",
-                           "Third+Second"}));
+    EXPECT_EQ(Take(),
+              (Log{"First+Second", "Second+First", "First+Third", "Third+First", "Second+Third", "Third+Second"}));
 
     mover.GetTransform().SetPosition({0, 0, 0});
     StepOnce();
-    EXPECT_EQ(Take(), (Log{"First+Mover", "Mover+First", "Second+Mover", "Mover+Second", "Third+Mover",
-                           "Mover+Third", "First=Second", "Second=First", "First=Third", "Third=First",
-                           "Second=Third", "Third=Second"}));
+    EXPECT_EQ(Take(),
+              (Log{"First+Mover", "Mover+First", "Second+Mover", "Mover+Second", "Third+Mover", "Mover+Third",
+                   "First=Second", "Second=First", "First=Third", "Third=First", "Second=Third", "Third=Second"}));
 
     second.SetActive(false);
-    EXPECT_EQ(Take(), (Log{"First-Second", "Second-First", "Second-Third", "Third-Second", "Second-Mover",
-                           "Mover-Second"}));
+    EXPECT_EQ(Take(),
+              (Log{"First-Second", "Second-First", "Second-Third", "Third-Second", "Second-Mover", "Mover-Second"}));
 
     mover.GetTransform().SetPosition({0, 0, 3});
     StepOnce();
@@ -456,8 +500,8 @@ TEST_F(PhysicsTest, OnlyPairsWithATriggerOnDifferentObjectsReport) {
     AddSphere(seat, 0.5f, false);  // a child is another object: reported
     for (GameObject* object : {&wall, &crate, &station, &seat}) Record(*object);
     StepOnce();
-    EXPECT_EQ(Take(), (Log{"Wall+Station", "Station+Wall", "Crate+Station", "Station+Crate", "Station+Seat",
-                           "Seat+Station"}));
+    EXPECT_EQ(Take(),
+              (Log{"Wall+Station", "Station+Wall", "Crate+Station", "Station+Crate", "Station+Seat", "Seat+Station"}));
 }
 
 TEST_F(PhysicsTest, CallbacksMaySwitchCollidersOffWhileEventsAreDelivered) {
@@ -511,13 +555,16 @@ protected:
         std::uniform_real_distribution<float> size(0.2f, 3.0f);
         std::uniform_real_distribution<float> angle(0.0f, 360.0f);
         std::vector<GameObject*> carriers;
-        for (int i = 0; i < 4; ++i) carriers.push_back(&Make("Carrier" + std::to_string(i), {place(random), 0, place(random)}));
+        for (int i = 0; i < 4; ++i)
+            carriers.push_back(&Make("Carrier" + std::to_string(i), {place(random), 0, place(random)}));
         std::vector<Collider*> colliders;
         for (int i = 0; i < 300; ++i) {
             const glm::vec3 offset = i % 2 == 0 ? glm::vec3(0.0f) : farOffset;
-            GameObject* parent = motion == Motion::InTurns && i % 10 == 0 ? carriers[static_cast<std::size_t>(i / 10 % 4)] : nullptr;
-            GameObject& object =
-                Make(std::to_string(i), glm::vec3(place(random), place(random) * 0.2f, place(random)) + offset, parent);
+            GameObject* parent = motion == Motion::InTurns && i % 10 == 0
+                                     ? carriers[static_cast<std::size_t>(i / 10 % 4)]
+                                     : nullptr;
+            GameObject& object = Make(std::to_string(i),
+                                      glm::vec3(place(random), place(random) * 0.2f, place(random)) + offset, parent);
             object.GetTransform().SetRotation(AroundY(angle(random)) * AroundX(angle(random)));
             const bool trigger = i % 3 == 0;
             if (i % 3 == 1) {
@@ -578,7 +625,8 @@ protected:
                     float distance = 0.0f;
                     glm::vec3 normal;
                     if (((mask >> c->gameObject().Layer()) & 1) != 0 &&
-                        c->WorldShape().Raycast(origin, direction / glm::length(direction), reach, &distance, &normal)) {
+                        c->WorldShape().Raycast(origin, direction / glm::length(direction), reach, &distance,
+                                                &normal)) {
                         every.emplace_back(distance, c);
                     }
                 }
@@ -612,7 +660,9 @@ protected:
     }
 };
 
-TEST_F(BroadPhaseTest, FindsExactlyThePairsThatOverlap) { CheckAgainstEveryPair(glm::vec3(0.0f), Motion::Everything, 20); }
+TEST_F(BroadPhaseTest, FindsExactlyThePairsThatOverlap) {
+    CheckAgainstEveryPair(glm::vec3(0.0f), Motion::Everything, 20);
+}
 
 // Far-apart groups make the grid hash its cells rather than lay out one box of them.
 TEST_F(BroadPhaseTest, FindsThemInFarApartGroupsToo) { CheckAgainstEveryPair({700, 50, -400}, Motion::Everything, 20); }

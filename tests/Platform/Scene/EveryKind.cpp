@@ -9,7 +9,9 @@ const Platform::EnumInfo& EnumInfoOf(EveryKind::Gem) {
     return info;
 }
 
-void EveryKindBase::Describe(Platform::TypeBuilder<EveryKindBase>& b) { b.Field("_baseValue", &EveryKindBase::_baseValue); }
+void EveryKindBase::Describe(Platform::TypeBuilder<EveryKindBase>& b) {
+    b.Field("_baseValue", &EveryKindBase::_baseValue);
+}
 
 void EveryKind::Item::Describe(Platform::TypeBuilder<Item>& b) {
     b.Field("count", &Item::count).Range(0, 99).Field("gem", &Item::gem).Field("spot", &Item::spot);

@@ -13,11 +13,11 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Core/AnimationCurve.h"
-#include "Platform/Scene/Asset.h"
 #include "Platform/Core/Component.h"
-#include "Platform/Scene/EnumInfo.h"
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/Asset.h"
+#include "Platform/Scene/EnumInfo.h"
 #include "Platform/Scene/TypeBuilder.h"
 
 /// Registered abstract: scene files may not create it.
@@ -46,7 +46,7 @@ public:
     public:
         int _price = 0;
         Platform::Ref<Platform::GameObject> _template;
-        int loadedCalls = 0;  // not serialised
+        int loadedCalls = 0;   // not serialised
         static int loadsEver;  // every OnLoaded of every Settings
         void OnLoaded() override;
         static void Describe(Platform::TypeBuilder<Settings>& b);

@@ -6,13 +6,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "EveryKind.h"
-#include "TestTypes.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Scene/Instantiate.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Scene/Instantiate.h"
 #include "Platform/Scene/Resources.h"
 #include "TempDir.h"
+#include "TestTypes.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ protected:
     void SetUp() override {
         files.Write("Data/Settings.json", R"({"type": "Settings", "_price": 3})");
         // Root references into its own tree, to a child's component, and out to an asset.
-        files.Write("Crate.json", R"({"objects": [{"name": "Crate", "layer": 4, "scale": [2, 2, 2], "components": [{"type": "EveryKind",
+        files.Write(
+            "Crate.json",
+            R"({"objects": [{"name": "Crate", "layer": 4, "scale": [2, 2, 2], "components": [{"type": "EveryKind",
               "_int": 11, "_object": "", "_transform": "Lid", "_peer": "Lid#EveryKind", "_peers": ["", "Lid"],
               "_items": [{"spot": "Lid/Hinge"}], "_settings": {"asset": "Data/Settings"}, "_curve": [[0, 1]]}],
             "children": [{"name": "Lid", "position": [0, 1, 0], "components": [{"type": "EveryKind", "enabled": false, "_peer": ""}],
@@ -68,7 +70,8 @@ TEST_F(InstantiateTest, ReferencesIntoTheOriginalPointIntoTheCopy) {
     EXPECT_FALSE(hinge.ActiveSelf());
     EXPECT_EQ(&copy.GetScene(), &engine.ActiveScene());
     // The template is untouched.
-    EXPECT_EQ(crate->GetComponent<EveryKind>()->_peer.Get(), crate->GetTransform().GetChild(0)->gameObject().GetComponent<EveryKind>());
+    EXPECT_EQ(crate->GetComponent<EveryKind>()->_peer.Get(),
+              crate->GetTransform().GetChild(0)->gameObject().GetComponent<EveryKind>());
 }
 
 TEST_F(InstantiateTest, TheCopyWakesAtOnceWithItsFieldsAlreadySet) {
@@ -104,7 +107,7 @@ TEST_F(InstantiateTest, PlacesTheCopyInTheWorldOrKeepsItsLocalTransform) {
 TEST_F(InstantiateTest, ACopyUnderTheOriginalDoesNotCopyItself) {
     GameObject& live = Instantiate(*crate, nullptr);
     GameObject& inner = Instantiate(live, &live.GetTransform().GetChild(0)->gameObject().GetTransform());
-    EXPECT_EQ(inner.GetTransform().ChildCount(), 1);  // the copied lid only
+    EXPECT_EQ(inner.GetTransform().ChildCount(), 1);              // the copied lid only
     EXPECT_EQ(live.GetTransform().GetChild(0)->ChildCount(), 2);  // the hinge and the copy
 }
 

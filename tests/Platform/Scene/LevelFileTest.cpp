@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
-#include "TestTypes.h"
 #include "GameRun.h"
 #include "Platform/Scene/SceneSchema.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "TestTypes.h"
 
 namespace SandforgeTest {
 namespace {
@@ -25,10 +25,13 @@ TEST(LevelFileTest, AMalformedLevelExitsWithStatus3AndOneLineStartingNothing) {
     const TempDir files;
     const auto level = files.Write("bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     const auto save = files.Path() / "save.db";
-    const RunResult run = RunGame("--headless --seconds 1 --report - --level " + Quoted(level) + " --save " + Quoted(save));
+    const RunResult run = RunGame("--headless --seconds 1 --report - --level " + Quoted(level) + " --save " +
+                                  Quoted(save));
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("bad.json: /objects/0/components/0/type: unknown component type \"Nope\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("bad.json: /objects/0/components/0/type: unknown component type \"Nope\""),
+              std::string::npos)
+        << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;  // no report: nothing ran
     EXPECT_FALSE(std::filesystem::exists(save));
 }
@@ -41,8 +44,10 @@ TEST(LevelFileTest, ABadOverrideOfAPlacedTemplateExitsWithStatus3AndOneLine) {
                                   Quoted(files.Path() / "save.db"));
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("placed.json: /objects/0/overrides/0/fields/colour: unknown field \"colour\" of MeshRenderer"),
-              std::string::npos) << run.err;
+    EXPECT_NE(
+        run.err.find("placed.json: /objects/0/overrides/0/fields/colour: unknown field \"colour\" of MeshRenderer"),
+        std::string::npos)
+        << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
@@ -65,7 +70,8 @@ TEST(LevelFileTest, SizesBeyondTheirBoundExitWithStatus3NamingTheBound) {
         SCOPED_TRACE(std::string(c.type) + "." + c.field);
         const json object = {{"name", "A"}, {"components", {{{"type", c.type}, {c.field, c.value}}}}};
         const auto level = files.Write("level.json", json{{"objects", {object}}}.dump());
-        const RunResult run = RunGame("--headless --seconds 1 --level " + Quoted(level) + " --save " + Quoted(files.Path() / "save.db"));
+        const RunResult run = RunGame("--headless --seconds 1 --level " + Quoted(level) + " --save " +
+                                      Quoted(files.Path() / "save.db"));
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find("level.json: /objects/0/components/0/"), std::string::npos) << run.err;
@@ -81,7 +87,8 @@ TEST(LevelFileTest, TheDefaultLevelRunsAndDumpsItsScene) {
     ASSERT_NO_THROW(dump = json::parse(run.out)) << run.out;
     EXPECT_NEAR(dump.at("gameSeconds").get<double>(), 0.5, 1e-9);
     const json& objects = dump.at("objects");
-    const auto ground = std::find_if(objects.begin(), objects.end(), [](const json& o) { return o.at("path") == "Ground"; });
+    const auto ground = std::find_if(objects.begin(), objects.end(),
+                                     [](const json& o) { return o.at("path") == "Ground"; });
     ASSERT_NE(ground, objects.end()) << run.out;
     EXPECT_EQ(ground->at("activeInHierarchy"), true);
 }
@@ -105,8 +112,10 @@ TEST(LevelFileTest, TheSchemaDescribesEveryFieldKindAndEnumeration) {
     EXPECT_EQ(kind.at("_peer").at("$ref"), "#/$defs/reference");
     EXPECT_EQ(kind.at("_settings").at("$ref"), "#/$defs/assetRef");
     // Bounds show as minimum and maximum, array lengths as maxItems.
-    EXPECT_EQ(defs.at("record.Item").at("properties").at("count"), json::parse(R"({"type": "integer", "minimum": 0, "maximum": 99})"));
-    EXPECT_EQ(kind.at("_vec3").at("allOf").at(1).at("items"), json::parse(R"({"type": "number", "minimum": -10.0, "maximum": 10.0})"));
+    EXPECT_EQ(defs.at("record.Item").at("properties").at("count"),
+              json::parse(R"({"type": "integer", "minimum": 0, "maximum": 99})"));
+    EXPECT_EQ(kind.at("_vec3").at("allOf").at(1).at("items"),
+              json::parse(R"({"type": "number", "minimum": -10.0, "maximum": 10.0})"));
     EXPECT_EQ(kind.at("_ints").at("maxItems"), 4);
     EXPECT_EQ(kind.at("_ints").at("items").at("maximum"), 9);
     const json& creatable = defs.at("component").at("properties").at("type").at("enum");

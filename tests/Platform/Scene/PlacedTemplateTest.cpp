@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
-#include "SceneFileTest.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "SceneFileTest.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ protected:
 
     void SetUp() override {
         files.Write("Things/Crate.json", kCrate);
-        files.Write("Things/Looped.json", R"({"objects": [{"name": "L", "children": [{"name": "Again", "place": "Things/Looped"}]}]})");
+        files.Write("Things/Looped.json",
+                    R"({"objects": [{"name": "L", "children": [{"name": "Again", "place": "Things/Looped"}]}]})");
         files.Write("Things/Crates.json", R"({"objects": [{"name": "Crates", "children": [
             {"name": "C1", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"_peer": "C2/Lid#EveryKind"}}]},
             {"name": "C2", "place": "Things/Crate"}]}]})");
@@ -126,43 +127,62 @@ struct BadPlacement {
 
 TEST_F(PlacedTemplateTest, BadPlacementsAreRefusedWithOneLineThatLocatesThem) {
     const BadPlacement cases[] = {
-        {"unknown template", R"({"name": "C", "place": "Things/Chest"})", "level.json: /objects/0/place: template \"Things/Chest\": no such file"},
-        {"template outside", R"({"name": "C", "place": "../Crate"})", "/objects/0/place: template \"../Crate\": leaves the resource folder"},
-        {"place not a path", R"({"name": "C", "place": 3})", "/objects/0/place: expected the resource path of a template"},
+        {"unknown template", R"({"name": "C", "place": "Things/Chest"})",
+         "level.json: /objects/0/place: template \"Things/Chest\": no such file"},
+        {"template outside", R"({"name": "C", "place": "../Crate"})",
+         "/objects/0/place: template \"../Crate\": leaves the resource folder"},
+        {"place not a path", R"({"name": "C", "place": 3})",
+         "/objects/0/place: expected the resource path of a template"},
         {"no name", R"({"place": "Things/Crate"})", "/objects/0: expected the key \"name\""},
         {"components on a copy", R"({"name": "C", "place": "Things/Crate", "components": []})",
          "/objects/0/components: unknown key \"components\" (a placed template has name, place,"},
-        {"overrides not an array", R"({"name": "C", "place": "Things/Crate", "overrides": {}})", "/objects/0/overrides: expected an array of overrides"},
-        {"override not an object", R"({"name": "C", "place": "Things/Crate", "overrides": [1]})", "/objects/0/overrides/0: expected an object"},
-        {"unknown override key", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "field": {}}]})",
+        {"overrides not an array", R"({"name": "C", "place": "Things/Crate", "overrides": {}})",
+         "/objects/0/overrides: expected an array of overrides"},
+        {"override not an object", R"({"name": "C", "place": "Things/Crate", "overrides": [1]})",
+         "/objects/0/overrides/0: expected an object"},
+        {"unknown override key",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "field": {}}]})",
          "/objects/0/overrides/0/field: unknown key \"field\""},
         {"nothing to do", R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid"}]})",
          "/objects/0/overrides/0: expected \"component\" and \"fields\", or \"children\""},
-        {"fields without a component", R"({"name": "C", "place": "Things/Crate", "overrides": [{"fields": {"_int": 1}}]})",
+        {"fields without a component",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"fields": {"_int": 1}}]})",
          "/objects/0/overrides/0: expected the key \"component\""},
-        {"unknown path", R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid/Handle", "component": "EveryKind", "fields": {}}]})",
+        {"unknown path",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid/Handle", "component": "EveryKind", "fields": {}}]})",
          "/objects/0/overrides/0/path: no object at \"Lid/Handle\": \"Lid\" has no object \"Handle\""},
-        {"unknown component", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "Crane", "fields": {}}]})",
+        {"unknown component",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "Crane", "fields": {}}]})",
          "/objects/0/overrides/0/component: unknown component type \"Crane\""},
-        {"component not on the object", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "Marker", "fields": {}}]})",
+        {"component not on the object",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "Marker", "fields": {}}]})",
          "/objects/0/overrides/0/component: \"Marker\": the object has 0 Marker components"},
-        {"component index", R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid", "component": "EveryKind:2", "fields": {}}]})",
+        {"component index",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid", "component": "EveryKind:2", "fields": {}}]})",
          "/objects/0/overrides/0/component: \"EveryKind:2\": the object has 2 EveryKind components"},
-        {"unknown field", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"_count": 4}}]})",
+        {"unknown field",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"_count": 4}}]})",
          "/objects/0/overrides/0/fields/_count: unknown field \"_count\" of EveryKind"},
-        {"wrong kind of value", R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid", "component": "EveryKind:1", "fields": {"_int": "4"}}]})",
+        {"wrong kind of value",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid", "component": "EveryKind:1", "fields": {"_int": "4"}}]})",
          "/objects/0/overrides/0/fields/_int: expected an integer, got a string"},
-        {"type among the fields", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"type": "Marker"}}]})",
+        {"type among the fields",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"type": "Marker"}}]})",
          "/objects/0/overrides/0/fields/type: unknown field \"type\""},
-        {"enabled", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"enabled": 0}}]})",
+        {"enabled",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"enabled": 0}}]})",
          "/objects/0/overrides/0/fields/enabled: expected true or false"},
-        {"dangling reference", R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"_object": "Lid"}}]})",
+        {"dangling reference",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"component": "EveryKind", "fields": {"_object": "Lid"}}]})",
          "/objects/0/overrides/0/fields/_object: no object at \"Lid\": the scene has no object \"Lid\""},
-        {"bad added child", R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid", "children": [{"name": "X", "layer": 40}]}]})",
+        {"bad added child",
+         R"({"name": "C", "place": "Things/Crate", "overrides": [{"path": "Lid", "children": [{"name": "X", "layer": 40}]}]})",
          "/objects/0/overrides/0/children/0/layer: expected a layer number"},
-        {"bad setting", R"({"name": "C", "place": "Things/Crate", "position": [1, 2]})", "/objects/0/position: expected [x, y, z]"},
+        {"bad setting", R"({"name": "C", "place": "Things/Crate", "position": [1, 2]})",
+         "/objects/0/position: expected [x, y, z]"},
         {"template places itself", R"({"name": "C", "place": "Things/Looped"})",
-         "Things/Looped.json: /objects/0/children/0/place: expected a template that is not being loaded: \"Things/Looped\" places itself"},
+         "Things/Looped.json: /objects/0/children/0/place: expected a template that is not being loaded: "
+         "\"Things/Looped\" places itself"},
     };
     for (const BadPlacement& bad : cases) {
         SCOPED_TRACE(bad.what);

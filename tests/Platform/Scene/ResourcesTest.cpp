@@ -8,12 +8,12 @@
 #include <string>
 
 #include "EveryKind.h"
-#include "TestTypes.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Scene/Resources.h"
 #include "TempDir.h"
+#include "TestTypes.h"
 
 namespace {
 
@@ -25,8 +25,10 @@ using SandforgeTest::TempDir;
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        files.Write("resources/Items/Sand.json", R"({"objects": [{"name": "Sand", "components": [{"type": "EveryKind", "_int": 1}]}]})");
-        files.Write("resources/Data/Settings.json", R"({"type": "Settings", "_price": 25, "_template": {"template": "Items/Sand"}})");
+        files.Write("resources/Items/Sand.json",
+                    R"({"objects": [{"name": "Sand", "components": [{"type": "EveryKind", "_int": 1}]}]})");
+        files.Write("resources/Data/Settings.json",
+                    R"({"type": "Settings", "_price": 25, "_template": {"template": "Items/Sand"}})");
         resources().SetRoot(files.Path() / "resources");
     }
 
@@ -85,19 +87,25 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootOrAreNotPlainAreRefused) {
 }
 
 TEST_F(ResourcesTest, AFailureIsLoggedOnceAndRemembered) {
-    files.Write("resources/Bad.json", R"({"objects": [{"name": "Bad", "components": [{"type": "EveryKind", "_int": "x"}]}]})");
+    files.Write("resources/Bad.json",
+                R"({"objects": [{"name": "Bad", "components": [{"type": "EveryKind", "_int": "x"}]}]})");
     Platform::Log::ClearHistory();
     EXPECT_EQ(resources().LoadTemplate("Bad"), nullptr);
     EXPECT_EQ(resources().LoadTemplate("Bad"), nullptr);
     const std::string& log = Platform::Log::History();
-    EXPECT_NE(resources().LastError().find("Bad.json: /objects/0/components/0/_int: expected an integer"), std::string::npos)
+    EXPECT_NE(resources().LastError().find("Bad.json: /objects/0/components/0/_int: expected an integer"),
+              std::string::npos)
         << resources().LastError();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST_F(ResourcesTest, TemplatesMayReferToEachOther) {
-    files.Write("resources/Ping.json", R"({"objects": [{"name": "Ping", "components": [{"type": "EveryKind", "_object": {"template": "Pong"}}]}]})");
-    files.Write("resources/Pong.json", R"({"objects": [{"name": "Pong", "components": [{"type": "EveryKind", "_object": {"template": "Ping"}}]}]})");
+    files.Write(
+        "resources/Ping.json",
+        R"({"objects": [{"name": "Ping", "components": [{"type": "EveryKind", "_object": {"template": "Pong"}}]}]})");
+    files.Write(
+        "resources/Pong.json",
+        R"({"objects": [{"name": "Pong", "components": [{"type": "EveryKind", "_object": {"template": "Ping"}}]}]})");
     GameObject* ping = resources().LoadTemplate("Ping");
     ASSERT_NE(ping, nullptr) << resources().LastError();
     GameObject* pong = resources().LoadTemplate("Pong");
@@ -113,7 +121,8 @@ TEST_F(ResourcesTest, AFailedLoadDropsWhatItLoadedOnTheWay) {
         "_settings": {"asset": "Data/Own"}, "_transform": "Missing"}]}]})");
     const int loadsBefore = EveryKind::Settings::loadsEver;
     EXPECT_EQ(resources().LoadTemplate("Shelf"), nullptr);
-    EXPECT_NE(resources().LastError().find("Shelf.json: /objects/0/components/0/_transform: no object at \"Missing\""), std::string::npos)
+    EXPECT_NE(resources().LastError().find("Shelf.json: /objects/0/components/0/_transform: no object at \"Missing\""),
+              std::string::npos)
         << resources().LastError();
     EXPECT_EQ(EveryKind::Settings::loadsEver, loadsBefore + 1);
     EXPECT_EQ(resources().LoadAsset("Data/Own"), nullptr);  // it needs the broken template

@@ -34,7 +34,9 @@ protected:
         return *object;
     }
 
-    EveryKind& Kind(const char* path, std::size_t index = 0) { return *Object(path).GetComponents<EveryKind>().at(index); }
+    EveryKind& Kind(const char* path, std::size_t index = 0) {
+        return *Object(path).GetComponents<EveryKind>().at(index);
+    }
 
     SandforgeTest::TempDir files;
     Platform::TypeRegistry types = SandforgeTest::EngineTypesWith({RegisterEveryKind});

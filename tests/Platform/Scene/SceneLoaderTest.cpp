@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "EveryKind.h"
-#include "SceneFileTest.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/SceneDumper.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "SceneFileTest.h"
 
 namespace {
 
@@ -93,7 +93,9 @@ TEST_F(SceneLoaderTest, EveryFieldKindLoadsDumpsAndLoadsBackTheSame) {
     EXPECT_EQ(fields["_float"], 0.1);  // the shortest decimal of the float, not 0.10000000149
     EXPECT_EQ(fields["_gem"], "Emerald");
     EXPECT_EQ(fields["_peer"], "B#EveryKind");
-    EXPECT_EQ(fields["_peers"], json::parse(R"(["A#EveryKind", "B#EveryKind:1", {"template": "Things/Box", "path": "Lid#EveryKind"}, null])"));
+    EXPECT_EQ(
+        fields["_peers"],
+        json::parse(R"(["A#EveryKind", "B#EveryKind:1", {"template": "Things/Box", "path": "Lid#EveryKind"}, null])"));
     EXPECT_EQ(fields["_settings"], json::parse(R"({"asset": "Data/Settings"})"));
     EXPECT_EQ(fields["_curve"], json::parse("[[0, 0, 0, 0], [1, 2, 0.5, -0.5]]"));
 
@@ -140,8 +142,14 @@ TEST_F(SceneLoaderTest, NothingWakesUntilTheSceneGoesLiveAndThenAsTheFileSays) {
     EXPECT_FALSE(engine.ActiveScene().Find("A/Child")->ActiveSelf());
     EXPECT_EQ(engine.ActiveScene().Find("A")->Layer(), 3);
     // The template's own component never wakes: templates are only copied.
-    EXPECT_EQ(engine.GetResources().LoadTemplate("Things/Box")->GetTransform().GetChild(0)->gameObject()
-                  .GetComponent<EveryKind>()->awakeCalls, 0);
+    EXPECT_EQ(engine.GetResources()
+                  .LoadTemplate("Things/Box")
+                  ->GetTransform()
+                  .GetChild(0)
+                  ->gameObject()
+                  .GetComponent<EveryKind>()
+                  ->awakeCalls,
+              0);
 }
 
 TEST_F(SceneLoaderTest, TheDumpShowsPathsFlagsWorldPositionsAndValuesOfBothScenes) {
@@ -200,8 +208,10 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithOneLineThatLocatesTheProblem
         {"unknown top key", R"({"objects": [], "object": []})", "/object: unknown key \"object\""},
         {"no name", R"({"objects": [{"layer": 1}]})", "/objects/0: expected the key \"name\""},
         {"separator in a name", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name: expected a name without '/'"},
-        {"unknown object key", R"({"objects": [{"name": "A", "rotaton": [0, 0, 0]}]})", "/objects/0/rotaton: unknown key"},
-        {"layer", R"({"objects": [{"name": "A", "layer": 32}]})", "/objects/0/layer: expected a layer number from 0 to 31"},
+        {"unknown object key", R"({"objects": [{"name": "A", "rotaton": [0, 0, 0]}]})",
+         "/objects/0/rotaton: unknown key"},
+        {"layer", R"({"objects": [{"name": "A", "layer": 32}]})",
+         "/objects/0/layer: expected a layer number from 0 to 31"},
         {"children", R"({"objects": [{"name": "A", "children": {}}]})", "/objects/0/children: expected an array"},
         {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          "/objects/0/components/0/type: unknown component type \"Nope\""},
@@ -209,7 +219,8 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithOneLineThatLocatesTheProblem
          "/objects/0/components/0/type: expected a concrete component type, EveryKindBase is abstract"},
         {"record as component", R"({"objects": [{"name": "A", "components": [{"type": "Item"}]}]})",
          "expected a component type, Item is not one"},
-        {"unknown field", WithKind(R"("_prise": 1)"), "/objects/0/components/0/_prise: unknown field \"_prise\" of EveryKind"},
+        {"unknown field", WithKind(R"("_prise": 1)"),
+         "/objects/0/components/0/_prise: unknown field \"_prise\" of EveryKind"},
         {"enabled", WithKind(R"("enabled": "no")"), "/objects/0/components/0/enabled: expected true or false"},
         {"int as text", WithKind(R"("_int": "5")"), "/objects/0/components/0/_int: expected an integer, got a string"},
         {"int with a fraction", WithKind(R"("_int": 2.5)"), "/_int: expected an integer, got 2.5"},
@@ -217,55 +228,84 @@ TEST_F(SceneLoaderTest, MalformedFilesAreRefusedWithOneLineThatLocatesTheProblem
         {"float too big", WithKind(R"("_float": 1e300)"), "/_float: expected a number within the range of a float"},
         {"bool", WithKind(R"("_bool": 1)"), "/_bool: expected true or false, got 1"},
         {"string", WithKind(R"("_string": null)"), "/_string: expected a string, got null"},
-        {"enum name", WithKind(R"("_gem": "Saphire")"), "/_gem: expected a Gem (Ruby, Emerald, Money) or its number, got \"Saphire\""},
+        {"enum name", WithKind(R"("_gem": "Saphire")"),
+         "/_gem: expected a Gem (Ruby, Emerald, Money) or its number, got \"Saphire\""},
         {"enum number", WithKind(R"("_gem": 3)"), "/_gem: expected a Gem (Ruby, Emerald, Money) or its number, got 3"},
         {"vector size", WithKind(R"("_vec3": [1, 2])"), "/_vec3: expected [x, y, z], got an array"},
         {"vector element", WithKind(R"("_vec2": [1, "2"])"), "/_vec2/1: expected a number, got a string"},
         {"colour", WithKind(R"("_color": "red")"), "/_color: expected [r, g, b, a]"},
-        {"zero quaternion", WithKind(R"("_rotation": {"quat": [0, 0, 0, 0]})"), "/_rotation/quat: expected a quaternion of non-zero length"},
-        {"rotation form", WithKind(R"("_rotation": {"euler": [0, 0, 0]})"), "/_rotation: expected [x, y, z] in degrees or {\"quat\": [w, x, y, z]}"},
-        {"curve key", WithKind(R"("_curve": [[0, 1, 2]])"), "/_curve/0: expected [time, value] or [time, value, inTangent, outTangent]"},
+        {"zero quaternion", WithKind(R"("_rotation": {"quat": [0, 0, 0, 0]})"),
+         "/_rotation/quat: expected a quaternion of non-zero length"},
+        {"rotation form", WithKind(R"("_rotation": {"euler": [0, 0, 0]})"),
+         "/_rotation: expected [x, y, z] in degrees or {\"quat\": [w, x, y, z]}"},
+        {"curve key", WithKind(R"("_curve": [[0, 1, 2]])"),
+         "/_curve/0: expected [time, value] or [time, value, inTangent, outTangent]"},
         {"array", WithKind(R"("_ints": 3)"), "/_ints: expected an array, got 3"},
         {"array element", WithKind(R"("_ints": [1, true])"), "/_ints/1: expected an integer, got true"},
-        {"record field", WithKind(R"("_item": {"cnt": 1})"), "/_item/cnt: unknown field \"cnt\" of Item (its fields: count, gem, spot)"},
+        {"record field", WithKind(R"("_item": {"cnt": 1})"),
+         "/_item/cnt: unknown field \"cnt\" of Item (its fields: count, gem, spot)"},
         {"record in an array", WithKind(R"("_items": [{}, {"gem": "X"}])"), "/_items/1/gem: expected a Gem"},
-        {"dangling reference", WithKind(R"("_object": "Nowhere")"), "/_object: no object at \"Nowhere\": the scene has no object \"Nowhere\""},
-        {"dangling child", WithKind(R"("_transform": "A/Lid")"), "/_transform: no object at \"A/Lid\": \"A\" has no object \"Lid\""},
-        {"dangling in a record", WithKind(R"("_item": {"spot": "C"})"), "/objects/0/components/0/_item/spot: no object at \"C\""},
+        {"dangling reference", WithKind(R"("_object": "Nowhere")"),
+         "/_object: no object at \"Nowhere\": the scene has no object \"Nowhere\""},
+        {"dangling child", WithKind(R"("_transform": "A/Lid")"),
+         "/_transform: no object at \"A/Lid\": \"A\" has no object \"Lid\""},
+        {"dangling in a record", WithKind(R"("_item": {"spot": "C"})"),
+         "/objects/0/components/0/_item/spot: no object at \"C\""},
         {"empty path", WithKind(R"("_object": "")"), "/_object: expected an object path, got an empty one"},
-        {"ambiguous path", R"({"objects": [{"name": "A", "components": [{"type": "EveryKind", "_object": "B"}]}, {"name": "B"}, {"name": "B"}]})",
+        {"ambiguous path",
+         R"({"objects": [{"name": "A", "components": [{"type": "EveryKind", "_object": "B"}]}, {"name": "B"}, {"name": "B"}]})",
          "/objects/0/components/0/_object: ambiguous path \"B\": the scene has 2 objects named \"B\""},
         {"no such component", WithKind(R"("_peer": "B")"), "/_peer: \"B\" has no EveryKind"},
-        {"wrong component", R"({"objects": [{"name": "A", "components": [{"type": "EveryKind", "_peer": "A#Marker"}, {"type": "Marker"}]}]})",
+        {"wrong component",
+         R"({"objects": [{"name": "A", "components": [{"type": "EveryKind", "_peer": "A#Marker"}, {"type": "Marker"}]}]})",
          "/_peer: \"A#Marker\" is a Marker, expected a EveryKind"},
-        {"component index", WithKind(R"("_peer": "A#EveryKind:1")"), "/_peer: \"A#EveryKind:1\": the object has 1 EveryKind component"},
-        {"bad index", WithKind(R"("_peer": "A#EveryKind:x")"), "/_peer: expected a component index (0, 1, ...) after ':'"},
-        {"unknown type in a path", WithKind(R"("_peer": "A#NoSuchType")"), "/_peer: unknown component type \"NoSuchType\""},
-        {"component on an object field", WithKind(R"("_object": "A#EveryKind")"), "/_object: expected the path of an object (no \"#Type\" part)"},
+        {"component index", WithKind(R"("_peer": "A#EveryKind:1")"),
+         "/_peer: \"A#EveryKind:1\": the object has 1 EveryKind component"},
+        {"bad index", WithKind(R"("_peer": "A#EveryKind:x")"),
+         "/_peer: expected a component index (0, 1, ...) after ':'"},
+        {"unknown type in a path", WithKind(R"("_peer": "A#NoSuchType")"),
+         "/_peer: unknown component type \"NoSuchType\""},
+        {"component on an object field", WithKind(R"("_object": "A#EveryKind")"),
+         "/_object: expected the path of an object (no \"#Type\" part)"},
         {"reference shape", WithKind(R"("_object": 5)"), "/_object: expected a reference"},
         {"template shape", WithKind(R"("_object": {"tmpl": "Things/Box"})"), "/_object: expected a reference"},
-        {"template outside", WithKind(R"("_object": {"template": "../secret"})"), "/_object: template \"../secret\": leaves the resource folder"},
-        {"template missing", WithKind(R"("_object": {"template": "Things/Crate"})"), "/_object: template \"Things/Crate\": no such file"},
-        {"template path", WithKind(R"("_object": {"template": "Things/Box", "path": "Lud"})"), "/_object: no object at \"Lud\": the template's root has no object \"Lud\""},
-        {"template with two roots", WithKind(R"("_object": {"template": "Two"})"), "Two.json: /objects: expected exactly one object, the template's root; got 2"},
-        {"broken template", WithKind(R"("_object": {"template": "Broken"})"), "Broken.json: /objects/0/components/0/_nope: unknown field \"_nope\" of EveryKind"},
-        {"asset as a path", WithKind(R"("_settings": "Data/Settings")"), "/_settings: expected {\"asset\": \"Data/Database\"} or null"},
-        {"asset missing", WithKind(R"("_settings": {"asset": "Data/Nope"})"), "/_settings: asset \"Data/Nope\": no such file"},
-        {"bound in a record", WithKind(R"("_items": [{"count": 100}])"), "/_items/0/count: expected an integer from 0 to 99, got 100"},
-        {"bound beyond an int", WithKind(R"("_items": [{"count": -3000000000}])"), "/_items/0/count: expected an integer from 0 to 99, got -3000000000"},
-        {"bound of a vector", WithKind(R"("_vec3": [0, 10.5, 0])"), "/_vec3/1: expected a number from -10 to 10, got 10.5"},
+        {"template outside", WithKind(R"("_object": {"template": "../secret"})"),
+         "/_object: template \"../secret\": leaves the resource folder"},
+        {"template missing", WithKind(R"("_object": {"template": "Things/Crate"})"),
+         "/_object: template \"Things/Crate\": no such file"},
+        {"template path", WithKind(R"("_object": {"template": "Things/Box", "path": "Lud"})"),
+         "/_object: no object at \"Lud\": the template's root has no object \"Lud\""},
+        {"template with two roots", WithKind(R"("_object": {"template": "Two"})"),
+         "Two.json: /objects: expected exactly one object, the template's root; got 2"},
+        {"broken template", WithKind(R"("_object": {"template": "Broken"})"),
+         "Broken.json: /objects/0/components/0/_nope: unknown field \"_nope\" of EveryKind"},
+        {"asset as a path", WithKind(R"("_settings": "Data/Settings")"),
+         "/_settings: expected {\"asset\": \"Data/Database\"} or null"},
+        {"asset missing", WithKind(R"("_settings": {"asset": "Data/Nope"})"),
+         "/_settings: asset \"Data/Nope\": no such file"},
+        {"bound in a record", WithKind(R"("_items": [{"count": 100}])"),
+         "/_items/0/count: expected an integer from 0 to 99, got 100"},
+        {"bound beyond an int", WithKind(R"("_items": [{"count": -3000000000}])"),
+         "/_items/0/count: expected an integer from 0 to 99, got -3000000000"},
+        {"bound of a vector", WithKind(R"("_vec3": [0, 10.5, 0])"),
+         "/_vec3/1: expected a number from -10 to 10, got 10.5"},
         {"bound of an element", WithKind(R"("_ints": [1, 10])"), "/_ints/1: expected an integer from 0 to 9, got 10"},
         {"bound in an override", R"({"objects": [{"name": "P", "place": "Things/Box",
             "overrides": [{"path": "Lid", "component": "EveryKind", "fields": {"_ints": [10]}}]}]})",
          "/objects/0/overrides/0/fields/_ints/0: expected an integer from 0 to 9, got 10"},
-        {"placed copies in a file", "{\"objects\": [" + Repeated(R"({"name": "P", "place": "Things/Box"})", 2049) + "]}",
+        {"placed copies in a file",
+         "{\"objects\": [" + Repeated(R"({"name": "P", "place": "Things/Box"})", 2049) + "]}",
          "/objects/2048: expected at most 4096 objects in one file, placed copies included"},
         {"array length", WithKind(R"("_ints": [1, 2, 3, 4, 5])"), "/_ints: expected at most 4 elements, got 5"},
-        {"curve length", WithKind("\"_curve\": [" + Repeated("[0, 0]", 1025) + "]"), "/_curve: expected at most 1024 elements, got 1025"},
-        {"objects in a file", "{\"objects\": [" + Repeated(R"({"name": "A"})", 4097) + "]}", "/objects/4096: expected at most 4096 objects in one file"},
-        {"components of an object", R"({"objects": [{"name": "A", "components": [)" + Repeated(R"({"type": "Marker"})", 65) + "]}]}",
+        {"curve length", WithKind("\"_curve\": [" + Repeated("[0, 0]", 1025) + "]"),
+         "/_curve: expected at most 1024 elements, got 1025"},
+        {"objects in a file", "{\"objects\": [" + Repeated(R"({"name": "A"})", 4097) + "]}",
+         "/objects/4096: expected at most 4096 objects in one file"},
+        {"components of an object",
+         R"({"objects": [{"name": "A", "components": [)" + Repeated(R"({"type": "Marker"})", 65) + "]}]}",
          "/objects/0/components: expected at most 64 components, got 65"},
-        {"control characters", R"({"objects": [{"name": "A", "bad\nkey": 1}]})", "/objects/0/bad\\u000akey: unknown key"},
+        {"control characters", R"({"objects": [{"name": "A", "bad\nkey": 1}]})",
+         "/objects/0/bad\\u000akey: unknown key"},
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.what);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -128,7 +128,7 @@ protected:
 struct Expect {
     std::string key;
     bool present;
-    int asInt;  // read with the default kNoInt
+    int asInt;      // read with the default kNoInt
     float asFloat;  // read with the default kNoFloat
 };
 
@@ -139,7 +139,8 @@ struct BehaviourCase {
 };
 
 const BehaviourCase kBehaviourCases[] = {
-    {"absent keys read as defaults", [](SettingsStore& s) { s.SetInt("a", 1); },
+    {"absent keys read as defaults",
+     [](SettingsStore& s) { s.SetInt("a", 1); },
      {{"b", false, kNoInt, kNoFloat}, {"A", false, kNoInt, kNoFloat}, {"", false, kNoInt, kNoFloat}}},
     {"int", [](SettingsStore& s) { s.SetInt("coins", 42); }, {{"coins", true, 42, kNoFloat}}},
     {"int extremes",
@@ -220,7 +221,8 @@ struct StoreKind {
 };
 
 const StoreKind kStoreKinds[] = {
-    {"Memory", [](const std::string&) -> std::unique_ptr<SettingsStore> { return std::make_unique<MemorySettingsStore>(); },
+    {"Memory",
+     [](const std::string&) -> std::unique_ptr<SettingsStore> { return std::make_unique<MemorySettingsStore>(); },
      false},
     {"Sqlite",
      [](const std::string& path) -> std::unique_ptr<SettingsStore> {
@@ -303,7 +305,7 @@ TEST_F(SqliteSettingsStoreTest, StoredValuesBeyondTheirKindReadAsTheNearestOneWi
         {"-5", 0, -5, kNoFloat, false},                     // a domain is the reader's to keep
         {"7.0", 0, 7, kNoFloat, false},
         {"7.5", 0, 7, kNoFloat, true},
-        {"'coins'", 0, kNoInt, kNoFloat, true},             // no number: absent
+        {"'coins'", 0, kNoInt, kNoFloat, true},  // no number: absent
         {"NULL", 0, kNoInt, kNoFloat, true},
         {"1e300", 1, kNoInt, FLT_MAX, true},
         {"0.25", 1, kNoInt, 0.25f, false},
@@ -354,7 +356,8 @@ TEST_F(SqliteSettingsStoreTest, ALockHeldByAnotherProgramDefersTheSaveToTheNextO
         store->SetInt("level", 2 + save);
         store->CommitBatch();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "a save waited for the lock";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000))
+        << "a save waited for the lock";
     EXPECT_EQ(store->GetInt("coins"), 12);
     const std::string& log = Platform::Log::History();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
@@ -396,8 +399,9 @@ TEST_F(SqliteSettingsStoreTest, FailedWritesWarnAndKeepTheCachedValue) {
     EXPECT_NE(log.find("could not save \"volume\""), std::string::npos) << log;
 
     // Once the file accepts writes again, the next save brings what failed along.
-    RawExec(DbPath(), "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                      "ivalue INTEGER, fvalue REAL)");
+    RawExec(DbPath(),
+            "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+            "ivalue INTEGER, fvalue REAL)");
     store->SetInt("coins", 6);
     EXPECT_EQ(RawRowCount(DbPath()), "2");
     EXPECT_EQ(RawQuery(DbPath(), "SELECT ivalue FROM settings WHERE key = 'coins'"), "6");
@@ -582,7 +586,8 @@ TEST_F(SqliteSettingsStoreTest, AFileThatCannotBeMadeAgainLeavesTheProgressForTh
 
     std::string error;
     EXPECT_FALSE(store->CommitLastBatch(&error));
-    EXPECT_NE(error.find("Cannot save the progress to " + DbPath() + ": its file was deleted"), std::string::npos) << error;
+    EXPECT_NE(error.find("Cannot save the progress to " + DbPath() + ": its file was deleted"), std::string::npos)
+        << error;
 
     // Once the path can take a file again, the next save writes everything there.
     fs::remove(folder);
@@ -607,11 +612,14 @@ const CorruptCase kCorruptCases[] = {
          WriteBytes(db.string() + "-shm", Garbage(32768, 4));
      }},
     {"settings table of another layout",
-     [](const fs::path& db) { RawExec(db, "CREATE TABLE settings(name TEXT, value INTEGER); INSERT INTO settings VALUES('coins', 5)"); }},
+     [](const fs::path& db) {
+         RawExec(db, "CREATE TABLE settings(name TEXT, value INTEGER); INSERT INTO settings VALUES('coins', 5)");
+     }},
     {"settings table without a unique key",
      [](const fs::path& db) {
-         RawExec(db, "CREATE TABLE settings(key TEXT, kind INTEGER, ivalue INTEGER, fvalue REAL); "
-                     "INSERT INTO settings VALUES('coins', 0, 5, NULL)");
+         RawExec(db,
+                 "CREATE TABLE settings(key TEXT, kind INTEGER, ivalue INTEGER, fvalue REAL); "
+                 "INSERT INTO settings VALUES('coins', 0, 5, NULL)");
      }},
     {"truncated store",
      [](const fs::path& db) {

@@ -83,16 +83,19 @@ TEST_F(CanvasWidgetsTest, RebuildsOnlyWhenItsOwnSubtreeChangesShape) {
         std::vector<const GameObject*> expected;
     } cases[] = {
         {"an object added", [&] { scene.CreateObject("Added", &label); }, {}},
-        {"a component added deep down", [&] {
+        {"a component added deep down",
+         [&] {
              button.AddComponent<Platform::Image>();
              EXPECT_EQ(TheCanvas().Widgets()[2].image, button.GetComponent<Platform::Image>());
          },
          {}},
-        {"a child moved out", [&] { label.GetTransform().SetParent(&elsewhere.GetTransform()); },
+        {"a child moved out",
+         [&] { label.GetTransform().SetParent(&elsewhere.GetTransform()); },
          {&canvasObject, &panel, &button}},
         {"a child moved in", [&] { elsewhere.GetTransform().SetParent(&button.GetTransform()); }, {}},
         {"a nested canvas's content changed", [&] { scene.CreateObject("More", &inNested); }, {}},
-        {"a child destroyed", [&] {
+        {"a child destroyed",
+         [&] {
              engine.Destroy(panel);
              engine.Step(1.0 / 60.0);
          },

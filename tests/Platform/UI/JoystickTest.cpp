@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/UI/Joystick.h"
 
 namespace {
@@ -41,13 +41,11 @@ TEST_F(JoystickTest, AxesFromADrag) {
         glm::vec2 knob;  // relative to the base
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}, {0, 0}},
-        {{6, -8}, {0, 0}, {6, -8}},           // inside the dead zone
-        {{0, 100}, {0, 1}, {0, 100}},         // full tilt up
-        {{-55, 0}, {-0.5f, 0}, {-55, 0}},     // halfway between dead zone and range
-        {{300, 0}, {1, 0}, {100, 0}},         // beyond the range: clamped, knob at the rim
-        {{0, -150}, {0, -1}, {0, -100}},
-        {{80, 80}, {d, d}, {100 * d, 100 * d}},
+        {{0, 0}, {0, 0}, {0, 0}},         {{6, -8}, {0, 0}, {6, -8}},  // inside the dead zone
+        {{0, 100}, {0, 1}, {0, 100}},                                  // full tilt up
+        {{-55, 0}, {-0.5f, 0}, {-55, 0}},                              // halfway between dead zone and range
+        {{300, 0}, {1, 0}, {100, 0}},                                  // beyond the range: clamped, knob at the rim
+        {{0, -150}, {0, -1}, {0, -100}},  {{80, 80}, {d, d}, {100 * d, 100 * d}},
     };
     for (const Case& c : cases) {
         const glm::vec2 base(200.0f, 300.0f);

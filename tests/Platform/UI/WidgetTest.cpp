@@ -2,11 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Platform/UI/Button.h"
-#include "Platform/Graphics/Camera.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/Camera.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Joystick.h"
 #include "Platform/UI/UIRect.h"

@@ -73,7 +73,7 @@ TEST_F(AnalyticsRelayTest, OneStartAndOneCompletionScoredWithThePlayTime) {
     RunFor(95.4);
     CloseLevel();
     EXPECT_EQ(services.calls, (std::vector<std::string>{"init", "start Level1", "levelStart 1 fps[][]",
-                                                         "complete Level1 95", "levelFinish 1 win[]"}));
+                                                        "complete Level1 95", "levelFinish 1 win[]"}));
 }
 
 TEST_F(AnalyticsRelayTest, ACompletedSiteReportsItsCompletionThenAndNotAgainWhenTheLevelCloses) {
@@ -84,7 +84,7 @@ TEST_F(AnalyticsRelayTest, ACompletedSiteReportsItsCompletionThenAndNotAgainWhen
     RunFor(20.0);
     CloseLevel();
     EXPECT_EQ(services.calls, (std::vector<std::string>{"init", "start Level1", "levelStart 1 fps[][]",
-                                                         "complete Level1 40", "levelFinish 1 win[]"}));
+                                                        "complete Level1 40", "levelFinish 1 win[]"}));
 }
 
 TEST_F(AnalyticsRelayTest, ClosingBeforeTheStartStillCompletesWithTheWholeGameTime) {
@@ -100,9 +100,8 @@ TEST_F(AnalyticsRelayTest, WithoutTheSdkInstanceNothingGoesToItAndOtherReceivers
     engine.Services().Provide<Sandforge::IPublisherSdk>(nullptr);
     LoadLevel();
     int heard = 0;
-    Platform::Subscription listener = engine.Bus().Subscribe<MessageService>([&](const MessageService& m) {
-        heard += m.ID() == StateGame::START_GAME ? 1 : 0;
-    });
+    Platform::Subscription listener = engine.Bus().Subscribe<MessageService>(
+        [&](const MessageService& m) { heard += m.ID() == StateGame::START_GAME ? 1 : 0; });
     PressStart();
     EXPECT_EQ(heard, 1);
     CloseLevel();
@@ -115,8 +114,8 @@ TEST(GAScoreTest, HalfwayValuesGoToTheEvenNeighbour) {
         double before, after;
         int score;
     };
-    const Case cases[] = {{0.0, 12.5, 12}, {0.0, 13.5, 14}, {10.0, 105.4, 95}, {1.0, 1.6, 1}, {0.0, 0.5, 0},
-                          {5.0, 3.5, -2}, {0.0, 1e12, 2147483647}};
+    const Case cases[] = {{0.0, 12.5, 12}, {0.0, 13.5, 14}, {10.0, 105.4, 95},      {1.0, 1.6, 1},
+                          {0.0, 0.5, 0},   {5.0, 3.5, -2},  {0.0, 1e12, 2147483647}};
     for (const Case& c : cases) EXPECT_EQ(Sandforge::GA::Score(c.before, c.after), c.score) << c.after;
 }
 

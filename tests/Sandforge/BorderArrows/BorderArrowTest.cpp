@@ -63,9 +63,8 @@ TEST_F(BorderArrowTest, AnOffScreenTargetPutsTheArrowOnTheBorderTowardsIt) {
     struct Case {
         glm::vec2 target, arrow;
     };
-    for (const Case c : {Case{{2000, 960}, {980, 960}},
-                         Case{{640, 3960}, {568.67f, 1820}},
-                         Case{{-500, 200}, {100, 638.46f}}}) {
+    for (const Case c :
+         {Case{{2000, 960}, {980, 960}}, Case{{640, 3960}, {568.67f, 1820}}, Case{{-500, 200}, {100, 638.46f}}}) {
         SCOPED_TRACE(::testing::Message() << "target at " << c.target.x << ", " << c.target.y);
         TargetAt(c.target);
         Frames(1);
@@ -84,9 +83,9 @@ TEST_F(BorderArrowTest, ATargetBehindTheCameraIsOffScreenWithItsArrowOnItsOwnSid
         const char* what;
         glm::vec3 target;
     };
-    for (const Case c : {Case{"behind and to the left", {-5, 0, -20}},
-                         Case{"behind, to the right and above", {5, 5, -20}},
-                         Case{"behind, where its mirror image is on the screen", {1, -1, -20}}}) {
+    for (const Case c :
+         {Case{"behind and to the left", {-5, 0, -20}}, Case{"behind, to the right and above", {5, 5, -20}},
+          Case{"behind, where its mirror image is on the screen", {1, -1, -20}}}) {
         SCOPED_TRACE(c.what);
         const glm::vec3 mirror(c.target.x, c.target.y, 0.0f);
         const glm::vec3 seen = Get<Platform::Camera>("Camera").WorldToScreenPoint(mirror);
@@ -114,8 +113,7 @@ TEST_F(BorderArrowTest, TheBranchesOfTheBorderPlacement) {
         const char* what;
         glm::vec2 rel, arrow;
     };
-    for (const Case c : {Case{"straight above", {0, 3000}, {540, 1820}},
-                         Case{"straight below", {0, -3000}, {540, 100}},
+    for (const Case c : {Case{"straight above", {0, 3000}, {540, 1820}}, Case{"straight below", {0, -3000}, {540, 100}},
                          Case{"on the diagonal: the side branch, into the corner", {440, 860}, {980, 1820}},
                          Case{"on the other diagonal", {-880, -1720}, {100, 100}}}) {
         SCOPED_TRACE(c.what);

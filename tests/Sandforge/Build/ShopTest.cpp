@@ -44,7 +44,8 @@ std::string Popup(const std::string& labels) {
                    "events": [{"time": 0.2, "function": "Deactivate"}]}],
         "states": [{"name": "Open", "clip": "Open"}, {"name": "Close", "clip": "Close"}],
         "transitions": [{"from": "Open", "to": "Close", "conditions": [{"mode": "Trigger", "parameter": "Close"}]}]}],
-      "children": [)" + labels + "]}";
+      "children": [)" +
+           labels + "]}";
 }
 
 std::string Label(const std::string& name) {
@@ -58,19 +59,25 @@ std::string ButtonObject(const std::string& name) {
 /// Zone2 opens once Kiln is bought. Upgrade spots for the player, the workers and a buyer,
 /// and one worker carrier listed for upgrade refreshes.
 std::string ShopLevel() {
-    const std::string upgradeLabels = Label("SpeedPrice") + "," + Label("CountPrice") + "," + Label("SpeedLevel") + "," +
-                                      Label("CountLevel") + "," + ButtonObject("SpeedButton") + "," +
+    const std::string upgradeLabels = Label("SpeedPrice") + "," + Label("CountPrice") + "," + Label("SpeedLevel") +
+                                      "," + Label("CountLevel") + "," + ButtonObject("SpeedButton") + "," +
                                       ButtonObject("CountButton");
     auto upgradeSpot = [&](const std::string& name, const std::string& kind, float x) {
         const std::string p = name + "/Popup/";
         return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0, 20], "components": [
-            {"type": "BuildUpgrade", "_deliverType": ")" + kind + R"(",
-             "_speedPrice_text": ")" + p + R"(SpeedPrice#Text", "_countPrice_text": ")" + p + R"(CountPrice#Text",
-             "_levelSpeed_text": ")" + p + R"(SpeedLevel#Text", "_levelCount_text": ")" + p + R"(CountLevel#Text",
-             "_buySpeed_button": ")" + p + R"(SpeedButton#Button", "_buyCountHold_button": ")" + p + R"(CountButton#Button",
-             "_popAnimator": ")" + name + R"(/Popup#Animator"},
+            {"type": "BuildUpgrade", "_deliverType": ")" +
+               kind + R"(",
+             "_speedPrice_text": ")" +
+               p + R"(SpeedPrice#Text", "_countPrice_text": ")" + p + R"(CountPrice#Text",
+             "_levelSpeed_text": ")" +
+               p + R"(SpeedLevel#Text", "_levelCount_text": ")" + p + R"(CountLevel#Text",
+             "_buySpeed_button": ")" +
+               p + R"(SpeedButton#Button", "_buyCountHold_button": ")" + p + R"(CountButton#Button",
+             "_popAnimator": ")" +
+               name + R"(/Popup#Animator"},
             {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
-          "children": [)" + Popup(upgradeLabels) + "]}";
+          "children": [)" +
+               Popup(upgradeLabels) + "]}";
     };
     return R"({"objects": [
       {"name": "Navigation", "components": [{"type": "NavMeshSurface", "size": [40, 40]}]},
@@ -87,7 +94,8 @@ std::string ShopLevel() {
           {"type": "BuyBuild", "_table": "Zone1/Kiln#Table", "_price_text": "Zone1/KilnSpot/Popup/Price#Text",
            "_popAnimator": "Zone1/KilnSpot/Popup#Animator", "_buy_button": "Zone1/KilnSpot/Popup/BuyButton#Button"},
           {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
-         "children": [)" + Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]},
+         "children": [)" +
+           Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]},
         {"name": "Furnace", "active": false, "position": [12, 0, 0],
          "components": [{"type": "FactoryTable", "_price": 60, "_factory": {"asset": "Factories/Emerald"},
                          "_stackPlace": "Zone1/Furnace#Stackable", "_exitTable": "Zone1/FurnaceExit#Table"},
@@ -98,20 +106,22 @@ std::string ShopLevel() {
           {"type": "SimpleFactoryTable", "_table": "Zone1/Furnace#Table", "_price_text": "Zone1/FurnaceSpot/Popup/Price#Text",
            "_popAnimator": "Zone1/FurnaceSpot/Popup#Animator", "_buy_button": "Zone1/FurnaceSpot/Popup/BuyButton#Button"},
           {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
-         "children": [)" + Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]},
+         "children": [)" +
+           Popup(Label("Price") + "," + ButtonObject("BuyButton")) + R"(]},
         {"name": "FurnaceUpgrade", "position": [12, 0, 8], "components": [
           {"type": "UpgradeFactory", "_table": "Zone1/Furnace#Table", "_price_text": "Zone1/FurnaceUpgrade/Popup/Price#Text",
            "_popAnimator": "Zone1/FurnaceUpgrade/Popup#Animator", "_buy_button": "Zone1/FurnaceUpgrade/Popup/UpgradeButton#Button"},
           {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}],
-         "children": [)" + Popup(Label("Price") + "," + ButtonObject("UpgradeButton")) + R"(]}]},
+         "children": [)" +
+           Popup(Label("Price") + "," + ButtonObject("UpgradeButton")) + R"(]}]},
       {"name": "Zone2", "active": false},
       {"name": "Worker", "components": [{"type": "TestCarrier", "_deliverType": "Worker",
         "_handStack": "Worker/Hands#Stackable", "_backpackStack": "Worker/Backpack#Stackable"},
         {"type": "NavMeshAgent"}],
        "children": [{"name": "Hands", "components": [{"type": "VerticalStackPlace"}]},
                     {"name": "Backpack", "components": [{"type": "VerticalStackPlace"}]}]},
-      )" + upgradeSpot("PlayerUpgrade", "Player", -6) + "," + upgradeSpot("WorkerUpgrade", "Worker", 0) + "," +
-           upgradeSpot("BuyerUpgrade", "Buyer", 6) + "]}";
+      )" + upgradeSpot("PlayerUpgrade", "Player", -6) +
+           "," + upgradeSpot("WorkerUpgrade", "Worker", 0) + "," + upgradeSpot("BuyerUpgrade", "Buyer", 6) + "]}";
 }
 
 /// Keeps what a file store would have on disk: a write outside a batch lands at once, a
@@ -121,7 +131,9 @@ public:
     std::vector<std::map<std::string, int, std::less<>>> landings;
 
     int GetInt(std::string_view key, int defaultValue) const override { return live_.GetInt(key, defaultValue); }
-    float GetFloat(std::string_view key, float defaultValue) const override { return live_.GetFloat(key, defaultValue); }
+    float GetFloat(std::string_view key, float defaultValue) const override {
+        return live_.GetFloat(key, defaultValue);
+    }
     void SetInt(std::string_view key, int value) override { Write(key, value); }
     void SetFloat(std::string_view key, float value) override { Write(key, static_cast<int>(value)); }
     bool HasKey(std::string_view key) const override { return live_.HasKey(key); }
@@ -161,8 +173,9 @@ class ShopTest : public LevelFixture {
 protected:
     ShopTest() {
         WriteResource("Player.json", kShopPlayer);
-        WriteResource("Factories/Emerald.json",
-                      R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
+        WriteResource(
+            "Factories/Emerald.json",
+            R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
     }
 
     void Start(int money) {
@@ -323,8 +336,9 @@ TEST_F(ShopTest, ALevelPastTheTopFromTheSaveIsNotSoldEither) {
     EXPECT_EQ(TextOf("PlayerUpgrade/Popup/SpeedLevel"), "60 LVL");
     EXPECT_EQ(TextOf("PlayerUpgrade/Popup/CountPrice"), "50") << "the other upgrade is still for sale";
     EXPECT_EQ(TextOf("WorkerUpgrade/Popup/CountPrice"), "MAX");
-    for (const auto& [spot, button] : {std::pair{"Zone1/FurnaceUpgrade", "UpgradeButton"},
-                                       std::pair{"PlayerUpgrade", "SpeedButton"}, std::pair{"WorkerUpgrade", "CountButton"}}) {
+    for (const auto& [spot, button] :
+         {std::pair{"Zone1/FurnaceUpgrade", "UpgradeButton"}, std::pair{"PlayerUpgrade", "SpeedButton"},
+          std::pair{"WorkerUpgrade", "CountButton"}}) {
         WalkInto(spot);
         Click(button);
         WalkAway();

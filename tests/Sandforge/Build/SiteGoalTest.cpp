@@ -12,10 +12,10 @@
 #include "Sandforge/Build/SiteGoal.h"
 #include "Sandforge/Core/Data/Data.h"
 #include "Sandforge/Core/Data/GameManager.h"
+#include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Core/Data/SiteProgress.h"
 #include "Sandforge/Core/Data/Timeline.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
-#include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/LevelFixture.h"
 
 namespace SandforgeTest {
@@ -29,18 +29,24 @@ std::string SiteLevel(const std::string& saveKey) {
     auto station = [](const std::string& name, int price) {
         return R"({"name": ")" + name + R"(", "active": false, "components": [{"type": "SwapTable", "_price": )" +
                std::to_string(price) + R"(}]},
-        {"name": ")" + name + R"(Spot", "components": [{"type": "BuyBuild", "_table": "Zone1/)" + name + R"(#Table"}]})";
+        {"name": ")" +
+               name + R"(Spot", "components": [{"type": "BuyBuild", "_table": "Zone1/)" + name + R"(#Table"}]})";
     };
-    auto text = [](const char* name) { return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "Text"}]})"; };
+    auto text = [](const char* name) {
+        return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "Text"}]})";
+    };
     return R"({"objects": [
       {"name": "GameManager", "components": [
-        {"type": "GameManager", "_saveKey": ")" + saveKey + R"(", "_levels": [{"tables": [], "forOpen": ["Zone1"]}]},
+        {"type": "GameManager", "_saveKey": ")" +
+           saveKey + R"(", "_levels": [{"tables": [], "forOpen": ["Zone1"]}]},
         {"type": "SiteGoal"}]},
-      {"name": "Zone1", "active": false, "children": [)" + station("Kiln", 30) + "," + station("Oven", 20) + R"(]},
+      {"name": "Zone1", "active": false, "children": [)" +
+           station("Kiln", 30) + "," + station("Oven", 20) + R"(]},
       {"name": "HUD", "components": [{"type": "UIController", "_win": "HUD/Win#UIWin"}], "children": [
         {"name": "Win", "active": false, "components": [{"type": "UIWin", "_playTime_t": "HUD/Win/Time#Text",
           "_money_t": "HUD/Win/Money#Text", "_sold_t": "HUD/Win/Sold#Text", "_next_btn": "HUD/Win/Next#Button"}],
-         "children": [)" + text("Time") + "," + text("Money") + "," + text("Sold") +
+         "children": [)" +
+           text("Time") + "," + text("Money") + "," + text("Sold") +
            R"(, {"name": "Next", "components": [{"type": "Button"}]}]}]}]})";
 }
 

@@ -42,8 +42,10 @@ protected:
           {"name": "Pool", "components": [{"type": "PoolInScene", "_size": 4, "_prefabs": [
             {"template": "Items/Ring", "path": "#PoolObjectBase"}, {"template": "Items/Emerald", "path": "#PoolObjectBase"},
             {"template": "Items/RingEmerald", "path": "#PoolObjectBase"}]}]},
-          )" + Station("RingIn", "CraftTable", "Ring", 10, 0) + "," + Station("EmeraldIn", "CraftTable", "Emerald", 10, 2) +
-             "," + Station("Out", "SwapTable", "RingEmerald", 2, 4) + R"(,
+          )" +
+             Station("RingIn", "CraftTable", "Ring", 10, 0) + "," +
+             Station("EmeraldIn", "CraftTable", "Emerald", 10, 2) + "," +
+             Station("Out", "SwapTable", "RingEmerald", 2, 4) + R"(,
           {"name": "Machine", "components": [
             {"type": "Crafter", "_vaseTable": "RingIn#Table", "_fruitTable": "EmeraldIn#Table", "_swapTable": "Out#Table",
              "_point": "Machine", "_createrAnimator": "Machine#Animator", "_fxSmoke": "Machine/Smoke"},
@@ -61,9 +63,7 @@ protected:
     }
     int Count(const char* table) { return Get<Sandforge::Table>(table).Count(); }
     int Made() { return Get<Sandforge::Crafter>("Machine").ItemsMade(); }
-    bool Creating() {
-        return Get<Platform::Animator>("Machine").GetBool(Platform::Animator::StringToHash("Create_b"));
-    }
+    bool Creating() { return Get<Platform::Animator>("Machine").GetBool(Platform::Animator::StringToHash("Create_b")); }
 };
 
 TEST_F(CrafterTest, BothInputsStockedMakeOneProductEachTimeTheCraftTimeIsPassed) {

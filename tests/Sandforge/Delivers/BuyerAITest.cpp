@@ -6,9 +6,9 @@
 
 #include "Sandforge/Core/NotifyController/MessageTask.h"
 #include "Sandforge/Delivers/BuyerAI.h"
+#include "Sandforge/Stack/Piles/VerticalCashStackPlace.h"
 #include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/Stack/Stations/SwapTable.h"
-#include "Sandforge/Stack/Piles/VerticalCashStackPlace.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/Tasks/FollowTask.h"
 

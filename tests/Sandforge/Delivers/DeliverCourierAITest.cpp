@@ -29,7 +29,8 @@ protected:
     /// The courier table starts with capacity `startMax` and `startCount` items on it.
     void Build(int startMax = 1, int startCount = 0) {
         resources.Write("ArrowsContainer.json", R"({"objects": [{"name": "ArrowsContainer"}]})");
-        resources.Write("BorderArrow.json", R"({"objects": [{"name": "BorderArrow", "components": [{"type": "BorderArrow"}]}]})");
+        resources.Write("BorderArrow.json",
+                        R"({"objects": [{"name": "BorderArrow", "components": [{"type": "BorderArrow"}]}]})");
         table = &Station<Sandforge::CourierTable>("CourierTable", TableAction::put, ProductType::Money, startMax,
                                                   glm::vec3(0.0f, 0.0f, 4.0f));
         SetField(*table, "_actionForPlayer", TableAction::put);

@@ -18,7 +18,7 @@ using Sandforge::ProductType;
 using Sandforge::TableAction;
 
 const glm::vec3 kAway(-20.0f, 0.0f, 0.0f);
-const glm::vec3 kAtA(0.0f);               // inside station A only
+const glm::vec3 kAtA(0.0f);                 // inside station A only
 const glm::vec3 kAtBoth(0.8f, 0.0f, 0.0f);  // inside A and B
 
 class GivingCarrier : public CountingCarrier {

@@ -35,16 +35,17 @@ protected:
     DeliverWorkerAITest() {
         data->Level().InitAllDelivers();  // level 0 records: one item, 3 units per second
         ItemPool({{ProductType::Emerald, 10}, {ProductType::Sand, 0}}, 8);
-        resources.Write("Factories/Emerald.json",
-                        R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
+        resources.Write(
+            "Factories/Emerald.json",
+            R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
         // Registration order decides partners: the rock first, as a level lists its stations.
         rock = &Station<SwapTable>("Rock", TableAction::get, ProductType::Sand, 5, kRock);
         exit = &Station<SwapTable>("Exit", TableAction::get, ProductType::Emerald, 0, kExit);
         SetField(*exit, "_maxCount", 0);
         factory = &Station<Sandforge::FactoryTable>("Factory", TableAction::put, ProductType::Sand, 0, kFactory);
         SetField(*factory, "_factory",
-                 static_cast<Sandforge::FactoryGlass*>(engine.GetResources().Load<Sandforge::SimpleFactoryGlass>(
-                     "Factories/Emerald")));
+                 static_cast<Sandforge::FactoryGlass*>(
+                     engine.GetResources().Load<Sandforge::SimpleFactoryGlass>("Factories/Emerald")));
         SetField(*factory, "_exitTable", Platform::Ref<Sandforge::Table>(exit));
         SetField(*factory, "_tableSwap", Sandforge::FromSwap::backpack);
         sell = &Station<SwapTable>("Sell", TableAction::put, ProductType::Emerald, 8, kSell);
@@ -53,7 +54,8 @@ protected:
     }
 
     DeliverWorkerAI& Hire(DeliverType kind) {
-        DeliverWorkerAI& carrier = Carrier<DeliverWorkerAI>(kind == DeliverType::Worker ? "Worker" : "Seller", kind, kAway);
+        DeliverWorkerAI& carrier = Carrier<DeliverWorkerAI>(kind == DeliverType::Worker ? "Worker" : "Seller", kind,
+                                                            kAway);
         Frames(1);
         return carrier;
     }

@@ -44,7 +44,8 @@ protected:
               registry.RegisterComponent<RecordingTable, Sandforge::SwapTable>("RecordingTable");
           }) {}
 
-    RecordingTable& At(const std::string& name, TableAction action, FromSwap swap, ProductType type = ProductType::Ring) {
+    RecordingTable& At(const std::string& name, TableAction action, FromSwap swap,
+                       ProductType type = ProductType::Ring) {
         RecordingTable& table = Station<RecordingTable>(name, action, type, 5, glm::vec3(0.0f, 0.0f, -20.0f));
         SetField(table, "_tableSwap", swap);
         table.calls = &calls;
@@ -93,7 +94,8 @@ TEST_F(PlayerDeliverTest, OneSwapServesLeadingHandStationsAndAtMostTheFirstBackp
 
 TEST_F(PlayerDeliverTest, ANothingBackpackStationStillEndsTheWalk) {
     Sandforge::PlayerDeliver& player = Player(3, 3);
-    player.TablesTo = {&At("Idle", TableAction::nothing, FromSwap::backpack), &At("Next", TableAction::put, FromSwap::hands)};
+    player.TablesTo = {&At("Idle", TableAction::nothing, FromSwap::backpack),
+                       &At("Next", TableAction::put, FromSwap::hands)};
     Frames(1);
     player.Swap();
     EXPECT_TRUE(calls.empty());
@@ -115,7 +117,7 @@ TEST_F(PlayerDeliverTest, ItPutsOnlyFromAStackWithItemsAndGetsOnlyIntoOneWithRoo
     for (const Case& c : cases) {
         calls.clear();
         auto& player = Carrier<Sandforge::PlayerDeliver>(std::string("Player ") + c.name, DeliverType::Player,
-                                                        glm::vec3(20.0f, 0.0f, 0.0f));
+                                                         glm::vec3(20.0f, 0.0f, 0.0f));
         RecordingTable& table = At("Station", c.action, FromSwap::hands);
         Frames(2);
         player.HandStack()->MaxCountStack = 5;

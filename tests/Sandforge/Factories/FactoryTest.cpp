@@ -37,10 +37,12 @@ protected:
     FactoryTest() {
         Platform::Log::ClearHistory();
         ItemPool({{ProductType::Emerald, 10}, {ProductType::Ring, 20}}, 8);
-        resources.Write("Factories/Emerald.json",
-                        R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
-        resources.Write("Factories/Ring.json",
-                        R"({"type": "SimpleFactoryGlass", "productType": "Ring", "_data": {"asset": "Data/Database"}})");
+        resources.Write(
+            "Factories/Emerald.json",
+            R"({"type": "SimpleFactoryGlass", "productType": "Emerald", "_data": {"asset": "Data/Database"}})");
+        resources.Write(
+            "Factories/Ring.json",
+            R"({"type": "SimpleFactoryGlass", "productType": "Ring", "_data": {"asset": "Data/Database"}})");
     }
 
     SimpleFactoryGlass& Asset(const char* path = "Factories/Emerald") {
@@ -87,7 +89,7 @@ TEST_F(FactoryTest, LevelTableGivesCapacityIntervalAndPrice) {
         float createSpeed;
         int price;
     };
-    const Row rows[] = {{0, 6, 1.5f, 500}, {1, 9, 1.3f, 1000}, {2, 12, 1.0f, 2000},
+    const Row rows[] = {{0, 6, 1.5f, 500},   {1, 9, 1.3f, 1000},  {2, 12, 1.0f, 2000},
                         {3, 15, 0.5f, 2000}, {7, 15, 0.5f, 2000}, {-1, 15, 0.5f, 2000}};
     SimpleFactoryGlass& asset = Asset();
     for (const Row& row : rows) {
@@ -254,7 +256,7 @@ TEST_F(FactoryTest, AFullExitBlocksWithoutUsingSandAndWorkResumesWhenAProductIsT
     EXPECT_EQ(ExitCount(factory), 6);
     RunFor(3.0);
     EXPECT_EQ(ExitCount(factory), 6);
-    EXPECT_EQ(factory.Count(), 3);  // no sand used while blocked
+    EXPECT_EQ(factory.Count(), 3);   // no sand used while blocked
     EXPECT_FALSE(factory.InWork());  // the idle look, routine still running
 
     auto& hands = Pile<Sandforge::VerticalStackPlace>("Hands", 5, glm::vec3(0, 0, 8));

@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Sandforge/Movable/MovementFixture.h"
 #include "Sandforge/Movable/AgentMover.h"
+#include "Sandforge/Movable/MovementFixture.h"
 
 namespace SandforgeTest {
 namespace {

@@ -39,8 +39,6 @@ Sandforge::PlayerMove& MovementFixture::Player(glm::vec3 position) {
     return move;
 }
 
-void MovementFixture::Publish(Sandforge::StateGame id) {
-    engine.Bus().Publish(Sandforge::MessageService(nullptr, id));
-}
+void MovementFixture::Publish(Sandforge::StateGame id) { engine.Bus().Publish(Sandforge::MessageService(nullptr, id)); }
 
 }  // namespace SandforgeTest

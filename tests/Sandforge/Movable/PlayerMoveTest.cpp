@@ -6,8 +6,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "Sandforge/Movable/MovementFixture.h"
 #include "Platform/UI/Joystick.h"
+#include "Sandforge/Movable/MovementFixture.h"
 
 namespace SandforgeTest {
 namespace {

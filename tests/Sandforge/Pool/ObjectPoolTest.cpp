@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Scene/TypeRegistry.h"
-#include "Sandforge/Pool/ObjectPool.h"
 #include "Sandforge/LevelFixture.h"
+#include "Sandforge/Pool/ObjectPool.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 
 namespace SandforgeTest {

@@ -28,8 +28,9 @@ protected:
     PoolInSceneTest() {
         WriteResource("Items/Emerald.json", ItemTemplate("GlassProduct", "Emerald", 10));
         WriteResource("Items/OtherEmerald.json", ItemTemplate("GlassProduct", "Emerald", 99));
-        WriteResource("Items/Sand.json",
-                      R"({"objects": [{"name": "Sand", "components": [{"type": "SandPool", "_productType": "Sand"}]}]})");
+        WriteResource(
+            "Items/Sand.json",
+            R"({"objects": [{"name": "Sand", "components": [{"type": "SandPool", "_productType": "Sand"}]}]})");
     }
 
     /// A level whose pool has `size` copies of each template, started.

@@ -45,11 +45,11 @@ std::vector<float> Mix(Platform::Mixer& mixer, int frames) {
 
 TEST(GameSoundsTest, EveryRecipeIsAudibleStartsCleanAndEndsInSilence) {
     const std::vector<Platform::SoundRecipe> recipes = SoundDesign::Recipes();
-    for (const char* name : {Sandforge::SoundNames::kHit, Sandforge::SoundNames::kPickup, Sandforge::SoundNames::kLand,
-                             Sandforge::SoundNames::kCash, Sandforge::SoundNames::kPurchase,
-                             Sandforge::SoundNames::kUpgrade, Sandforge::SoundNames::kZone,
-                             Sandforge::SoundNames::kHire, Sandforge::SoundNames::kHum, Sandforge::SoundNames::kClick,
-                             Sandforge::SoundNames::kMusic}) {
+    for (const char* name :
+         {Sandforge::SoundNames::kHit, Sandforge::SoundNames::kPickup, Sandforge::SoundNames::kLand,
+          Sandforge::SoundNames::kCash, Sandforge::SoundNames::kPurchase, Sandforge::SoundNames::kUpgrade,
+          Sandforge::SoundNames::kZone, Sandforge::SoundNames::kHire, Sandforge::SoundNames::kHum,
+          Sandforge::SoundNames::kClick, Sandforge::SoundNames::kMusic}) {
         EXPECT_EQ(std::count_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.name == name; }), 1)
             << name;
     }
@@ -63,7 +63,8 @@ TEST(GameSoundsTest, EveryRecipeIsAudibleStartsCleanAndEndsInSilence) {
         if (recipe.loop) {
             // The end runs on into the start: no step bigger than the sound's own.
             float largest = 0.0f;
-            for (std::size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+            for (std::size_t i = 1; i < samples.size(); ++i)
+                largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
             EXPECT_LE(seam, largest) << recipe.name;
         } else {
             EXPECT_LT(first, 0.05f) << recipe.name << " starts with a click";

@@ -50,8 +50,10 @@ bool Overlap(const Footprint& a, const Footprint& b) {
             const glm::vec2 edge = (*shape)[(i + 1) % 4] - (*shape)[i];
             const glm::vec2 axis(-edge.y, edge.x);
             float minA = 1e9f, maxA = -1e9f, minB = 1e9f, maxB = -1e9f;
-            for (const glm::vec2& p : a) minA = std::min(minA, glm::dot(p, axis)), maxA = std::max(maxA, glm::dot(p, axis));
-            for (const glm::vec2& p : b) minB = std::min(minB, glm::dot(p, axis)), maxB = std::max(maxB, glm::dot(p, axis));
+            for (const glm::vec2& p : a)
+                minA = std::min(minA, glm::dot(p, axis)), maxA = std::max(maxA, glm::dot(p, axis));
+            for (const glm::vec2& p : b)
+                minB = std::min(minB, glm::dot(p, axis)), maxB = std::max(maxB, glm::dot(p, axis));
             if (maxA <= minB || maxB <= minA) return false;
         }
     }
@@ -60,9 +62,7 @@ bool Overlap(const Footprint& a, const Footprint& b) {
 
 class QuarryLevelTest : public ::testing::Test {
 protected:
-    QuarryLevelTest() {
-        engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-    }
+    QuarryLevelTest() { engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources"); }
 
     std::unique_ptr<Platform::Scene> LoadSite() {
         std::string error;
@@ -76,7 +76,8 @@ protected:
         Platform::GameObject* quarry = scene.Find("Zone1/Quarry");
         if (quarry == nullptr) return rocks;
         for (Platform::Transform* child : quarry->GetTransform().Children()) {
-            if (child->gameObject().GetComponent<Sandforge::SandTable>() != nullptr) rocks.push_back(&child->gameObject());
+            if (child->gameObject().GetComponent<Sandforge::SandTable>() != nullptr)
+                rocks.push_back(&child->gameObject());
         }
         return rocks;
     }
@@ -141,7 +142,8 @@ TEST_F(QuarryLevelTest, EveryRocksDeliveryPointIsGroundAWalkFromTheStartReaches)
         const int count = engine.Navigation().FindPath(start, point, corners.data(), static_cast<int>(corners.size()));
         ASSERT_GT(count, 0);
         const glm::vec3 end = corners[static_cast<std::size_t>(count - 1)];
-        EXPECT_LT(glm::length(glm::vec2(end.x - point.x, end.z - point.z)), 0.15f) << "the walk ends short of the point";
+        EXPECT_LT(glm::length(glm::vec2(end.x - point.x, end.z - point.z)), 0.15f)
+            << "the walk ends short of the point";
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <algorithm>
 #include <string>
 
 #include "Platform/Core/GameObject.h"
@@ -23,11 +23,11 @@
 #include "Sandforge/Factories/FactoryTable.h"
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/RegisterGameTypes.h"
-#include "Sandforge/Stack/Stations/BuyTable.h"
-#include "Sandforge/Stack/Stations/SandTable.h"
 #include "Sandforge/Stack/Piles/GarbagePlace.h"
-#include "Sandforge/Stack/Stations/GarbageTable.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
+#include "Sandforge/Stack/Stations/GarbageTable.h"
+#include "Sandforge/Stack/Stations/SandTable.h"
 #include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/Tasks/FollowTask.h"
 
@@ -42,9 +42,7 @@ constexpr const char* kBuyers[] = {"Zone1/Buyers/Buyer1", "Zone1/Buyers/Buyer2",
 
 class ZoneOneStationsTest : public ::testing::Test {
 protected:
-    ZoneOneStationsTest() {
-        engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources");
-    }
+    ZoneOneStationsTest() { engine.GetResources().SetRoot(std::string(SANDFORGE_SOURCE_DIR) + "/resources"); }
 
     /// Starts the level with the first zone's stations bought (and `more` besides).
     void Start(std::initializer_list<const char*> more = {}) {
@@ -88,8 +86,8 @@ protected:
 
 TEST_F(ZoneOneStationsTest, StationsBuyersAndHelpersAreWiredInTheLevel) {
     Start();
-    for (const char* name : {"Zone1/EmeraldFactory", "Zone1/EmeraldFactory/Exit", "Zone1/SellTable", "Zone1/CashDesk",
-                             "Zone1/Bin"}) {
+    for (const char* name :
+         {"Zone1/EmeraldFactory", "Zone1/EmeraldFactory/Exit", "Zone1/SellTable", "Zone1/CashDesk", "Zone1/Bin"}) {
         SCOPED_TRACE(name);
         auto& table = Get<Sandforge::Table>(name);
         auto& volume = Get<Platform::BoxCollider>(name);

@@ -97,8 +97,10 @@ protected:
     int Saved(const char* key, int fallback = -1) { return engine.Settings().GetInt(key, fallback); }
     int ArrowsMade() {
         int arrows = 0;
-        engine.ActiveScene().ForEach([&](Platform::GameObject& o) { arrows += o.GetComponent<Sandforge::BorderArrow>() ? 1 : 0; });
-        engine.PersistentScene().ForEach([&](Platform::GameObject& o) { arrows += o.GetComponent<Sandforge::BorderArrow>() ? 1 : 0; });
+        engine.ActiveScene().ForEach(
+            [&](Platform::GameObject& o) { arrows += o.GetComponent<Sandforge::BorderArrow>() ? 1 : 0; });
+        engine.PersistentScene().ForEach(
+            [&](Platform::GameObject& o) { arrows += o.GetComponent<Sandforge::BorderArrow>() ? 1 : 0; });
         return arrows;
     }
 
@@ -202,7 +204,8 @@ TEST_F(TutorTaskTest, ARestartAfterThreeStepsShowsTheFourthDirectly) {
     EXPECT_EQ(Tutor()->ShownStep(), 3);
     EXPECT_EQ(Text(), "Take gems");
     EXPECT_EQ(ArrowTarget(), Point("P3"));
-    Load(R"({"objects": [{"name": "Tutor", "components": [{"type": "TutorTask", "_tasks": [{"id": 0}, {"id": 3}]}]}]})");
+    Load(
+        R"({"objects": [{"name": "Tutor", "components": [{"type": "TutorTask", "_tasks": [{"id": 0}, {"id": 3}]}]}]})");
     Frames(1);
     EXPECT_EQ(Tutor()->FirstUnfinished(), 1) << "the saved progress shows before the start button";
 }

@@ -6,8 +6,8 @@
 
 #include "Platform/Graphics/Camera.h"
 #include "Sandforge/Delivers/PlayerDeliver.h"
-#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/Stack/Piles/VerticalCashStackPlace.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/StackFixture.h"
 #include "Sandforge/UI/MoveUIElement.h"
 #include "Sandforge/UI/UIProgress.h"
@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(CashFlightTest, CollectingFliesTheIconFromTheDeskToTheCounter) {
-    Sandforge::Stackable& hand = *Carrier("Buyer", Sandforge::DeliverType::Buyer, glm::vec3(-12.0f, 0.0f, 0.0f)).HandStack();
+    Sandforge::Stackable& hand =
+        *Carrier("Buyer", Sandforge::DeliverType::Buyer, glm::vec3(-12.0f, 0.0f, 0.0f)).HandStack();
     hand.MaxCountStack = 2;
     Fill(hand, 2, ProductType::Emerald, 15);
     desk->PutToStack(ProductType::Emerald, &hand);

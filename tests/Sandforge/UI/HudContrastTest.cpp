@@ -66,7 +66,8 @@ protected:
         const Platform::UIRect* rect = widget.GetComponent<Platform::UIRect>();
         const Rect local = rect->LocalRect();
         Rect out{glm::vec2(1e30f), glm::vec2(-1e30f)};
-        for (const glm::vec2 corner : {local.min, local.max, glm::vec2(local.min.x, local.max.y), glm::vec2(local.max.x, local.min.y)}) {
+        for (const glm::vec2 corner :
+             {local.min, local.max, glm::vec2(local.min.x, local.max.y), glm::vec2(local.max.x, local.min.y)}) {
             const glm::vec3 world = widget.GetTransform().TransformPoint(glm::vec3(corner, 0.0f));
             const glm::vec2 p(canvas.transform().InverseTransformPoint(world));
             out.min = glm::min(out.min, p);

@@ -48,7 +48,6 @@ protected:
         engine.GetInput().ClickButton("BuyButton");
         Frames(2);
     }
-
 };
 
 TEST_F(JuiceTest, APaymentCountsUpPunchesAndRisesAsPlusNOverTheDesk) {
@@ -76,7 +75,9 @@ TEST_F(JuiceTest, APaymentCountsUpPunchesAndRisesAsPlusNOverTheDesk) {
     EXPECT_EQ(shown->gameObject().GetComponentInChildren<Platform::Text>()->GetText(), "+45");
     const glm::vec3 deskAt = desk.transform().Position();
     const float heightThen = shown->transform().Position().y;
-    EXPECT_LT(glm::length(glm::vec2(shown->transform().Position().x - deskAt.x, shown->transform().Position().z - deskAt.z)), 0.01f);
+    EXPECT_LT(
+        glm::length(glm::vec2(shown->transform().Position().x - deskAt.x, shown->transform().Position().z - deskAt.z)),
+        0.01f);
     Frames(10);
     EXPECT_GT(shown->transform().Position().y, heightThen);
 

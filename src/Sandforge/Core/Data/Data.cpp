@@ -123,8 +123,8 @@ const PropertyDeliver& Data::SellerProperty() const { return level_->SellerPrope
 Deliver* Data::GetPlayer() {
     const Deliver* original = _player.Get();
     if (original == nullptr) return nullptr;
-    Platform::GameObject& copy =
-        Platform::Instantiate(original->gameObject(), kPlayerStart, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Platform::GameObject& copy = Platform::Instantiate(original->gameObject(), kPlayerStart,
+                                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     return copy.GetComponent<Deliver>();
 }
 

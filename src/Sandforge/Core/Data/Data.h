@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Scene/Asset.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Scene/Asset.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 #include "Sandforge/Core/Data/UpgradeRow.h"
 #include "Sandforge/Delivers/DeliverSharedState.h"

@@ -1,9 +1,9 @@
 #include "Sandforge/Core/Data/ExtensionModel.h"
 
-#include "Platform/Core/World.h"
-#include "Platform/Storage/SettingsStore.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Storage/SettingsStore.h"
 
 namespace Sandforge {
 

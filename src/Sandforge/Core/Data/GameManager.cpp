@@ -1,10 +1,10 @@
 #include "Sandforge/Core/Data/GameManager.h"
 
-#include "Platform/Core/World.h"
 #include "Platform/Audio/AudioSystem.h"
-#include "Platform/Graphics/FollowCamera.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/World.h"
+#include "Platform/Graphics/FollowCamera.h"
 #include "Platform/Navigation/NavMeshSurface.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Storage/SettingsStore.h"
@@ -99,12 +99,8 @@ void GameManager::OnMessage(const MessageService& message) {
             // Who has been hired shows once the stations have started.
             _data->Offline().Offer(_data->Task().HasHelpers());
             break;
-        case StateGame::NEXT_SITE:
-            MoveToNextSite();
-            break;
-        case StateGame::COLLECT_OFFLINE:
-            _data->CollectOffline();
-            break;
+        case StateGame::NEXT_SITE: MoveToNextSite(); break;
+        case StateGame::COLLECT_OFFLINE: _data->CollectOffline(); break;
         case StateGame::BUY_BUILDING: {
             const int open = ZonesOpen();
             CheckOpenTables();
@@ -112,14 +108,9 @@ void GameManager::OnMessage(const MessageService& message) {
             RebakeNavMesh();
             break;
         }
-        case StateGame::BUY_PROPERTY:
-            UpdateDelivers();
-            break;
-        case StateGame::ROCK_IS_EMPTY:
-            RebakeNavMesh();
-            break;
-        default:
-            break;
+        case StateGame::BUY_PROPERTY: UpdateDelivers(); break;
+        case StateGame::ROCK_IS_EMPTY: RebakeNavMesh(); break;
+        default: break;
     }
 }
 
@@ -191,7 +182,8 @@ std::optional<GameManager::CourierOrder> GameManager::DrawOrder(Platform::Random
 }
 
 void GameManager::SetRandomTask() {
-    const std::optional<CourierOrder> order = DrawOrder(GetWorld().GetRandom(), _data != nullptr ? _data->Level().level : 0);
+    const std::optional<CourierOrder> order = DrawOrder(GetWorld().GetRandom(),
+                                                        _data != nullptr ? _data->Level().level : 0);
     DeliverCourierAI* courier = _courier.Get();
     if (order && courier != nullptr) courier->SetTask(order->count, order->type);
 }

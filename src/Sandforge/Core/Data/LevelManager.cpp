@@ -23,7 +23,8 @@ namespace {
 
 // A level past the table, or a negative one, takes the last row.
 std::size_t Row(const std::vector<UpgradeRow>& table, int level) {
-    return level >= 0 && static_cast<std::size_t>(level) < table.size() ? static_cast<std::size_t>(level) : table.size() - 1;
+    return level >= 0 && static_cast<std::size_t>(level) < table.size() ? static_cast<std::size_t>(level)
+                                                                        : table.size() - 1;
 }
 
 void Derive(LevelManager::PropertyDeliver& property, const std::vector<UpgradeRow>& table) {

@@ -44,7 +44,8 @@ void OfflineIncome::Load(const Platform::SettingsStore& store, double wallSecond
     minutesAway_ = std::min(now - savedAt, kMaxMinutes);
 }
 
-void OfflineIncome::Save(Platform::SettingsStore& store, double wallSeconds, double gameSeconds, long long earned) const {
+void OfflineIncome::Save(Platform::SettingsStore& store, double wallSeconds, double gameSeconds,
+                         long long earned) const {
     const int now = ClockMinutes(wallSeconds);
     if (now <= 0) return;
     store.SetInt(kClockKey, now);

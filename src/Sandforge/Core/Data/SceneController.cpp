@@ -21,9 +21,7 @@ void SceneController::Retry() {
     scenes.Load(scenes.ActiveIndex());
 }
 
-void SceneController::LoadRandom() {
-    world_.Scenes().Load(world_.GetRandom().Range(1, world_.Scenes().Count() - 1));
-}
+void SceneController::LoadRandom() { world_.Scenes().Load(world_.GetRandom().Range(1, world_.Scenes().Count() - 1)); }
 
 void SceneController::Load(int index) {
     Platform::SceneList& scenes = world_.Scenes();

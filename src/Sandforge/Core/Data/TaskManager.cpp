@@ -37,9 +37,7 @@ void TaskManager::AddTable(Table* table) {
     AddOnce(_tables, table);
 }
 
-void TaskManager::RemoveTable(Table* table) {
-    std::erase(_tables, table);
-}
+void TaskManager::RemoveTable(Table* table) { std::erase(_tables, table); }
 
 void TaskManager::AddDeliver(Deliver* deliver) {
     if (!anchor_) Init();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Platform/Core/Ref.h"
-#include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Core/NotifyController/TableAction.h"
+#include "Sandforge/Pool/ProductType.h"
 
 namespace Platform {
 class World;

@@ -14,7 +14,9 @@ class MessageTask {
 public:
     MessageTask(Platform::Ref<FollowTask> sender, TableAction action) : sender_(sender), action_(action) {}
 
-    static MessageTask Create(Platform::Ref<FollowTask> sender, TableAction action) { return MessageTask(sender, action); }
+    static MessageTask Create(Platform::Ref<FollowTask> sender, TableAction action) {
+        return MessageTask(sender, action);
+    }
 
     FollowTask* Sender() const { return sender_.Get(); }
     TableAction Action() const { return action_; }

@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
 
 namespace Sandforge {

@@ -2,8 +2,8 @@
 // The bin's pile: swallows every item it is given. The item drops a short way toward the
 // stack point and is switched off (back to its pool); nothing is counted or listed.
 
-#include "Sandforge/Stack/Piles/Stackable.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+#include "Sandforge/Stack/Piles/Stackable.h"
 
 namespace Sandforge {
 

@@ -1,8 +1,8 @@
 #include "Sandforge/Stack/Piles/ShelfStackPlace.h"
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
 
 namespace Sandforge {

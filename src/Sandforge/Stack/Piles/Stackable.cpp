@@ -5,12 +5,12 @@
 
 #include <glm/common.hpp>
 
-#include "Platform/Core/World.h"
 #include "Platform/Audio/AudioSystem.h"
-#include "Platform/Haptics/Haptics.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Scene/TypeBuilder.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
+#include "Platform/Haptics/Haptics.h"
+#include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Pool/PoolObjectBase.h"
 #include "Sandforge/Sound/SoundDesign.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
@@ -29,13 +29,9 @@ void Stackable::Describe(Platform::TypeBuilder<Stackable>& b) {
         .Value("Count", [](const Stackable& s) { return s.GetCount(); });
 }
 
-StackObject* Stackable::GetProduct() {
-    return Stacks.empty() ? nullptr : Stacks.back();
-}
+StackObject* Stackable::GetProduct() { return Stacks.empty() ? nullptr : Stacks.back(); }
 
-int Stackable::GetLastIndexProduct() {
-    return Stacks.empty() ? 0 : GetCount() - 1;
-}
+int Stackable::GetLastIndexProduct() { return Stacks.empty() ? 0 : GetCount() - 1; }
 
 StackObject* Stackable::GetProduct(ProductType type) {
     for (auto it = Stacks.rbegin(); it != Stacks.rend(); ++it) {
@@ -96,9 +92,7 @@ Platform::Transform& Stackable::StackPointOrSelf() {
     return point != nullptr ? *point : transform();
 }
 
-float Stackable::DeltaTime() const {
-    return GetWorld().GetTime().DeltaTime();
-}
+float Stackable::DeltaTime() const { return GetWorld().GetTime().DeltaTime(); }
 
 Platform::Subscription Stackable::Run(Platform::Routine routine) {
     return GetWorld().Ticker().StartRoutine(std::move(routine), &gameObject());

@@ -11,7 +11,6 @@ public:
     /// Accepts every item but null, however many the pile already holds.
     bool PutObject(StackObject* object) override;
     void Start() override { Init(); }
-
 };
 
 }  // namespace Sandforge

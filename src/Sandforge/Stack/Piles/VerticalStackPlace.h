@@ -12,7 +12,6 @@ public:
     /// Refuses a null item and a full pile (items still flying in count).
     bool PutObject(StackObject* object) override;
     void Start() override { Init(); }
-
 };
 
 }  // namespace Sandforge

@@ -11,7 +11,6 @@ public:
     /// Not supported: throws std::logic_error and accepts nothing.
     bool PutObject(StackObject* object) override;
     void Start() override { Init(); }
-
 };
 
 }  // namespace Sandforge

@@ -10,9 +10,7 @@
 
 namespace Sandforge {
 
-void Viewable::Describe(Platform::TypeBuilder<Viewable>& b) {
-    b.Field("_canvas", &Viewable::_canvas);
-}
+void Viewable::Describe(Platform::TypeBuilder<Viewable>& b) { b.Field("_canvas", &Viewable::_canvas); }
 
 void Viewable::Init() {
     _camera.Reset(Platform::Camera::Main(GetWorld()));

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <climits>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
-#include "Platform/Physics/PhysicsWorld.h"
-#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/TypeBuilder.h"
 #include "Sandforge/Core/NotifyController/MessageService.h"
 #include "Sandforge/Products/GlassProduct.h"
 #include "Sandforge/Sound/SoundNames.h"
-#include "Sandforge/Stack/Stations/Carrier.h"
 #include "Sandforge/Stack/Piles/StackObject.h"
-#include "Sandforge/Stack/StackSharedState.h"
 #include "Sandforge/Stack/Piles/Stackable.h"
+#include "Sandforge/Stack/StackSharedState.h"
+#include "Sandforge/Stack/Stations/Carrier.h"
 
 namespace Sandforge {
 

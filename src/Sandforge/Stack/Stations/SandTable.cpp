@@ -63,7 +63,8 @@ void SandTable::CheckCount() {
         }
         --_currentChunk;
         _currentCount = _count;
-        if (Platform::GameObject* chunk = _chunks[static_cast<std::size_t>(_currentChunk)].Get()) chunk->SetActive(false);
+        if (Platform::GameObject* chunk = _chunks[static_cast<std::size_t>(_currentChunk)].Get())
+            chunk->SetActive(false);
     }
     if (_currentChunk <= 0) BecomeEmpty();
 }
@@ -101,8 +102,6 @@ void SandTable::Restore() {
     SendMessage();
 }
 
-void SandTable::SendMessage() {
-    GetWorld().Bus().Publish(MessageService(this, StateGame::ROCK_IS_EMPTY));
-}
+void SandTable::SendMessage() { GetWorld().Bus().Publish(MessageService(this, StateGame::ROCK_IS_EMPTY)); }
 
 }  // namespace Sandforge

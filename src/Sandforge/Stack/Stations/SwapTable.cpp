@@ -4,7 +4,9 @@
 
 namespace Sandforge {
 
-void SwapTable::Describe(Platform::TypeBuilder<SwapTable>& b) { b.Field("_maxCount", &SwapTable::_maxCount).Range(0, 1000); }
+void SwapTable::Describe(Platform::TypeBuilder<SwapTable>& b) {
+    b.Field("_maxCount", &SwapTable::_maxCount).Range(0, 1000);
+}
 
 void SwapTable::Start() {
     Init();

@@ -2,8 +2,8 @@
 // A general-purpose station (product exits, sell tables, depots) that gives its pile a
 // capacity of its own when it starts.
 
-#include "Sandforge/Stack/Stations/Table.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+#include "Sandforge/Stack/Stations/Table.h"
 
 namespace Sandforge {
 

@@ -1,14 +1,14 @@
 #include "Sandforge/Stack/Stations/Table.h"
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Core/World.h"
-#include "Platform/Storage/SettingsStore.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Sandforge/Sound/SoundNames.h"
-#include "Sandforge/Stack/StackSharedState.h"
 #include "Sandforge/Stack/Piles/Stackable.h"
+#include "Sandforge/Stack/StackSharedState.h"
 
 namespace Sandforge {
 
@@ -39,13 +39,9 @@ const std::string& Table::PurchaseKey() const {
     return purchaseKey_;
 }
 
-bool Table::IsOpen() const {
-    return GetWorld().Settings().GetInt(PurchaseKey(), 0) > 0;
-}
+bool Table::IsOpen() const { return GetWorld().Settings().GetInt(PurchaseKey(), 0) > 0; }
 
-void Table::SetIsOpen(bool open) {
-    GetWorld().Settings().SetInt(PurchaseKey(), open ? 1 : 0);
-}
+void Table::SetIsOpen(bool open) { GetWorld().Settings().SetInt(PurchaseKey(), open ? 1 : 0); }
 
 int Table::Count() const {
     const Stackable* pile = _stackPlace.Get();
@@ -122,7 +118,8 @@ void Table::EnableCreateAnimate() {
 void Table::Init() {
     data = StackSharedState::Get(GetWorld());
     if (data != nullptr) data->AddTable(this);
-    if (Stackable* pile = _stackPlace.Get()) pile->SetLandFeedback(GetWorld().GetAudio().Find(SoundNames::kLand), false);
+    if (Stackable* pile = _stackPlace.Get())
+        pile->SetLandFeedback(GetWorld().GetAudio().Find(SoundNames::kLand), false);
 }
 
 }  // namespace Sandforge

@@ -15,9 +15,9 @@
 #include "Platform/Core/ObservableInt.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
+#include "Sandforge/Core/NotifyController/TableAction.h"
 #include "Sandforge/Pool/ProductType.h"
 #include "Sandforge/Stack/Stations/FromSwap.h"
-#include "Sandforge/Core/NotifyController/TableAction.h"
 #include "Sandforge/Stack/Stations/TableType.h"
 
 namespace Platform {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Scene/TypeBuilder.h"
-#include "Platform/Core/Time.h"
 
 namespace Sandforge {
 

@@ -5,16 +5,13 @@
 
 namespace Sandforge {
 
-void SellTableView::Describe(Platform::TypeBuilder<SellTableView>& b) {
-    b.Field("_stack", &SellTableView::_stack);
-}
+void SellTableView::Describe(Platform::TypeBuilder<SellTableView>& b) { b.Field("_stack", &SellTableView::_stack); }
 
 void SellTableView::Start() {
     Init();
     if (Stackable* stack = _stack.Get()) {
-        Lifetime().Add(GetWorld().Ticker().Observe(stack->CurrentCountStack, [this](int count) {
-            EnableOrDisablePopup(count);
-        }));
+        Lifetime().Add(
+            GetWorld().Ticker().Observe(stack->CurrentCountStack, [this](int count) { EnableOrDisablePopup(count); }));
     }
 }
 

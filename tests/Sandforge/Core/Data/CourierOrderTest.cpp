@@ -27,8 +27,15 @@ struct DrawCase {
 
 TEST(CourierOrderDrawTest, TypesAndCountsFollowTheProgressLevel) {
     const DrawCase cases[] = {
-        {0, {2}}, {1, {2}}, {2, {2, 3, 4}}, {3, {2, 3}}, {4, {2, 3, 4, 5, 6}}, {5, {2, 3, 4, 5}},
-        {6, {2, 3, 4, 5, 6, 7, 8}}, {7, {2, 3, 4, 5, 6, 7}}, {12, {2, 3, 4, 5, 6, 7, 8}},
+        {0, {2}},
+        {1, {2}},
+        {2, {2, 3, 4}},
+        {3, {2, 3}},
+        {4, {2, 3, 4, 5, 6}},
+        {5, {2, 3, 4, 5}},
+        {6, {2, 3, 4, 5, 6, 7, 8}},
+        {7, {2, 3, 4, 5, 6, 7}},
+        {12, {2, 3, 4, 5, 6, 7, 8}},
     };
     Platform::Random random(7);
     for (const DrawCase& c : cases) {

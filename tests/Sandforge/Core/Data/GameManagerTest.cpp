@@ -31,7 +31,8 @@ std::string ZoneLevel(const std::string& gameManagerExtra = "", const std::strin
           {"tables": [], "forOpen": ["Zone1"]},
           {"tables": ["Zone1/StationA#Table"], "forOpen": ["Zone2"]},
           {"tables": ["Zone1/StationA#Table", "Zone2/StationB#Table"], "forOpen": ["Zone3", "Zone3/Gate"]}
-        ])" + gameManagerExtra + R"(}]},
+        ])" +
+           gameManagerExtra + R"(}]},
       {"name": "Rig", "components": [{"type": "FollowCamera"}]},
       {"name": "Zone1", "active": false, "children": [{"name": "StationA", "components": [{"type": "SwapTable"}]}]},
       {"name": "Zone2", "active": false, "children": [{"name": "StationB", "components": [{"type": "SwapTable"}]}]},

@@ -29,9 +29,9 @@ struct DerivedRow {
 
 TEST(LevelManagerTest, DerivesCapacitySpeedAndPricesFromTheLevels) {
     const DerivedRow rows[] = {
-        {0, 3, 7.0f, 1, 3.0f, 50, 100},  {1, 5, 8.0f, 2, 5.0f, 100, 200}, {2, 8, 9.0f, 3, 7.0f, 200, 300},
-        {3, 10, 10.0f, 5, 9.0f, 200, 300}, {7, 10, 10.0f, 5, 9.0f, 200, 300},
-        {-1, 3, 7.0f, 1, 3.0f, 50, 100},  // a negative stored level reads as 0
+        {0, 3, 7.0f, 1, 3.0f, 50, 100},    {1, 5, 8.0f, 2, 5.0f, 100, 200},
+        {2, 8, 9.0f, 3, 7.0f, 200, 300},   {3, 10, 10.0f, 5, 9.0f, 200, 300},
+        {7, 10, 10.0f, 5, 9.0f, 200, 300}, {-1, 3, 7.0f, 1, 3.0f, 50, 100},  // a negative stored level reads as 0
     };
     for (const DerivedRow& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
@@ -99,8 +99,10 @@ TEST(LevelManagerTest, AnEmptyStoreGivesTheFirstRun) {
 TEST(LevelManagerTest, LoadsAndSavesEachOfTheEightKeys) {
     Platform::MemorySettingsStore saved;
     const std::pair<const char*, int> keys[] = {
-        {"Money", 1234},         {"Level", 5},           {"PlayerLevelSpeed", 1}, {"WorkerLevelSpeed", 2},
-        {"SellerLevelSpeed", 3}, {"PlayerLevelCount", 4}, {"WorkerLevelCount", 6}, {"SellerLevelCount", 7},
+        {"Money", 1234},         {"Level", 5},
+        {"PlayerLevelSpeed", 1}, {"WorkerLevelSpeed", 2},
+        {"SellerLevelSpeed", 3}, {"PlayerLevelCount", 4},
+        {"WorkerLevelCount", 6}, {"SellerLevelCount", 7},
     };
     for (const auto& [key, value] : keys) saved.SetInt(key, value);
 
@@ -148,7 +150,6 @@ TEST(LevelManagerTest, SavingAfterDeleteAllDataRestoresOnlyTheProgressKeys) {
     EXPECT_FALSE(store.HasKey("SwapTable1"));
 }
 
-
 TEST(LevelManagerTest, StoredValuesBelowZeroReadAsZeroWithAWarningAndSaveSo) {
     Platform::MemorySettingsStore store;
     store.SetInt("Money", -5);
@@ -178,11 +179,7 @@ TEST(LevelManagerTest, AddingMoneySaturatesInsteadOfWrapping) {
         int expected;
     };
     const Case cases[] = {
-        {70, 500, 570},
-        {INT_MAX - 10, 500, INT_MAX},
-        {INT_MAX, INT_MAX, INT_MAX},
-        {100, -30, 70},
-        {20, -30, 0},
+        {70, 500, 570}, {INT_MAX - 10, 500, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {100, -30, 70}, {20, -30, 0},
     };
     for (const Case& c : cases) {
         LevelManager manager;

@@ -28,7 +28,6 @@ Platform::MemorySettingsStore Saved(float rate, float minutes = 10.0f) {
     return store;
 }
 
-
 TEST(OfflineIncomeTest, OffersAFifthOfTheRateForTheWholeMinutesAwayUpToTwoHours) {
     struct Case {
         const char* what;
@@ -37,11 +36,11 @@ TEST(OfflineIncomeTest, OffersAFifthOfTheRateForTheWholeMinutesAwayUpToTwoHours)
         int offer;
     };
     const Case cases[] = {
-        {"two hours", 2 * 3600.0, 120, 1200},      // 0.2 * 50 * 120
-        {"five hours", 5 * 3600.0, 120, 1200},     // at most two hours
+        {"two hours", 2 * 3600.0, 120, 1200},   // 0.2 * 50 * 120
+        {"five hours", 5 * 3600.0, 120, 1200},  // at most two hours
         {"45 minutes and a half", 45.5 * kMinute, 45, 450},
-        {"half a minute", 30.0, 0, 0},             // within the save's minute
-        {"an hour back", -3600.0, 0, 0},           // the clock went backwards
+        {"half a minute", 30.0, 0, 0},    // within the save's minute
+        {"an hour back", -3600.0, 0, 0},  // the clock went backwards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,8 +5,8 @@
 
 #include "Sandforge/Core/Data/TaskManager.h"
 #include "Sandforge/Core/NotifyController/MessageTask.h"
-#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/Stack/Piles/GarbagePlace.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/Stack/Stations/GarbageTable.h"
 #include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"

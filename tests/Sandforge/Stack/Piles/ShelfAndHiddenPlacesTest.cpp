@@ -77,7 +77,8 @@ TEST_F(ShelfAndHiddenPlacesTest, ShelfSlotComesFromTheCountNotFromTheFreePositio
     auto& other = Pile<Sandforge::ShelfStackPlace>("Other", 4);
     std::vector<Platform::Ref<Platform::Transform>> points;
     points.reserve(4);
-    for (int i = 0; i < 4; ++i) points.emplace_back(&Object("P", glm::vec3(0.0f, 0.0f, 10.0f + static_cast<float>(i))).GetTransform());
+    for (int i = 0; i < 4; ++i)
+        points.emplace_back(&Object("P", glm::vec3(0.0f, 0.0f, 10.0f + static_cast<float>(i))).GetTransform());
     SetField(other, "_pointsForProducts", points);
     StackObject& e = Item(ProductType::Ring);
     StackObject& f = Item(ProductType::Ring);

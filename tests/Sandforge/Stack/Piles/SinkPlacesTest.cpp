@@ -7,8 +7,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Consumables/SandPool.h"
+#include "Sandforge/Core/Data/LevelManager.h"
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/Stack/Piles/BuyerStackPlace.h"
 #include "Sandforge/Stack/Piles/GarbagePlace.h"

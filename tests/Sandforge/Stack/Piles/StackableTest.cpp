@@ -8,11 +8,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/Stack/Piles/VerticalCashStackPlace.h"
 #include "Sandforge/Stack/Piles/VerticalStackPlace.h"
 #include "Sandforge/Stack/Piles/VerticalUnsortedStackPlace.h"
 #include "Sandforge/Stack/Piles/Viewable.h"
+#include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {
@@ -85,9 +85,10 @@ TEST_F(StackableTest, CashPileTakesItemsBeyondItsCapacityAndKeepsTheirRotation) 
     RunFor(0.2);
     EXPECT_EQ(cash.CurrentCountStack, 3);
     EXPECT_EQ(cash.GetCount(), 3);
-    EXPECT_LT(glm::length(glm::vec4(note.transform().Rotation().x - turned.x, note.transform().Rotation().y - turned.y,
-                                    note.transform().Rotation().z - turned.z, note.transform().Rotation().w - turned.w)),
-              1e-4f);
+    EXPECT_LT(
+        glm::length(glm::vec4(note.transform().Rotation().x - turned.x, note.transform().Rotation().y - turned.y,
+                              note.transform().Rotation().z - turned.z, note.transform().Rotation().w - turned.w)),
+        1e-4f);
 }
 
 TEST_F(StackableTest, WithoutFlightTimeAnItemIsOnItsTargetAtTheFirstStep) {
@@ -108,8 +109,8 @@ TEST_F(StackableTest, LookUps) {
     EXPECT_EQ(pile.GetLastIndexProduct(), 0);
     EXPECT_EQ(pile.GetProduct(ProductType::Sand), nullptr);
 
-    for (ProductType type : {ProductType::Ring, ProductType::Ruby, ProductType::Ring, ProductType::Sand,
-                             ProductType::Tiara}) {
+    for (ProductType type :
+         {ProductType::Ring, ProductType::Ruby, ProductType::Ring, ProductType::Sand, ProductType::Tiara}) {
         ASSERT_TRUE(pile.PutObject(&Item(type)));
         RunFor(0.15);  // one at a time, so the pile order is the order of these lines
     }
@@ -129,8 +130,8 @@ TEST_F(StackableTest, LookUps) {
 TEST_F(StackableTest, TypedPutClosesTheCarriersGapBottomUp) {
     auto& hands = Pile<VerticalStackPlace>("Hands", 5, glm::vec3(0.0f));
     auto& table = Station<Sandforge::SwapTable>("Sell", TableAction::put, ProductType::Ruby, 5, glm::vec3(5.0f, 0, 0));
-    for (ProductType type : {ProductType::Ring, ProductType::Ruby, ProductType::Ring, ProductType::Ring,
-                             ProductType::Ring}) {
+    for (ProductType type :
+         {ProductType::Ring, ProductType::Ruby, ProductType::Ring, ProductType::Ring, ProductType::Ring}) {
         ASSERT_TRUE(hands.PutObject(&Item(type)));
         RunFor(0.15);
     }

@@ -14,8 +14,8 @@
 #include "Sandforge/Delivers/PlayerDeliver.h"
 #include "Sandforge/Pool/PoolInScene.h"
 #include "Sandforge/Products/GlassProduct.h"
-#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/Stack/Piles/VerticalCashStackPlace.h"
+#include "Sandforge/Stack/Stations/BuyTable.h"
 #include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {
@@ -94,8 +94,14 @@ TEST_F(BuyTableTest, TheWantedProductIsDrawnByLevelAndHeldWhileABuyerIsOnItsWay)
         int level;
         std::set<int> values;
     };
-    const Row rows[] = {{0, {2}},          {1, {2}},          {2, {2, 3, 4}},          {3, {2, 3}},
-                        {4, {2, 3, 4, 5, 6}}, {5, {2, 3, 4, 5}}, {6, {2, 3, 4, 5, 6, 7, 8}}, {7, {2, 3, 4, 5, 6, 7}}};
+    const Row rows[] = {{0, {2}},
+                        {1, {2}},
+                        {2, {2, 3, 4}},
+                        {3, {2, 3}},
+                        {4, {2, 3, 4, 5, 6}},
+                        {5, {2, 3, 4, 5}},
+                        {6, {2, 3, 4, 5, 6, 7, 8}},
+                        {7, {2, 3, 4, 5, 6, 7}}};
     BuyTable& desk = Desk(kFrame);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.level);

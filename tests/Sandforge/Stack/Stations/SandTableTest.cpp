@@ -30,10 +30,13 @@ protected:
     void Hit(Sandforge::SandTable& rock) { rock.GetFromStack(ProductType::Sand, bag, true); }
     static std::vector<bool> ChunksShown(const Sandforge::SandTable& rock) {
         std::vector<bool> shown;
-        for (const Platform::Transform* chunk : rock.transform().Children()) shown.push_back(chunk->gameObject().ActiveSelf());
+        for (const Platform::Transform* chunk : rock.transform().Children())
+            shown.push_back(chunk->gameObject().ActiveSelf());
         return shown;
     }
-    int Polygons() { return engine.ActiveScene().Find("Navigation")->GetComponent<Platform::NavMeshSurface>()->PolygonCount(); }
+    int Polygons() {
+        return engine.ActiveScene().Find("Navigation")->GetComponent<Platform::NavMeshSurface>()->PolygonCount();
+    }
 
     Sandforge::VerticalStackPlace* bag = nullptr;
 };
@@ -47,7 +50,7 @@ TEST_F(SandTableTest, ThreeChunksOfTwoUnitsHideOneChunkPerTwoHitsTopFirstAndRunE
         std::vector<bool> shown;
     };
     const Step steps[] = {
-        {{3, 1}, {true, true, true}},  {{2, 2}, {true, true, false}}, {{2, 1}, {true, true, false}},
+        {{3, 1}, {true, true, true}},   {{2, 2}, {true, true, false}},  {{2, 1}, {true, true, false}},
         {{1, 2}, {true, false, false}}, {{1, 1}, {true, false, false}}, {{0, 2}, {false, false, false}},
     };
     int hit = 0;

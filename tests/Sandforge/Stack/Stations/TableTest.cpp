@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Sandforge/Stack/Stations/CourierTable.h"
 #include "Sandforge/Stack/Piles/GarbagePlace.h"
+#include "Sandforge/Stack/Stations/CourierTable.h"
 #include "Sandforge/Stack/Stations/GarbageTable.h"
 #include "Sandforge/Stack/Stations/SwapTable.h"
 #include "Sandforge/StackFixture.h"

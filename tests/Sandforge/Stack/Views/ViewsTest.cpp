@@ -9,7 +9,6 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
-#include "Sandforge/StackFixture.h"
 #include "Sandforge/Stack/Views/BackpackView.h"
 #include "Sandforge/Stack/Views/CounterText.h"
 #include "Sandforge/Stack/Views/CourierView.h"
@@ -17,6 +16,7 @@
 #include "Sandforge/Stack/Views/SellTableView.h"
 #include "Sandforge/Stack/Views/StackableView.h"
 #include "Sandforge/Stack/Views/TableView.h"
+#include "Sandforge/StackFixture.h"
 
 namespace SandforgeTest {
 namespace {
@@ -130,7 +130,8 @@ TEST_F(ViewsTest, TheOrderBubbleShowsTheOrderedProduct) {
     auto& label = *view.gameObject().AddComponent<Platform::Text>();
     SetField(view, "product_i", Platform::Ref<Platform::Image>(&picture));
     SetField(view, "_text", Platform::Ref<Platform::Text>(&label));
-    SetField(view, "_sprites", std::vector<std::string>{"emerald", "ring", "ringEmerald", "ruby", "tiara", "tiaraRuby"});
+    SetField(view, "_sprites",
+             std::vector<std::string>{"emerald", "ring", "ringEmerald", "ruby", "tiara", "tiaraRuby"});
     Frames(1);
 
     view.SetSprite(ProductType::Tiara);
