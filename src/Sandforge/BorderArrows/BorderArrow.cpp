@@ -32,13 +32,13 @@ void BorderArrow::Describe(Platform::TypeBuilder<BorderArrow>& b) {
 
 void BorderArrow::Setup() {
     if (Platform::GameObject* parent = gameObject().Parent()) {
-        if (parent->GetComponent<Platform::UIRect>() != nullptr) _canvasRect.Reset(&parent->GetTransform());
+        if (parent->GetComponent<Platform::UIRect>() != nullptr) canvasRect_.Reset(&parent->GetTransform());
     }
     const glm::vec2 screen = GetWorld().GetScreen().Size();
-    _screenXh = screen.x * 0.5f - _borderOffset;
-    _screenYh = screen.y * 0.5f - _borderOffset;
-    _screenTg = _screenYh / _screenXh;
-    _center = glm::vec2(_borderOffset + _screenXh, _borderOffset + _screenYh);
+    screenXh_ = screen.x * 0.5f - _borderOffset;
+    screenYh_ = screen.y * 0.5f - _borderOffset;
+    screenTg_ = screenYh_ / screenXh_;
+    center_ = glm::vec2(_borderOffset + screenXh_, _borderOffset + screenYh_);
     if (!_canvasCamera) _canvasCamera.Reset(Platform::Camera::Main(GetWorld()));
     Lifetime().Add(GetWorld().Ticker().EveryFrame([this] { Run(); }));
 }
@@ -49,7 +49,7 @@ void BorderArrow::Run() {
     ShowPivot(target != nullptr);
     if (target == nullptr || camera == nullptr) return;
     const glm::vec3 p = camera->WorldToScreenPoint(target->Position());
-    glm::vec2 rel(p.x - _center.x, p.y - _center.y);
+    glm::vec2 rel(p.x - center_.x, p.y - center_.y);
     // Behind the camera the projection comes out mirrored through the centre: turned back,
     // it points to the target's own side. Such a target is never on the screen; one
     // straight behind is below the viewer.
@@ -66,7 +66,7 @@ void BorderArrow::Run() {
 }
 
 bool BorderArrow::IsInScreen(glm::vec2 targetRelativePosition) const {
-    return std::abs(targetRelativePosition.x) <= _screenXh && std::abs(targetRelativePosition.y) <= _screenYh;
+    return std::abs(targetRelativePosition.x) <= screenXh_ && std::abs(targetRelativePosition.y) <= screenYh_;
 }
 
 void BorderArrow::SetScreenPos(glm::vec2 targetRelativePosition) {
@@ -81,10 +81,10 @@ void BorderArrow::SetScreenPos(glm::vec2 targetRelativePosition) {
         }
     }
     if (standsOnTarget) {
-        PlacePivot(targetRelativePosition + _center);
+        PlacePivot(targetRelativePosition + center_);
         TurnPivot(targetRelativePosition);
     } else {
-        PlacePivot(_center * 10.0f);
+        PlacePivot(center_ * 10.0f);
     }
 }
 
@@ -95,19 +95,19 @@ void BorderArrow::SetBorderPos(glm::vec2 targetRelativePosition) {
                          ? std::numeric_limits<float>::max()
                          : std::abs(targetRelativePosition.y) / std::abs(targetRelativePosition.x);
     glm::vec2 at;
-    if (tg > _screenTg) {
-        at = glm::vec2(sx * _screenYh / tg, sy * _screenYh);
+    if (tg > screenTg_) {
+        at = glm::vec2(sx * screenYh_ / tg, sy * screenYh_);
     } else {
-        at = glm::vec2(sx * _screenXh, tg * sy * _screenXh);
+        at = glm::vec2(sx * screenXh_, tg * sy * screenXh_);
     }
-    PlacePivot(at + _center);
+    PlacePivot(at + center_);
     TurnPivot(targetRelativePosition);
 }
 
 void BorderArrow::PlacePivot(glm::vec2 pixel) {
     Platform::Transform* pivot = _arrowPivot.Get();
     if (pivot == nullptr) return;
-    const Platform::Transform* canvas = _canvasRect.Get();
+    const Platform::Transform* canvas = canvasRect_.Get();
     const glm::vec3 s = canvas != nullptr ? canvas->LocalScale() : glm::vec3(1.0f);
     pivot->SetLocalPosition(glm::vec3(pixel.x / s.x, pixel.y / s.y, 0.0f));
 }

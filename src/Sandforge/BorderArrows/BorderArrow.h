@@ -68,11 +68,11 @@ private:
     /// World units squared.
     float _centerOffZone = 0.0f;
     Platform::Ref<Platform::Text> _text;
-    Platform::Ref<Platform::Transform> _canvasRect;
-    float _screenYh = 0.0f;
-    float _screenXh = 0.0f;
-    float _screenTg = 0.0f;
-    glm::vec2 _center{0.0f};
+    Platform::Ref<Platform::Transform> canvasRect_;
+    float screenYh_ = 0.0f;
+    float screenXh_ = 0.0f;
+    float screenTg_ = 0.0f;
+    glm::vec2 center_{0.0f};
     Platform::Ref<Platform::Transform> _player;
 };
 

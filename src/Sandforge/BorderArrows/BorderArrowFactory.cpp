@@ -13,12 +13,12 @@ BorderArrow* BorderArrowFactory::CreateArrow() { return Create(BorderArrowPath);
 BorderArrow* BorderArrowFactory::CreateTutorArrow() { return Create(BorderTutorArrowPath); }
 
 BorderArrow* BorderArrowFactory::Create(std::string_view path) {
-    if (!_parent) {
+    if (!parent_) {
         if (Platform::GameObject* container = Instantiate(ArrowsContainerPath))
-            _parent.Reset(&container->GetTransform());
+            parent_.Reset(&container->GetTransform());
     }
-    if (!_parent) return nullptr;
-    Platform::GameObject* arrow = Instantiate(path, _parent.Get());
+    if (!parent_) return nullptr;
+    Platform::GameObject* arrow = Instantiate(path, parent_.Get());
     return arrow != nullptr ? arrow->GetComponent<BorderArrow>() : nullptr;
 }
 

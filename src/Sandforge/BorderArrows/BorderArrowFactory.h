@@ -36,7 +36,7 @@ private:
     BorderArrow* Create(std::string_view path);
 
     Platform::World& world_;
-    Platform::Ref<Platform::Transform> _parent;
+    Platform::Ref<Platform::Transform> parent_;
 };
 
 }  // namespace Sandforge

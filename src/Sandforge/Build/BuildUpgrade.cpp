@@ -43,7 +43,7 @@ void BuildUpgrade::Describe(Platform::TypeBuilder<BuildUpgrade>& b) {
 
 void BuildUpgrade::Start() {
     _data = DataController(GetWorld()).GetData();
-    _shop.emplace(GetWorld());
+    shop_.emplace(GetWorld());
     feedback_.emplace(GetWorld());
     if (Platform::Button* button = _buySpeed_button.Get()) Lifetime().Add(button->OnClick([this] { BuySpeed(); }));
     if (Platform::Button* button = _buyCountHold_button.Get()) {
@@ -109,21 +109,21 @@ void BuildUpgrade::ShowUI() {
 }
 
 void BuildUpgrade::CloseUI() {
-    if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(_closePopup);
+    if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(closePopup_);
     if (PriceTag* tag = _tag.Get()) tag->SetOpen(false);
 }
 
 void BuildUpgrade::BuySpeed() {
     LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    if (_shop->BuySpeed(*record)) feedback_->Upgraded();
+    if (shop_->BuySpeed(*record)) feedback_->Upgraded();
     RefreshSpeedPriceAndLevel(record->speedPrice, record->levelSpeed, record->speedAtTop);
 }
 
 void BuildUpgrade::BuyCountHold() {
     LevelManager::PropertyDeliver* record = Record();
     if (record == nullptr) return;
-    if (_shop->BuyCount(*record)) feedback_->Upgraded();
+    if (shop_->BuyCount(*record)) feedback_->Upgraded();
     RefreshCountPriceAndLevel(record->holdCountPrice, record->levelCount, record->holdCountAtTop);
 }
 

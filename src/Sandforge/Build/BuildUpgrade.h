@@ -65,9 +65,9 @@ private:
     Platform::Ref<Platform::Button> _buyCountHold_button;
     Platform::Ref<Platform::Animator> _popAnimator;
     Platform::Ref<PriceTag> _tag;
-    int _closePopup = Platform::NameHash::Of("Close");
+    int closePopup_ = Platform::NameHash::Of("Close");
     Data* _data = nullptr;
-    std::optional<Shop> _shop;                  // made when the spot starts
+    std::optional<Shop> shop_;                  // made when the spot starts
     std::optional<PurchaseFeedback> feedback_;  // made when the spot starts
     PriceLabel speedPrice_;
     PriceLabel countPrice_;

@@ -72,7 +72,7 @@ void BuildView::ShowUI() {
 }
 
 void BuildView::CloseUI() {
-    if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(_closePopup);
+    if (Platform::Animator* animator = _popAnimator.Get()) animator->SetTrigger(closePopup_);
     if (PriceTag* tag = _tag.Get()) tag->SetOpen(false);
 }
 

@@ -64,7 +64,7 @@ private:
     Platform::Ref<Platform::Animator> _popAnimator;
     Platform::Ref<Platform::Button> _buy_button;
     Platform::Ref<PriceTag> _tag;
-    int _closePopup = Platform::NameHash::Of("Close");
+    int closePopup_ = Platform::NameHash::Of("Close");
     Data* _data = nullptr;
     std::optional<PurchaseFeedback> feedback_;
     PriceLabel price_;

@@ -9,7 +9,7 @@ void BuyBuild::Describe(Platform::TypeBuilder<BuyBuild>&) {}
 
 void BuyBuild::Start() {
     Init();
-    _shop.emplace(GetWorld());
+    shop_.emplace(GetWorld());
     if (Table* table = GetTable()) {
         RefreshPrice(table->Price());
         if (PriceTag* tag = Tag()) tag->ShowStation(*table);
@@ -19,7 +19,7 @@ void BuyBuild::Start() {
 
 void BuyBuild::Buy() {
     Table* table = GetTable();
-    if (table != nullptr && _shop && _shop->BuyTable(*table)) ShowBought();
+    if (table != nullptr && shop_ && shop_->BuyTable(*table)) ShowBought();
 }
 
 }  // namespace Sandforge

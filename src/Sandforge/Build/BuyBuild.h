@@ -19,7 +19,7 @@ public:
     static void Describe(Platform::TypeBuilder<BuyBuild>&);
 
 private:
-    std::optional<Shop> _shop;  // made when the spot starts
+    std::optional<Shop> shop_;  // made when the spot starts
 };
 
 }  // namespace Sandforge

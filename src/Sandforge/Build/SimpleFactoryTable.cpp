@@ -12,9 +12,9 @@ void SimpleFactoryTable::Describe(Platform::TypeBuilder<SimpleFactoryTable>&) {}
 
 void SimpleFactoryTable::Start() {
     Init();
-    _factoryTable = dynamic_cast<FactoryTable*>(GetTable());
-    if (_factoryTable != nullptr) RefreshPrice(_factoryTable->Price());
-    const FactoryGlass* factory = _factoryTable != nullptr ? _factoryTable->Factory() : nullptr;
+    factoryTable_ = dynamic_cast<FactoryTable*>(GetTable());
+    if (factoryTable_ != nullptr) RefreshPrice(factoryTable_->Price());
+    const FactoryGlass* factory = factoryTable_ != nullptr ? factoryTable_->Factory() : nullptr;
     if (PriceTag* tag = Tag(); tag != nullptr && factory != nullptr) {
         tag->ShowIcon("Factory", PriceTag::ProductPicture(factory->productType));
     }
@@ -22,7 +22,7 @@ void SimpleFactoryTable::Start() {
 }
 
 void SimpleFactoryTable::Buy() {
-    if (_factoryTable != nullptr && Shop(GetWorld()).BuyFactory(*_factoryTable)) ShowBought();
+    if (factoryTable_ != nullptr && Shop(GetWorld()).BuyFactory(*factoryTable_)) ShowBought();
 }
 
 }  // namespace Sandforge

@@ -17,7 +17,7 @@ public:
     static void Describe(Platform::TypeBuilder<SimpleFactoryTable>&);
 
 private:
-    FactoryTable* _factoryTable = nullptr;
+    FactoryTable* factoryTable_ = nullptr;
 };
 
 }  // namespace Sandforge

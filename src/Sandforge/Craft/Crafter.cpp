@@ -56,8 +56,8 @@ bool Crafter::CanCraft() {
 
 void Crafter::SetAnimAndFx(bool value) {
     if (Platform::Animator* animator = _createrAnimator.Get();
-        animator != nullptr && animator->GetBool(_create) != value) {
-        animator->SetBool(_create, value);
+        animator != nullptr && animator->GetBool(create_) != value) {
+        animator->SetBool(create_, value);
     }
     // The smoke switches itself off when its effect has played.
     if (Platform::GameObject* smoke = _fxSmoke.Get(); value && smoke != nullptr && !smoke->ActiveInHierarchy()) {

@@ -47,7 +47,7 @@ private:
     Platform::Ref<Table> _fruitTable;
     Platform::Ref<Table> _swapTable;
     Platform::Ref<Platform::Transform> _point;
-    int _create = Platform::Animator::StringToHash("Create_b");
+    int create_ = Platform::Animator::StringToHash("Create_b");
     Platform::Ref<Platform::Animator> _createrAnimator;
     Platform::Ref<Platform::GameObject> _fxSmoke;
     Data* _data = nullptr;

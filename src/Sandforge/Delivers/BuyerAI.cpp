@@ -36,13 +36,13 @@ void BuyerAI::StatWorking() {
 void BuyerAI::AddTaskToHome() { Tasks.push_back(Task{transform().Position(), kHomeTime, {}, TableAction::nothing}); }
 
 void BuyerAI::SetTask() {
-    if (Table* finished = _currentTask.table.Get()) finished->isDeliverOnWay = false;
+    if (Table* finished = currentTask_.table.Get()) finished->isDeliverOnWay = false;
     if (Tasks.empty()) return;
-    _currentTask = Tasks.front();
+    currentTask_ = Tasks.front();
     Tasks.pop_front();
     _onPlace = false;
-    SetMove(_currentTask.point);
-    if (_currentTask.action != TableAction::nothing) return;
+    SetMove(currentTask_.point);
+    if (currentTask_.action != TableAction::nothing) return;
     // Counted from setting off, not from arriving: a long way home ends hidden on the way.
     Lifetime().Add(GetWorld().Ticker().Timer(kHomeTime, [this] {
         ClearHands();
@@ -56,7 +56,7 @@ void BuyerAI::SetMove(glm::vec3 point) {
 }
 
 void BuyerAI::Swap() {
-    Table* own = _currentTask.table.Get();
+    Table* own = currentTask_.table.Get();
     if (own == nullptr || std::find(TablesTo.begin(), TablesTo.end(), own) == TablesTo.end()) return;
     if (!_onPlace) {
         _onPlace = true;
@@ -70,7 +70,7 @@ void BuyerAI::Swap() {
 
 Platform::Routine BuyerAI::WaitingForGetPut() {
     // The duration is read at every step: a worker's sand wait may stretch it.
-    for (double t = 0.0; StillWaiting(t, _currentTask.duration);) co_await Platform::NextFrame{};
+    for (double t = 0.0; StillWaiting(t, currentTask_.duration);) co_await Platform::NextFrame{};
     SetTask();
 }
 

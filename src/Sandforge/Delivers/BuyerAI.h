@@ -49,7 +49,7 @@ private:
     Platform::Routine WaitingForGetPut();
 
     Platform::Ref<DeliverMove> _move;
-    Task _currentTask;
+    Task currentTask_;
     Platform::Ref<Platform::GameObject> _model;
     bool _onPlace = false;
     int _countCash = 1;

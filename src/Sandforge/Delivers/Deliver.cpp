@@ -34,7 +34,7 @@ void Deliver::Describe(Platform::TypeBuilder<Deliver>& b) {
 void Deliver::Init() {
     data = DeliverSharedState::Get(GetWorld());
     agent = gameObject().GetComponent<Platform::NavMeshAgent>();
-    _defaultCooldown = _cooldown;
+    defaultCooldown_ = _cooldown;
 
     Platform::World& world = GetWorld();
     Platform::PhysicsWorld& physics = world.Physics();
@@ -71,7 +71,7 @@ void Deliver::ApplyVacuum(bool inVacuum) {
     if (!inVacuum) TablesTo.clear();
 }
 
-void Deliver::ChangeCooldown(bool value) { _cooldown = value ? _cooldownForVacuum : _defaultCooldown; }
+void Deliver::ChangeCooldown(bool value) { _cooldown = value ? _cooldownForVacuum : defaultCooldown_; }
 
 void Deliver::UpdateProperty() {
     if (data == nullptr) return;
@@ -98,13 +98,13 @@ void Deliver::Triggered(const std::vector<Table*>& tables) {
 }
 
 void Deliver::ExitTrigger(const std::vector<Table*>& tables) {
-    _preparingSwap.Dispose();
+    preparingSwap_.Dispose();
     for (Table* table : tables) std::erase(TablesTo, table);
 }
 
-void Deliver::PreparingForSwap() { _preparingSwap = GetWorld().Ticker().StartRoutine(SwapChain(), &gameObject()); }
+void Deliver::PreparingForSwap() { preparingSwap_ = GetWorld().Ticker().StartRoutine(SwapChain(), &gameObject()); }
 
-void Deliver::OnDisable() { _preparingSwap.Dispose(); }
+void Deliver::OnDisable() { preparingSwap_.Dispose(); }
 
 Platform::Routine Deliver::SwapChain() {
     double elapsed = 0.0;
@@ -123,7 +123,7 @@ bool Deliver::StillWaiting(double& elapsed, float duration) const {
 
 bool Deliver::Swapping(double& elapsed) {
     if (TablesTo.empty()) {
-        _preparingSwap.Dispose();  // the chain stored last, which may be a newer one than this
+        preparingSwap_.Dispose();  // the chain stored last, which may be a newer one than this
         return false;
     }
     elapsed += GetWorld().GetTime().DeltaTime();

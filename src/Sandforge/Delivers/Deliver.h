@@ -93,8 +93,8 @@ private:
     float _cooldown = 0.2f;
     float _cooldownForVacuum = 0.1f;
     float _waitTime = 0.3f;
-    float _defaultCooldown = 0.2f;
-    Platform::Subscription _preparingSwap;
+    float defaultCooldown_ = 0.2f;
+    Platform::Subscription preparingSwap_;
     std::vector<Table*> touched_;
     bool vacuumSeen_ = false;
 };

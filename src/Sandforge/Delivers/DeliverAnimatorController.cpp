@@ -52,10 +52,10 @@ void DeliverAnimatorController::Run() {
 void DeliverAnimatorController::CheckForSetAnimState(int amount) {
     if (amount > 0 && !_isHold) {
         _isHold = true;
-        SetBoolValue(_holding, true);
+        SetBoolValue(kHolding, true);
     } else if (amount == 0 && _isHold) {
         _isHold = false;
-        SetBoolValue(_holding, false);
+        SetBoolValue(kHolding, false);
     }
 }
 
@@ -67,7 +67,7 @@ void DeliverAnimatorController::SetVacuum(bool value) {
     }
     if (gear->ActiveInHierarchy() != value) {
         gear->SetActive(value);
-        SetBoolValue(_vacuum, value);
+        SetBoolValue(kVacuum, value);
     }
 }
 
@@ -76,8 +76,8 @@ void DeliverAnimatorController::SetBoolValue(int id, bool value) {
 }
 
 void DeliverAnimatorController::StartHitAnimation() {
-    if (_disposobles.Count() > 0) return;
-    _disposobles.Add(GetWorld().Ticker().StartRoutine(HitAnimation(), &gameObject()));
+    if (disposobles_.Count() > 0) return;
+    disposobles_.Add(GetWorld().Ticker().StartRoutine(HitAnimation(), &gameObject()));
 }
 
 Platform::Routine DeliverAnimatorController::HitAnimation() {
@@ -88,7 +88,7 @@ Platform::Routine DeliverAnimatorController::HitAnimation() {
         if (!_isRock) {
             // A swing of the last step is over: it must not read as one forever.
             IsHit = false;
-            _disposobles.Clear();
+            disposobles_.Clear();
             co_return;
         }
         t += time.DeltaTime();
@@ -96,7 +96,7 @@ Platform::Routine DeliverAnimatorController::HitAnimation() {
         const bool still = movable == nullptr || glm::length(movable->GetDir()) < kStillSpeed;
         if (Platform::Time::Passed(t, _cooldownHit) && still) {
             t = 0.0;
-            if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(_hit);
+            if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(kHit);
             IsHit = true;
         } else {
             IsHit = false;

@@ -26,9 +26,9 @@ class Movable;
 class DeliverAnimatorController final : public Platform::Component {
 public:
     static constexpr int _speed = Platform::Animator::StringToHash("Speed");
-    static constexpr int _holding = Platform::Animator::StringToHash("Hold");
-    static constexpr int _vacuum = Platform::Animator::StringToHash("Vacuum");
-    static constexpr int _hit = Platform::Animator::StringToHash("Hit");
+    static constexpr int kHolding = Platform::Animator::StringToHash("Hold");
+    static constexpr int kVacuum = Platform::Animator::StringToHash("Vacuum");
+    static constexpr int kHit = Platform::Animator::StringToHash("Hit");
 
     /// True only in a frame in which a swing fires.
     Platform::ObservableBool IsHit{false};
@@ -60,7 +60,7 @@ private:
     /// A second object shown while vacuuming; may be empty.
     Platform::Ref<Platform::GameObject> _extraVacuumObject;
     float _cooldownHit = 1.0f;
-    Platform::SubscriptionBag _disposobles;
+    Platform::SubscriptionBag disposobles_;
 };
 
 }  // namespace Sandforge

@@ -29,7 +29,7 @@ void DeliverCourierAI::Describe(Platform::TypeBuilder<DeliverCourierAI>& b) {
 void DeliverCourierAI::Start() {
     Init();
     cashSound_ = GetWorld().GetAudio().Find(SoundNames::kCash);
-    _arrowFactory.emplace(GetWorld());
+    arrowFactory_.emplace(GetWorld());
     MakeArrow();
     if (data != nullptr) data->AddDeliver(this);
     if (Platform::GameObject* model = _model.Get()) model->SetActive(false);
@@ -41,8 +41,8 @@ void DeliverCourierAI::Start() {
 }
 
 void DeliverCourierAI::MakeArrow() {
-    BorderArrow* arrow = _arrowFactory->CreateArrow();
-    _arrow.Reset(arrow);
+    BorderArrow* arrow = arrowFactory_->CreateArrow();
+    arrow_.Reset(arrow);
     if (arrow == nullptr) return;
     arrow->SetTarget(&transform());
     arrow->SetUnactive();
@@ -74,8 +74,8 @@ void DeliverCourierAI::SetTask(int count, ProductType productType) {
     if (Platform::GameObject* model = _model.Get(); model != nullptr && !model->ActiveInHierarchy()) {
         model->SetActive(true);
     }
-    if (!_arrow) MakeArrow();
-    if (BorderArrow* arrow = _arrow.Get()) arrow->SetActive();
+    if (!arrow_) MakeArrow();
+    if (BorderArrow* arrow = arrow_.Get()) arrow->SetActive();
 }
 
 void DeliverCourierAI::Abandon() {
@@ -93,7 +93,7 @@ void DeliverCourierAI::Abandon() {
         completed_ = false;
     }));
     if (CourierView* view = _view.Get()) view->HideOrShowUI(false);
-    if (BorderArrow* arrow = _arrow.Get()) arrow->SetUnactive();
+    if (BorderArrow* arrow = arrow_.Get()) arrow->SetUnactive();
 }
 
 void DeliverCourierAI::SetMove(const Platform::Transform* point) {
@@ -115,7 +115,7 @@ void DeliverCourierAI::CheckCount(int count) {
         SetMove(_pointForDeliver.Get());
         GiveMoney();
         if (CourierView* view = _view.Get()) view->HideOrShowUI(false);
-        if (BorderArrow* arrow = _arrow.Get()) arrow->SetUnactive();
+        if (BorderArrow* arrow = arrow_.Get()) arrow->SetUnactive();
     }));
     Lifetime().Add(ticker.Timer(kClearDelay, [this] {
         StartClear(true);

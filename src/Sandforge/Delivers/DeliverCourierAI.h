@@ -59,7 +59,7 @@ public:
     bool OrderOpen() const { return currentTask && !OnWay && !completed_; }
     ProductType OrderedProduct() const { return ordered_; }
     int OrderedCount() const;
-    BorderArrow* Arrow() const { return _arrow.Get(); }
+    BorderArrow* Arrow() const { return arrow_.Get(); }
 
     static void Describe(Platform::TypeBuilder<DeliverCourierAI>& b);
 
@@ -77,8 +77,8 @@ private:
     Platform::Ref<Platform::Transform> _pointForDeliver;
     Platform::Ref<Platform::Transform> _homePoint;
     Platform::Ref<Platform::GameObject> _model;
-    std::optional<BorderArrowFactory> _arrowFactory;
-    Platform::Ref<BorderArrow> _arrow;
+    std::optional<BorderArrowFactory> arrowFactory_;
+    Platform::Ref<BorderArrow> arrow_;
 
     ProductType ordered_ = ProductType::Everything;
     /// The open order has been filled; the courier waits for the next call to reset.

@@ -36,12 +36,12 @@ void DeliverWorkerAI::StatWorking() {
 }
 
 void DeliverWorkerAI::SetTask() {
-    if (Table* finished = _currentTask.table.Get()) finished->isDeliverOnWay = false;
+    if (Table* finished = currentTask_.table.Get()) finished->isDeliverOnWay = false;
     if (!Tasks.empty()) {
-        _currentTask = Tasks.front();
+        currentTask_ = Tasks.front();
         Tasks.pop_front();
         _onPlace = false;
-        SetMove(_currentTask.point);
+        SetMove(currentTask_.point);
         return;
     }
     // The finished task stays current: standing on in its station's volume keeps trading there.
@@ -64,13 +64,13 @@ void DeliverWorkerAI::Swap() {
         StartWaiting();
         return;
     }
-    Table* own = _currentTask.table.Get();
+    Table* own = currentTask_.table.Get();
     if (own == nullptr || std::find(TablesTo.begin(), TablesTo.end(), own) == TablesTo.end()) return;
     StartWaiting();
     // Every touched station with the task's action is served, not only the task's own.
     for (std::size_t i = 0; i < TablesTo.size(); ++i) {
         Table* table = TablesTo[i];
-        if (table->ActionForAI() == _currentTask.action) SwitchTable(*table);
+        if (table->ActionForAI() == currentTask_.action) SwitchTable(*table);
     }
 }
 
@@ -81,10 +81,10 @@ void DeliverWorkerAI::StartWaiting() {
 }
 
 bool DeliverWorkerAI::CheckTablesForGetSand() {
-    if (_currentTask.action != TableAction::get) return false;
+    if (currentTask_.action != TableAction::get) return false;
     for (const Table* table : TablesTo) {
         if (table->ActionForAI() == TableAction::get && table->TypeSwappingProduct() == ProductType::Sand) {
-            _currentTask.duration = kSandWait;
+            currentTask_.duration = kSandWait;
             return true;
         }
     }
@@ -93,7 +93,7 @@ bool DeliverWorkerAI::CheckTablesForGetSand() {
 
 Platform::Routine DeliverWorkerAI::WaitingForGetPut() {
     // The duration is read at every step: a worker's sand wait may stretch it.
-    for (double t = 0.0; StillWaiting(t, _currentTask.duration);) co_await Platform::NextFrame{};
+    for (double t = 0.0; StillWaiting(t, currentTask_.duration);) co_await Platform::NextFrame{};
     SetTask();
 }
 

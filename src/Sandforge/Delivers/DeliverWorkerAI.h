@@ -36,7 +36,7 @@ public:
     void GetFromStack(Table& table, ProductType type, Stackable* stack) { table.GetFromStack(type, stack, false); }
     void PutToStack(Table& table, ProductType type, Stackable* stack) { table.PutToStack(type, stack); }
 
-    const Task& CurrentTask() const { return _currentTask; }
+    const Task& CurrentTask() const { return currentTask_; }
 
     static void Describe(Platform::TypeBuilder<DeliverWorkerAI>& b);
 
@@ -45,7 +45,7 @@ private:
     void StartWaiting();
 
     Platform::Ref<DeliverMove> _move;
-    Task _currentTask;
+    Task currentTask_;
     bool _onPlace = false;
 };
 

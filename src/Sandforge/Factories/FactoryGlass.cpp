@@ -34,7 +34,7 @@ void FactoryGlass::LoadFactory() {
     const int count = store.GetInt(Key("count"), 6);
     MaxCountProduct = count;
     MaxCountSand = count;
-    _createSpeed = store.GetFloat(Key("speed"), 1.5f);
+    createSpeed_ = store.GetFloat(Key("speed"), 1.5f);
     level = store.GetInt(Key("level"), 0);
     _price = store.GetInt(Key("price"), 500);
     UpdateFactory();
@@ -43,7 +43,7 @@ void FactoryGlass::LoadFactory() {
 void FactoryGlass::SaveFactory() const {
     Platform::SettingsStore& store = GetWorld().Settings();
     store.SetFloat(Key("count"), static_cast<float>(MaxCountProduct.Value()));
-    store.SetFloat(Key("speed"), _createSpeed);
+    store.SetFloat(Key("speed"), createSpeed_);
     store.SetInt(Key("level"), level);
     store.SetInt(Key("price"), _price);
 }
@@ -53,7 +53,7 @@ void FactoryGlass::UpdateFactory() {
     const Level& row = levels[level >= 0 && level < LevelCount() ? static_cast<std::size_t>(level) : levels.size() - 1];
     MaxCountProduct = row.capacity;
     MaxCountSand = row.capacity;
-    _createSpeed = row.interval;
+    createSpeed_ = row.interval;
     _price = row.price;
 }
 

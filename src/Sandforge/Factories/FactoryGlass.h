@@ -44,7 +44,7 @@ public:
     Platform::ObservableInt MaxCountProduct{0};
 
     /// Seconds per product; larger is slower.
-    float CreateSpeed() const { return _createSpeed; }
+    float CreateSpeed() const { return createSpeed_; }
     /// Price of the next upgrade; it means nothing at the top level.
     int Price() const { return _price; }
     /// Levels with values of their own; higher ones keep the last one's values.
@@ -73,7 +73,7 @@ protected:
     const std::vector<Level>& Levels() const { return _levels.empty() ? StandardLevels() : _levels; }
 
     std::vector<Level> _levels;
-    float _createSpeed = 1.5f;
+    float createSpeed_ = 1.5f;
     int _price = 0;
 };
 

@@ -67,8 +67,8 @@ void FactoryTable::PutToStack(ProductType type, Stackable* fromStack) {
 }
 
 void FactoryTable::TryToStartWork() {
-    if (_disposable.Count() > 0) return;
-    _disposable.Add(GetWorld().Ticker().StartRoutine(Working(), &gameObject()));
+    if (disposable_.Count() > 0) return;
+    disposable_.Add(GetWorld().Ticker().StartRoutine(Working(), &gameObject()));
 }
 
 Platform::Routine FactoryTable::Working() {
@@ -86,7 +86,7 @@ Platform::Routine FactoryTable::Working() {
         }
     }
     SetActiveOrDeactiveFX(false);
-    _disposable.Clear();
+    disposable_.Clear();
     Platform::Log::Info(stopLine_);
 }
 

@@ -58,7 +58,7 @@ private:
     std::vector<Platform::Ref<Platform::MeshRenderer>> _meshRenderers;
     /// Optional label of the level, shown as "level/levels" counting from 1.
     Platform::Ref<FactoryView> _levelView;
-    Platform::SubscriptionBag _disposable;
+    Platform::SubscriptionBag disposable_;
     std::string startLine_;
     std::string stopLine_;
     bool _inWork = false;

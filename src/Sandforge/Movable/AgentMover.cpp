@@ -14,28 +14,28 @@ namespace {
 constexpr float kSameVector = 1e-5f;
 }  // namespace
 
-float AgentMover::MaxSpeed() const { return _navMeshAgent->Speed(); }
+float AgentMover::MaxSpeed() const { return navMeshAgent_->Speed(); }
 
-void AgentMover::SetMaxSpeed(float speed) { _navMeshAgent->SetSpeed(speed); }
+void AgentMover::SetMaxSpeed(float speed) { navMeshAgent_->SetSpeed(speed); }
 
-int AgentMover::Priority() const { return _navMeshAgent->AvoidancePriority(); }
+int AgentMover::Priority() const { return navMeshAgent_->AvoidancePriority(); }
 
-void AgentMover::SetPriority(int priority) { _navMeshAgent->SetAvoidancePriority(priority); }
+void AgentMover::SetPriority(int priority) { navMeshAgent_->SetAvoidancePriority(priority); }
 
 bool AgentMover::IsMoveEnd() const {
-    return _navMeshAgent->RemainingDistance() <= _navMeshAgent->StoppingDistance() + _correctDistance;
+    return navMeshAgent_->RemainingDistance() <= navMeshAgent_->StoppingDistance() + kCorrectDistance;
 }
 
 void AgentMover::Move(glm::vec3 direction) {
     if (glm::length(direction) < kSameVector) return;
-    const float deltaTime = _navMeshAgent->GetWorld().GetTime().DeltaTime();
+    const float deltaTime = navMeshAgent_->GetWorld().GetTime().DeltaTime();
     _transform->SetRotation(Platform::RotateTowards(_transform->Rotation(), Platform::LookRotation(direction),
-                                                    _navMeshAgent->AngularSpeed() * deltaTime));
-    _navMeshAgent->Move(direction * (_navMeshAgent->Speed() * deltaTime));
+                                                    navMeshAgent_->AngularSpeed() * deltaTime));
+    navMeshAgent_->Move(direction * (navMeshAgent_->Speed() * deltaTime));
 }
 
-void AgentMover::MoveToPos(glm::vec3 targetPosition) { _navMeshAgent->SetDestination(targetPosition); }
+void AgentMover::MoveToPos(glm::vec3 targetPosition) { navMeshAgent_->SetDestination(targetPosition); }
 
-void AgentMover::StopMove() { _navMeshAgent->SetDestination(_navMeshAgent->transform().Position()); }
+void AgentMover::StopMove() { navMeshAgent_->SetDestination(navMeshAgent_->transform().Position()); }
 
 }  // namespace Sandforge

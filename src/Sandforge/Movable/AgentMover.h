@@ -15,10 +15,10 @@ namespace Sandforge {
 class AgentMover {
 public:
     /// Tolerance added to the agent's stopping distance when asking whether a walk has ended.
-    static constexpr float _correctDistance = 0.1f;
+    static constexpr float kCorrectDistance = 0.1f;
 
     AgentMover(Platform::NavMeshAgent& agent, Platform::Transform& transform)
-        : _navMeshAgent(&agent), _transform(&transform) {}
+        : navMeshAgent_(&agent), _transform(&transform) {}
 
     float MaxSpeed() const;
     void SetMaxSpeed(float speed);
@@ -35,7 +35,7 @@ public:
     void StopMove();
 
 private:
-    Platform::NavMeshAgent* _navMeshAgent;
+    Platform::NavMeshAgent* navMeshAgent_;
     Platform::Transform* _transform;
 };
 

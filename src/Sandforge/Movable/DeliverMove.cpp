@@ -13,7 +13,7 @@ void DeliverMove::Describe(Platform::TypeBuilder<DeliverMove>& b) {
 void DeliverMove::Start() {
     Platform::NavMeshAgent* agent = _agent.Get();
     if (agent == nullptr) return;
-    _mover.emplace(*agent, transform());
+    mover_.emplace(*agent, transform());
     // Taken once: later upgrades of the agent's speed do not change it.
     _defaultSpeed = agent->Speed();
 }

@@ -18,7 +18,7 @@ namespace Sandforge {
 
 class DeliverMove final : public Movable {
 public:
-    AgentMover* Mover() { return _mover ? &*_mover : nullptr; }
+    AgentMover* Mover() { return mover_ ? &*mover_ : nullptr; }
 
     /// The agent's velocity, world units per second.
     glm::vec3 GetDir() const override;
@@ -33,7 +33,7 @@ private:
     Platform::Ref<Platform::NavMeshAgent> _agent;
     float _slowSpeed = 4.0f;
     float _defaultSpeed = 0.0f;
-    std::optional<AgentMover> _mover;
+    std::optional<AgentMover> mover_;
 };
 
 }  // namespace Sandforge

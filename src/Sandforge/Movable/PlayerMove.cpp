@@ -19,13 +19,13 @@ void PlayerMove::Describe(Platform::TypeBuilder<PlayerMove>& b) {
         .Field("_slowSpeed", &PlayerMove::_slowSpeed)
         .Field("_joystickController", &PlayerMove::_joystickController);
     b.Value("IsPressed", [](const PlayerMove& m) {
-         return m._input != nullptr && m._input->IsPressed().Value();
-     }).Value("Speed", [](const PlayerMove& m) { return glm::length(m._dir); });
+         return m.input_ != nullptr && m.input_->IsPressed().Value();
+     }).Value("Speed", [](const PlayerMove& m) { return glm::length(m.dir_); });
 }
 
 void PlayerMove::Start() {
     Platform::World& world = GetWorld();
-    _input = std::make_unique<PlayerInput>(gameObject());
+    input_ = std::make_unique<PlayerInput>(gameObject());
     _camera.Reset(Platform::Camera::Main(world));
     Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) {
         if (message.ID() == StateGame::START_GAME) InitMover();
@@ -33,7 +33,7 @@ void PlayerMove::Start() {
     }));
 }
 
-void PlayerMove::OnDisable() { _speedCoroutine.Dispose(); }
+void PlayerMove::OnDisable() { speedCoroutine_.Dispose(); }
 
 void PlayerMove::InitMover() {
     if (const JoystickController* controller = _joystickController.Get()) {
@@ -44,47 +44,47 @@ void PlayerMove::InitMover() {
         const JoystickController* copied = copy.GetComponent<JoystickController>();
         _joystick.Reset(copied != nullptr ? copied->Joystick() : nullptr);
     }
-    if (Platform::NavMeshAgent* agent = _agent.Get()) _mover.emplace(*agent, transform());
+    if (Platform::NavMeshAgent* agent = _agent.Get()) mover_.emplace(*agent, transform());
     // A disposed bag (after the stop message) refuses the subscription: the player stays stopped.
-    if (_compositeDisposable.Count() == 0)
-        _compositeDisposable.Add(GetWorld().Ticker().EveryFrame([this] { Running(); }));
+    if (compositeDisposable_.Count() == 0)
+        compositeDisposable_.Add(GetWorld().Ticker().EveryFrame([this] { Running(); }));
 }
 
 void PlayerMove::DisableMove() {
-    _compositeDisposable.Dispose();
+    compositeDisposable_.Dispose();
     if (JoystickController* controller = _joystickController.Get()) controller->gameObject().SetActive(false);
 }
 
 void PlayerMove::Running() {
-    if (_input->IsPressed()) {
+    if (input_->IsPressed()) {
         Move();
         return;
     }
     // The handle stored before is overwritten; its routine runs on to its end.
-    _speedCoroutine = GetWorld().Ticker().StartRoutine(SmoothSpeedDown(), &gameObject(), true);
+    speedCoroutine_ = GetWorld().Ticker().StartRoutine(SmoothSpeedDown(), &gameObject(), true);
 }
 
 void PlayerMove::Move() {
     const Platform::Joystick* joystick = _joystick.Get();
     const Platform::Camera* camera = _camera.Get();
-    if (joystick == nullptr || camera == nullptr || !_mover) return;
+    if (joystick == nullptr || camera == nullptr || !mover_) return;
     const glm::vec3 world = camera->transform().Rotation() *
                             glm::vec3(joystick->Horizontal(), 0.0f, joystick->Vertical());
     // Not renormalised: under a camera tilted down by a, full forward tilt walks at cos a.
-    _dir = glm::vec3(world.x, 0.0f, world.z);
-    _mover->Move(_dir);
+    dir_ = glm::vec3(world.x, 0.0f, world.z);
+    mover_->Move(dir_);
 }
 
 Platform::Routine PlayerMove::SmoothSpeedDown() {
     const Platform::Time& time = GetWorld().GetTime();
-    const glm::vec3 start = _dir;
-    for (double i = 0.0; !Platform::Time::Reached(i, _timeForSpeedDown); i += time.DeltaTime()) {
+    const glm::vec3 start = dir_;
+    for (double i = 0.0; !Platform::Time::Reached(i, kTimeForSpeedDown); i += time.DeltaTime()) {
         const float length = glm::length(start);
-        const float step = static_cast<float>(i / _timeForSpeedDown);
-        _dir = length <= step ? glm::vec3(0.0f) : start - start * (step / length);
+        const float step = static_cast<float>(i / kTimeForSpeedDown);
+        dir_ = length <= step ? glm::vec3(0.0f) : start - start * (step / length);
         co_await Platform::NextFrame{};
     }
-    _speedCoroutine.Dispose();  // the newest fade-out, not necessarily this one
+    speedCoroutine_.Dispose();  // the newest fade-out, not necessarily this one
 }
 
 void PlayerMove::SetSlowSpeed() {

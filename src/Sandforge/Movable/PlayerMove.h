@@ -31,7 +31,7 @@ namespace Sandforge {
 class PlayerMove final : public Movable {
 public:
     /// Seconds one fade-out of the reported direction takes.
-    static constexpr float _timeForSpeedDown = 0.15f;
+    static constexpr float kTimeForSpeedDown = 0.15f;
 
     /// Makes a copy of the joystick controller and starts the per-frame movement.
     void InitMover();
@@ -39,7 +39,7 @@ public:
     void DisableMove();
 
     /// The last movement direction (world units, at most 1 long).
-    glm::vec3 GetDir() const override { return _dir; }
+    glm::vec3 GetDir() const override { return dir_; }
     void SetSlowSpeed() override;
     void SetDefaultSpeed() override;
 
@@ -59,14 +59,14 @@ private:
     Platform::Ref<Platform::NavMeshAgent> _agent;
     float _slowSpeed = 5.0f;
     float _defaultSpeed = 0.0f;
-    std::unique_ptr<PlayerInput> _input;
-    std::optional<AgentMover> _mover;
+    std::unique_ptr<PlayerInput> input_;
+    std::optional<AgentMover> mover_;
     Platform::Ref<Platform::Camera> _camera;
     Platform::Ref<Platform::Joystick> _joystick;
-    glm::vec3 _dir{0.0f};
+    glm::vec3 dir_{0.0f};
     Platform::Ref<JoystickController> _joystickController;
-    Platform::SubscriptionBag _compositeDisposable;
-    Platform::Subscription _speedCoroutine;
+    Platform::SubscriptionBag compositeDisposable_;
+    Platform::Subscription speedCoroutine_;
 };
 
 }  // namespace Sandforge

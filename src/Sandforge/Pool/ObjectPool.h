@@ -30,7 +30,7 @@ public:
     int amountToPool = 0;
 
     ObjectPool(T& pooledObject, int amount) : objectToPool(&pooledObject), amountToPool(amount) {
-        _pooledObjectsContainer.Reset(&MakePoolContainer(pooledObject, T::kPoolTypeName));
+        pooledObjectsContainer_.Reset(&MakePoolContainer(pooledObject, T::kPoolTypeName));
         Initialize();
     }
 
@@ -107,13 +107,13 @@ private:
         Platform::GameObject& copy = Platform::Instantiate(original.gameObject(), nullptr);
         T& object = *copy.template GetComponent<T>();
         object.SetActive(false);
-        object.SetParent(_pooledObjectsContainer.Get());
+        object.SetParent(pooledObjectsContainer_.Get());
         object.SetPoolSlot(freeList_, freeList_->AddSlot());
         pooledObjects.emplace_back(&object);
         return object;
     }
 
-    Platform::Ref<Platform::Transform> _pooledObjectsContainer;
+    Platform::Ref<Platform::Transform> pooledObjectsContainer_;
     std::shared_ptr<PoolFreeList> freeList_ = std::make_shared<PoolFreeList>();
     /// Slots of copies in use whose pool component is switched off.
     std::vector<int> watched_;

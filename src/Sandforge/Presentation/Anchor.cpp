@@ -18,7 +18,7 @@ void Anchor::Start() {
 }
 
 void Anchor::OnEnable() {
-    _disposables.Add(GetWorld().Ticker().EveryFrame([this] { Looking(); }));
+    disposables_.Add(GetWorld().Ticker().EveryFrame([this] { Looking(); }));
 }
 
 void Anchor::Looking() {

@@ -20,8 +20,8 @@ class Anchor final : public Platform::Component {
 public:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { _disposables.Clear(); }
-    void OnDestroy() override { _disposables.Dispose(); }
+    void OnDisable() override { disposables_.Clear(); }
+    void OnDestroy() override { disposables_.Dispose(); }
     /// One frame of placement: x and y in pixels, z the depth in front of the camera.
     void Looking();
 
@@ -32,7 +32,7 @@ private:
     /// World units.
     float _anchorDistanceY = 1.0f;
     float _anchorDistanceX = 0.0f;
-    Platform::SubscriptionBag _disposables;
+    Platform::SubscriptionBag disposables_;
     Platform::Ref<Platform::Camera> _camera;
     Platform::Transform* _transform = nullptr;
 };

@@ -32,16 +32,16 @@ glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * std::cl
 
 void MarketingHand::Start() {
     const glm::vec2 screen = GetWorld().GetScreen().Size();
-    _defaultPos = glm::vec3(screen.x + kRestBeyondRight, kRestBelowBottom, 0.0f);
-    transform().SetPosition(_defaultPos);
-    _target = _defaultPos;
-    _defaultScale = transform().LocalScale();
+    defaultPos_ = glm::vec3(screen.x + kRestBeyondRight, kRestBelowBottom, 0.0f);
+    transform().SetPosition(defaultPos_);
+    _target = defaultPos_;
+    defaultScale_ = transform().LocalScale();
 }
 
 void MarketingHand::Follow(glm::vec3 pointer, float dt) {
     _target = pointer;
-    _defaultPos.y = Lerp(_defaultPos.y, pointer.y, dt);
-    _currentDelay = 0.0f;
+    defaultPos_.y = Lerp(defaultPos_.y, pointer.y, dt);
+    currentDelay_ = 0.0f;
 }
 
 void MarketingHand::Update() {
@@ -53,43 +53,43 @@ void MarketingHand::Update() {
     Follow(pointer, dt);
     if (input.PointerWentDown()) {
         _target = pointer;
-        _defaultPos.y = pointer.y;
+        defaultPos_.y = pointer.y;
         _speed = kPressSpeed;
-        _currentDelay = 0.0f;
-        _scaler = world.Ticker().StartRoutine(ScalerDelay(), &gameObject());
-        _canScale = false;
+        currentDelay_ = 0.0f;
+        scaler_ = world.Ticker().StartRoutine(ScalerDelay(), &gameObject());
+        canScale_ = false;
     } else if (input.PointerHeld()) {
         Follow(pointer, dt);
     } else if (input.PointerWentUp()) {
         const int r = world.GetRandom().Range(-kRestJump, kRestJump);
-        _defaultPos -= glm::vec3(0.0f, static_cast<float>(r), 0.0f);
-        _scaler.Dispose();
-        _canScale = false;
+        defaultPos_ -= glm::vec3(0.0f, static_cast<float>(r), 0.0f);
+        scaler_.Dispose();
+        canScale_ = false;
     }
 
     // The follow step resets the delay every frame, so only one long frame reaches it.
-    _currentDelay += dt;
-    if (_currentDelay >= _delayMax) {
-        _target = _defaultPos;
+    currentDelay_ += dt;
+    if (currentDelay_ >= delayMax_) {
+        _target = defaultPos_;
         _speed = kReturnSpeed;
     }
 
     Platform::Transform& hand = transform();
-    const float k = _canScale ? 1.0f : kPressedGrowth;
-    hand.SetLocalScale(Lerp(hand.LocalScale(), _defaultScale * k, dt * kScaleRate));
+    const float k = canScale_ ? 1.0f : kPressedGrowth;
+    hand.SetLocalScale(Lerp(hand.LocalScale(), defaultScale_ * k, dt * kScaleRate));
     hand.SetPosition(Lerp(hand.Position(), _target, dt * _speed));
-    _lastPos = hand.Position();
+    lastPos_ = hand.Position();
 
     const glm::vec2 screen = GetWorld().GetScreen().Size();
-    _p = Lerp(_p, glm::vec3(_target.x / screen.x, _target.y / screen.y, 0.0f), dt * kTiltRate);
-    const float a = std::clamp((_p.x + _p.y) * 0.5f, 0.0f, 1.0f);
+    p_ = Lerp(p_, glm::vec3(_target.x / screen.x, _target.y / screen.y, 0.0f), dt * kTiltRate);
+    const float a = std::clamp((p_.x + p_.y) * 0.5f, 0.0f, 1.0f);
     hand.SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 35.0f - 50.0f * a))));
 }
 
 Platform::Routine MarketingHand::ScalerDelay() {
-    _canScale = false;
-    while (glm::distance(transform().Position(), _lastPos) > 1.0f) co_await Platform::NextFrame{};
-    _canScale = true;
+    canScale_ = false;
+    while (glm::distance(transform().Position(), lastPos_) > 1.0f) co_await Platform::NextFrame{};
+    canScale_ = true;
 }
 
 }  // namespace Sandforge

@@ -23,18 +23,18 @@ private:
     Platform::Routine ScalerDelay();
     void Follow(glm::vec3 pointer, float dt);
 
-    glm::vec3 _defaultPos{5000.0f, -5000.0f, 0.0f};
+    glm::vec3 defaultPos_{5000.0f, -5000.0f, 0.0f};
     glm::vec3 _target{0.0f};
     /// Easing rate of the position, per second.
     float _speed = 10.0f;
-    glm::vec3 _defaultScale{1.0f};
+    glm::vec3 defaultScale_{1.0f};
     /// Seconds.
-    float _delayMax = 2.0f;
-    float _currentDelay = 0.0f;
-    bool _canScale = false;
-    Platform::Subscription _scaler;
-    glm::vec3 _lastPos{0.0f};
-    glm::vec3 _p{0.0f};
+    float delayMax_ = 2.0f;
+    float currentDelay_ = 0.0f;
+    bool canScale_ = false;
+    Platform::Subscription scaler_;
+    glm::vec3 lastPos_{0.0f};
+    glm::vec3 p_{0.0f};
 };
 
 }  // namespace Sandforge

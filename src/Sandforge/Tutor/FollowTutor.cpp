@@ -23,7 +23,7 @@ void FollowTutor::Start() {
         return;
     }
     // One watch serves both reactions: positive counts point, an empty stack lets go.
-    _disposable.Add(world.Ticker().Observe(stack->CurrentCountStack, [this](int count) { OnCount(count); }));
+    disposable_.Add(world.Ticker().Observe(stack->CurrentCountStack, [this](int count) { OnCount(count); }));
 }
 
 void FollowTutor::OnCount(int count) {
@@ -43,7 +43,7 @@ void FollowTutor::StopFollow() {
 }
 
 void FollowTutor::Retire() {
-    _disposable.Dispose();
+    disposable_.Dispose();
     SetEnabled(false);
 }
 

@@ -41,7 +41,7 @@ private:
     Platform::Ref<TutorTask> _tutor;
     std::string _text;
     Platform::Ref<Platform::Transform> _target;
-    Platform::SubscriptionBag _disposable;
+    Platform::SubscriptionBag disposable_;
     bool _isTake = false;
 };
 

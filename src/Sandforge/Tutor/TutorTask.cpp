@@ -46,10 +46,10 @@ void TutorTask::Start() {
     // Read early too, so that what is on show before the first step is the saved progress.
     LoadDoneFlags();
     Platform::World& world = GetWorld();
-    _disposobles.Add(world.Bus().Subscribe<MessageService>([this, &world](const MessageService& message) {
+    disposobles_.Add(world.Bus().Subscribe<MessageService>([this, &world](const MessageService& message) {
         if (message.ID() != StateGame::START_GAME) return;
         Lifetime().Add(world.Ticker().Timer(kStartDelay, [this] { Init(); }));
-        _disposobles.Dispose();
+        disposobles_.Dispose();
     }));
 }
 
@@ -60,10 +60,10 @@ void TutorTask::Init() {
         world.Destroy(gameObject());
         return;
     }
-    _arrowFactory.emplace(world);
-    _arrow.Reset(_arrowFactory->CreateTutorArrow());
+    arrowFactory_.emplace(world);
+    arrow_.Reset(arrowFactory_->CreateTutorArrow());
     Deliver* player = _player.Get();
-    if (BorderArrow* arrow = _arrow.Get(); arrow != nullptr && player != nullptr)
+    if (BorderArrow* arrow = arrow_.Get(); arrow != nullptr && player != nullptr)
         arrow->SetPlayer(&player->transform());
     SetFirstTask();
     Lifetime().Add(world.Bus().Subscribe<MessageService>([this](const MessageService& message) {
@@ -106,7 +106,7 @@ void TutorTask::SetTask(int index) {
     if (index < StepCount()) {
         const Task& task = _tasks[static_cast<std::size_t>(index)];
         shown_ = index;
-        if (BorderArrow* arrow = _arrow.Get()) {
+        if (BorderArrow* arrow = arrow_.Get()) {
             arrow->SetActive();
             arrow->SetTarget(task.pointForArrow.Get());
         }
@@ -121,7 +121,7 @@ void TutorTask::SetTask(int index) {
 
 void TutorTask::Remove() {
     Platform::World& world = GetWorld();
-    if (BorderArrow* arrow = _arrow.Get()) world.Destroy(arrow->gameObject());
+    if (BorderArrow* arrow = arrow_.Get()) world.Destroy(arrow->gameObject());
     // The instruction belongs to the HUD and stays; the tutorial leaves it empty.
     if (Platform::Text* text = _text.Get()) text->SetText("");
     world.Destroy(gameObject());
@@ -152,7 +152,7 @@ void TutorTask::CheckBuilding() {
     if (table == nullptr || !table->IsOpen()) return;
     Complete(i);
     if (!task.end) {
-        if (BorderArrow* arrow = _arrow.Get()) arrow->SetActive();
+        if (BorderArrow* arrow = arrow_.Get()) arrow->SetActive();
     }
     // A buy step never ends the tutorial, even as the last step.
     if (i + 1 < StepCount()) SetTask(i + 1);
@@ -186,13 +186,13 @@ void TutorTask::SetNewTask(Platform::Transform* target, std::string_view text) {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (BorderArrow* arrow = _arrow.Get()) arrow->SetTarget(target);
+    if (BorderArrow* arrow = arrow_.Get()) arrow->SetTarget(target);
     if (Platform::Text* label = _text.Get()) label->SetText(upper);
-    if (BorderArrow* arrow = _arrow.Get()) arrow->SetActive();
+    if (BorderArrow* arrow = arrow_.Get()) arrow->SetActive();
 }
 
 void TutorTask::DeactiveArrow() {
-    if (BorderArrow* arrow = _arrow.Get()) arrow->SetUnactive();
+    if (BorderArrow* arrow = arrow_.Get()) arrow->SetUnactive();
     if (Platform::Text* text = _text.Get()) text->SetText("");
 }
 

@@ -81,7 +81,7 @@ public:
     int ShownStep() const { return shown_; }
     int FirstUnfinished() const;
     int StepCount() const { return static_cast<int>(_tasks.size()); }
-    BorderArrow* Arrow() const { return _arrow.Get(); }
+    BorderArrow* Arrow() const { return arrow_.Get(); }
     const Platform::Text* Instruction() const { return _text.Get(); }
     const std::vector<Task>& Tasks() const { return _tasks; }
 
@@ -94,10 +94,10 @@ private:
 
     std::vector<Task> _tasks;
     Platform::Ref<Platform::Text> _text;
-    std::optional<BorderArrowFactory> _arrowFactory;
-    Platform::Ref<BorderArrow> _arrow;
+    std::optional<BorderArrowFactory> arrowFactory_;
+    Platform::Ref<BorderArrow> arrow_;
     Platform::Ref<Deliver> _player;
-    Platform::SubscriptionBag _disposobles;
+    Platform::SubscriptionBag disposobles_;
     int shown_ = -1;
 };
 

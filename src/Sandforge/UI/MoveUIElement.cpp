@@ -28,7 +28,7 @@ void MoveUIElement::StartMove(glm::vec3 point) {
     Init();
     const Platform::Camera* camera = _camera.Get();
     if (camera == nullptr) return;
-    ++_flights;
+    ++flights_;
     const glm::vec3 start = camera->WorldToScreenPoint(point);
     // The flight takes its first step on the routines' next pass, which may come after this
     // frame is drawn: the icon, on show from now on, stands at the start already.

@@ -25,7 +25,7 @@ public:
     /// Starts a flight from the screen point of the world point `point`.
     void StartMove(glm::vec3 point);
     /// Flights started so far, for reports.
-    int Flights() const { return _flights; }
+    int Flights() const { return flights_; }
 
     static void Describe(Platform::TypeBuilder<MoveUIElement>& b);
 
@@ -40,7 +40,7 @@ private:
     Platform::Ref<Platform::Transform> _endPoint;
     Platform::Ref<Platform::Camera> _camera;
     Platform::Ref<Platform::Transform> _transform;
-    int _flights = 0;
+    int flights_ = 0;
 };
 
 }  // namespace Sandforge

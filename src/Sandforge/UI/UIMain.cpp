@@ -29,7 +29,7 @@ void UIMain::StartGame() {
     // Set first: a receiver of START_GAME may press the button again inside the publish.
     _isStarted = true;
     GetWorld().Bus().Publish(MessageService(this, StateGame::START_GAME));
-    if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(_hide);
+    if (Platform::Animator* animator = _animator.Get()) animator->SetTrigger(hide_);
 }
 
 void UIMain::HideCanvas() {

@@ -29,7 +29,7 @@ public:
 private:
     Platform::Ref<Platform::Button> _start_btn;
     Platform::Ref<Platform::Animator> _animator;
-    int _hide = Platform::Animator::StringToHash("Hide");
+    int hide_ = Platform::Animator::StringToHash("Hide");
     bool _isStarted = false;
 };
 

@@ -112,7 +112,7 @@ TEST_F(DeliverAnimatorControllerTest, HoldFollowsTheHandsOnly) {
         carrier.HandStack()->CurrentCountStack = step.hands;
         carrier.BackpackStack()->CurrentCountStack = step.backpack;
         Frames(1);
-        EXPECT_EQ(animator->GetBool(Controller::_holding), step.hold) << step.hands << " in hand";
+        EXPECT_EQ(animator->GetBool(Controller::kHolding), step.hold) << step.hands << " in hand";
     }
 }
 
@@ -122,19 +122,19 @@ TEST_F(DeliverAnimatorControllerTest, VacuumingShowsTheGearAndSetsTheBoolOnlyWit
     Frames(1);
     EXPECT_TRUE(gear->ActiveSelf());
     EXPECT_TRUE(hose->ActiveSelf());
-    EXPECT_TRUE(animator->GetBool(Controller::_vacuum));
+    EXPECT_TRUE(animator->GetBool(Controller::kVacuum));
     carrier.InVacuumZone = false;
     Frames(1);
     EXPECT_FALSE(gear->ActiveSelf());
     EXPECT_FALSE(hose->ActiveSelf());
-    EXPECT_FALSE(animator->GetBool(Controller::_vacuum));
+    EXPECT_FALSE(animator->GetBool(Controller::kVacuum));
 }
 
 TEST_F(DeliverAnimatorControllerTest, WithoutGearTheVacuumBoolIsNeverSet) {
     Animation(false);
     carrier.InVacuumZone = true;
     Frames(2);
-    EXPECT_FALSE(animator->GetBool(Controller::_vacuum));
+    EXPECT_FALSE(animator->GetBool(Controller::kVacuum));
     EXPECT_FALSE(hose->ActiveSelf());
 }
 

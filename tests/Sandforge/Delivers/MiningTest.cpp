@@ -67,7 +67,7 @@ TEST_F(MiningTest, AnEmptyRockStopsTheSwingsUntilItGrowsBack) {
     EXPECT_EQ(Rock().gameObject().Layer(), 0);
     Frames(2);
     EXPECT_FALSE(Animation().IsHitting());
-    EXPECT_TRUE(Swings(Sandforge::SandTable::_timeForGrow - 0.5).empty());
+    EXPECT_TRUE(Swings(Sandforge::SandTable::kTimeForGrow - 0.5).empty());
     RunFor(1.0);
     ASSERT_EQ(EmptyMessages().size(), 2u);
     EXPECT_TRUE(Animation().IsHitting());

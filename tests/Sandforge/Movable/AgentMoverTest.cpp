@@ -79,7 +79,7 @@ TEST_F(AgentMoverTest, AWalkEndsWithinTheStoppingDistancePlusTheTolerance) {
     EXPECT_FALSE(mover.IsMoveEnd());
     RunFor(3.0);
     EXPECT_TRUE(mover.IsMoveEnd());
-    EXPECT_NEAR(agent.transform().Position().x, 3.5f, AgentMover::_correctDistance);
+    EXPECT_NEAR(agent.transform().Position().x, 3.5f, AgentMover::kCorrectDistance);
 
     mover.StopMove();
     Frames(3);

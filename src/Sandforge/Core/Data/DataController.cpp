@@ -13,6 +13,6 @@ static_assert(std::string_view(DataController::kDefaultPath) == kSharedStatePath
 DataController::DataController(Platform::World& world) : DataController(world, kDefaultPath) {}
 
 DataController::DataController(Platform::World& world, std::string connectionString)
-    : _connectionString(std::move(connectionString)), data_(world.GetResources().Load<Data>(_connectionString)) {}
+    : connectionString_(std::move(connectionString)), data_(world.GetResources().Load<Data>(connectionString_)) {}
 
 }  // namespace Sandforge

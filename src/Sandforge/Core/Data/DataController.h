@@ -26,7 +26,7 @@ public:
     Data* GetData() const { return data_; }
 
 private:
-    std::string _connectionString;
+    std::string connectionString_;
     Data* data_ = nullptr;
 };
 

@@ -52,12 +52,12 @@ int ReadCount(const Platform::SettingsStore& store, const std::string& key, int 
 void LevelManager::Load(const Platform::SettingsStore& store, const std::string& levelKey) {
     money = ReadCount(store, "Money", kStartMoney);
     level = ReadCount(store, levelKey, 0);
-    _playerProperty.levelSpeed = ReadCount(store, "PlayerLevelSpeed", 0);
-    _workerProperty.levelSpeed = ReadCount(store, "WorkerLevelSpeed", 0);
-    _sellerProperty.levelSpeed = ReadCount(store, "SellerLevelSpeed", 0);
-    _playerProperty.levelCount = ReadCount(store, "PlayerLevelCount", 0);
-    _workerProperty.levelCount = ReadCount(store, "WorkerLevelCount", 0);
-    _sellerProperty.levelCount = ReadCount(store, "SellerLevelCount", 0);
+    playerProperty_.levelSpeed = ReadCount(store, "PlayerLevelSpeed", 0);
+    workerProperty_.levelSpeed = ReadCount(store, "WorkerLevelSpeed", 0);
+    sellerProperty_.levelSpeed = ReadCount(store, "SellerLevelSpeed", 0);
+    playerProperty_.levelCount = ReadCount(store, "PlayerLevelCount", 0);
+    workerProperty_.levelCount = ReadCount(store, "WorkerLevelCount", 0);
+    sellerProperty_.levelCount = ReadCount(store, "SellerLevelCount", 0);
     InitAllDelivers();
 }
 
@@ -69,12 +69,12 @@ void LevelManager::AddMoney(int amount) {
 void LevelManager::Save(Platform::SettingsStore& store, const std::string& levelKey) const {
     store.SetInt("Money", money.Value());
     store.SetInt(levelKey, level);
-    store.SetInt("PlayerLevelSpeed", _playerProperty.levelSpeed);
-    store.SetInt("WorkerLevelSpeed", _workerProperty.levelSpeed);
-    store.SetInt("SellerLevelSpeed", _sellerProperty.levelSpeed);
-    store.SetInt("PlayerLevelCount", _playerProperty.levelCount);
-    store.SetInt("WorkerLevelCount", _workerProperty.levelCount);
-    store.SetInt("SellerLevelCount", _sellerProperty.levelCount);
+    store.SetInt("PlayerLevelSpeed", playerProperty_.levelSpeed);
+    store.SetInt("WorkerLevelSpeed", workerProperty_.levelSpeed);
+    store.SetInt("SellerLevelSpeed", sellerProperty_.levelSpeed);
+    store.SetInt("PlayerLevelCount", playerProperty_.levelCount);
+    store.SetInt("WorkerLevelCount", workerProperty_.levelCount);
+    store.SetInt("SellerLevelCount", sellerProperty_.levelCount);
 }
 
 void LevelManager::SetUpgradeTables(const std::vector<UpgradeRow>& player, const std::vector<UpgradeRow>& helper) {
@@ -89,8 +89,8 @@ void LevelManager::InitAllDelivers() {
     InitSeller();
 }
 
-void LevelManager::InitPlayer() { Derive(_playerProperty, playerTable_); }
-void LevelManager::InitWorker() { Derive(_workerProperty, helperTable_); }
-void LevelManager::InitSeller() { Derive(_sellerProperty, helperTable_); }
+void LevelManager::InitPlayer() { Derive(playerProperty_, playerTable_); }
+void LevelManager::InitWorker() { Derive(workerProperty_, helperTable_); }
+void LevelManager::InitSeller() { Derive(sellerProperty_, helperTable_); }
 
 }  // namespace Sandforge

@@ -34,13 +34,13 @@ public:
     int level = 0;
     Platform::ObservableInt money{0};
 
-    const PropertyDeliver& PlayerProperty() const { return _playerProperty; }
-    const PropertyDeliver& WorkerProperty() const { return _workerProperty; }
-    const PropertyDeliver& SellerProperty() const { return _sellerProperty; }
+    const PropertyDeliver& PlayerProperty() const { return playerProperty_; }
+    const PropertyDeliver& WorkerProperty() const { return workerProperty_; }
+    const PropertyDeliver& SellerProperty() const { return sellerProperty_; }
     /// The records the shop raises; call InitAllDelivers() after changing a level.
-    PropertyDeliver& PlayerProperty() { return _playerProperty; }
-    PropertyDeliver& WorkerProperty() { return _workerProperty; }
-    PropertyDeliver& SellerProperty() { return _sellerProperty; }
+    PropertyDeliver& PlayerProperty() { return playerProperty_; }
+    PropertyDeliver& WorkerProperty() { return workerProperty_; }
+    PropertyDeliver& SellerProperty() { return sellerProperty_; }
 
     /// Where the level count is stored on the first site; other sites keep theirs apart.
     static constexpr const char* kLevelKey = "Level";
@@ -64,9 +64,9 @@ public:
 private:
     std::vector<UpgradeRow> playerTable_ = StandardPlayerTable();
     std::vector<UpgradeRow> helperTable_ = StandardHelperTable();
-    PropertyDeliver _playerProperty;
-    PropertyDeliver _workerProperty;
-    PropertyDeliver _sellerProperty;
+    PropertyDeliver playerProperty_;
+    PropertyDeliver workerProperty_;
+    PropertyDeliver sellerProperty_;
 };
 
 }  // namespace Sandforge

@@ -5,11 +5,11 @@
 namespace Sandforge {
 
 void PoolManager::AddPool(PoolInScene& pool) {
-    if (!_pool) _pool.Reset(&pool);
+    if (!pool_) pool_.Reset(&pool);
 }
 
 PoolObjectBase* PoolManager::GetProduct(ProductType product) {
-    PoolInScene* pool = _pool.Get();
+    PoolInScene* pool = pool_.Get();
     return pool != nullptr ? pool->GetObject(product) : nullptr;
 }
 

@@ -19,7 +19,7 @@ public:
     PoolObjectBase* GetProduct(ProductType product);
 
 private:
-    Platform::Ref<PoolInScene> _pool;
+    Platform::Ref<PoolInScene> pool_;
 };
 
 }  // namespace Sandforge

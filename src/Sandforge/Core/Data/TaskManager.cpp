@@ -34,10 +34,10 @@ static void AddOnce(std::vector<Platform::Ref<T>>& list, T* item) {
 
 void TaskManager::AddTable(Table* table) {
     if (!anchor_) Init();
-    AddOnce(_tables, table);
+    AddOnce(tables_, table);
 }
 
-void TaskManager::RemoveTable(Table* table) { std::erase(_tables, table); }
+void TaskManager::RemoveTable(Table* table) { std::erase(tables_, table); }
 
 void TaskManager::AddDeliver(Deliver* deliver) {
     if (!anchor_) Init();
@@ -55,7 +55,7 @@ bool TaskManager::HasHelpers() const {
 
 void TaskManager::Init() {
     // A new level: the stations and carriers of the one before are gone.
-    std::erase_if(_tables, [](const Platform::Ref<Table>& table) { return !table; });
+    std::erase_if(tables_, [](const Platform::Ref<Table>& table) { return !table; });
     std::erase_if(_delivers, [](const Platform::Ref<Deliver>& deliver) { return !deliver; });
     TaskAnchor* anchor = world_.ActiveScene().CreateObject("TaskManager").AddComponent<TaskAnchor>();
     anchor_.Reset(anchor);
@@ -66,7 +66,7 @@ void TaskManager::Init() {
 
 void TaskManager::CheckDelivers(TableAction action, FollowTask* task) {
     if (task == nullptr) return;
-    _task = task;
+    task_ = task;
     for (const Platform::Ref<Deliver>& ref : _delivers) {
         Deliver* deliver = ref.Get();
         if (deliver == nullptr || deliver->OnWay || deliver->GetDeliverType() != task->GetDeliverType()) continue;
@@ -76,14 +76,14 @@ void TaskManager::CheckDelivers(TableAction action, FollowTask* task) {
 }
 
 void TaskManager::SetTaskToDeliver(TableAction action, Deliver& deliver) {
-    Table* requestTable = _task->gameObject().GetComponent<Table>();
+    Table* requestTable = task_->gameObject().GetComponent<Table>();
     if (requestTable == nullptr) return;
     Table* partner = nullptr;
     if (deliver.GetDeliverType() == DeliverType::Buyer) {
         partner = GetSellerTable(requestTable->TypeSwappingProduct());
     } else {
         if (IsCashDesk(*requestTable)) return;
-        for (const Platform::Ref<Table>& ref : _tables) {
+        for (const Platform::Ref<Table>& ref : tables_) {
             Table* table = ref.Get();
             if (table != nullptr && CheckTable(*table, *requestTable, action)) {
                 partner = table;
@@ -111,7 +111,7 @@ bool TaskManager::CheckTable(const Table& table, const Table& requestTable, Tabl
 }
 
 Table* TaskManager::GetSellerTable(ProductType typeProduct) const {
-    for (const Platform::Ref<Table>& ref : _tables) {
+    for (const Platform::Ref<Table>& ref : tables_) {
         Table* table = ref.Get();
         if (table != nullptr && table->GetTableType() == TableType::Sell && table->Count() >= 1 &&
             table->TypeSwappingProduct() == typeProduct) {
@@ -145,7 +145,7 @@ void TaskManager::AddTaskToDeliver(Deliver& deliver, Table& table, Table& reques
 }
 
 void TaskManager::CreateTask(Deliver& deliver, Table& table) const {
-    deliver.Tasks.push_back(Task{table.PointForDeliver(), _duraction, &table, table.ActionForAI()});
+    deliver.Tasks.push_back(Task{table.PointForDeliver(), kDuraction, &table, table.ActionForAI()});
 }
 
 void TaskManager::CheckForLazySeller() {
@@ -159,7 +159,7 @@ void TaskManager::CheckForLazySeller() {
 }
 
 Table* TaskManager::GetGarbageTable() const {
-    for (const Platform::Ref<Table>& ref : _tables) {
+    for (const Platform::Ref<Table>& ref : tables_) {
         if (auto* garbage = dynamic_cast<GarbageTable*>(ref.Get())) return garbage;
     }
     return nullptr;

@@ -58,10 +58,10 @@ private:
     Table* GetGarbageTable() const;
 
     std::vector<Platform::Ref<Deliver>> _delivers;
-    std::vector<Platform::Ref<Table>> _tables;
-    FollowTask* _task = nullptr;
+    std::vector<Platform::Ref<Table>> tables_;
+    FollowTask* task_ = nullptr;
     /// Seconds a carrier stays at each station of a task it is given.
-    static constexpr float _duraction = 2.0f;
+    static constexpr float kDuraction = 2.0f;
     Platform::World& world_;
     Platform::Ref<TaskAnchor> anchor_;
 };

@@ -5,11 +5,11 @@
 
 namespace Sandforge {
 
-PlayerInput::PlayerInput(Platform::GameObject& gameObject) : _gameObject(&gameObject) { Init(); }
+PlayerInput::PlayerInput(Platform::GameObject& gameObject) : gameObject_(&gameObject) { Init(); }
 
 PlayerInput::~PlayerInput() {
-    _subscriptions.Dispose();
-    _isPressed = false;
+    subscriptions_.Dispose();
+    isPressed_ = false;
 }
 
 bool PlayerInput::SteeringKeyHeld(const Platform::Input& input) {
@@ -22,13 +22,13 @@ bool PlayerInput::SteeringKeyHeld(const Platform::Input& input) {
 }
 
 void PlayerInput::Init() {
-    Platform::World& world = _gameObject->GetScene().GetWorld();
+    Platform::World& world = gameObject_->GetScene().GetWorld();
     const Platform::Input& input = world.GetInput();
     // Down before up: a press and release within one frame leave it released.
-    _subscriptions.Add(world.Ticker().EveryFrame([this, &input] {
+    subscriptions_.Add(world.Ticker().EveryFrame([this, &input] {
         if (input.PointerWentDown()) pointerPressed_ = true;
         if (input.PointerWentUp()) pointerPressed_ = false;
-        _isPressed = pointerPressed_ || SteeringKeyHeld(input);
+        isPressed_ = pointerPressed_ || SteeringKeyHeld(input);
     }));
 }
 

@@ -23,16 +23,16 @@ public:
     PlayerInput& operator=(const PlayerInput&) = delete;
     ~PlayerInput();
 
-    Platform::ObservableBool& IsPressed() { return _isPressed; }
-    const Platform::ObservableBool& IsPressed() const { return _isPressed; }
+    Platform::ObservableBool& IsPressed() { return isPressed_; }
+    const Platform::ObservableBool& IsPressed() const { return isPressed_; }
 
 private:
     void Init();
     static bool SteeringKeyHeld(const Platform::Input& input);
 
-    Platform::ObservableBool _isPressed{false};
-    Platform::GameObject* _gameObject;
-    Platform::SubscriptionBag _subscriptions;
+    Platform::ObservableBool isPressed_{false};
+    Platform::GameObject* gameObject_;
+    Platform::SubscriptionBag subscriptions_;
     bool pointerPressed_ = false;
 };
 

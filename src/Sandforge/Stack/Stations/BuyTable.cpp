@@ -45,8 +45,8 @@ void BuyTable::Start() {
     Lifetime().Add(world.Ticker().Repeat(_delay, *this, [this] { SetRandomProduct(); }));
     Lifetime().Add(world.Physics().OnTriggerStay(gameObject(), [this](Platform::Collider& other) {
         const Carrier* carrier = other.gameObject().GetComponent<Carrier>();
-        if (carrier == nullptr || !carrier->IsPlayer() || _disposables.Count() > 0) return;
-        _disposables.Add(GetWorld().Ticker().StartRoutine(GetMoney(), &gameObject()));
+        if (carrier == nullptr || !carrier->IsPlayer() || disposables_.Count() > 0) return;
+        disposables_.Add(GetWorld().Ticker().StartRoutine(GetMoney(), &gameObject()));
     }));
 }
 
@@ -105,7 +105,7 @@ Platform::Routine BuyTable::GetMoney() {
         if (Platform::GameObject* fx = _fx.Get()) fx->SetActive(true);
         GetWorld().Bus().Publish(MessageService::Create(this, StateGame::GET_MONEY));
     }
-    _disposables.Clear();
+    disposables_.Clear();
 }
 
 }  // namespace Sandforge

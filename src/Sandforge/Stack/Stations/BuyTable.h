@@ -45,7 +45,7 @@ private:
     int _maxCount = 99;
     double _delay = 5.0;
     Platform::Ref<Platform::GameObject> _fx;
-    Platform::SubscriptionBag _disposables;
+    Platform::SubscriptionBag disposables_;
     int moneyEarned_ = 0;
     int payments_ = 0;
     Platform::SoundId cashSound_ = Platform::kNoSound;

@@ -23,12 +23,12 @@ void SandTable::Start() {
     AddChunks();
     _currentCount = _count;
     _currentChunk = ChunkCount();
-    _layerMask = gameObject().Layer();
+    layerMask_ = gameObject().Layer();
 }
 
 void SandTable::AddChunks() {
-    _chunks.clear();
-    for (Platform::Transform* child : transform().Children()) _chunks.emplace_back(&child->gameObject());
+    chunks_.clear();
+    for (Platform::Transform* child : transform().Children()) chunks_.emplace_back(&child->gameObject());
 }
 
 void SandTable::GetFromStack(ProductType type, Stackable* toStack, bool isFromHit) {
@@ -63,7 +63,7 @@ void SandTable::CheckCount() {
         }
         --_currentChunk;
         _currentCount = _count;
-        if (Platform::GameObject* chunk = _chunks[static_cast<std::size_t>(_currentChunk)].Get())
+        if (Platform::GameObject* chunk = chunks_[static_cast<std::size_t>(_currentChunk)].Get())
             chunk->SetActive(false);
     }
     if (_currentChunk <= 0) BecomeEmpty();
@@ -82,7 +82,7 @@ Platform::Routine SandTable::WaitForGrow() {
     double elapsed = 0.0;
     for (;;) {
         elapsed += time.DeltaTime();
-        if (Platform::Time::Passed(elapsed, _timeForGrow)) {
+        if (Platform::Time::Passed(elapsed, kTimeForGrow)) {
             Restore();
             co_return;
         }
@@ -91,12 +91,12 @@ Platform::Routine SandTable::WaitForGrow() {
 }
 
 void SandTable::Restore() {
-    for (const Platform::Ref<Platform::GameObject>& chunk : _chunks) {
+    for (const Platform::Ref<Platform::GameObject>& chunk : chunks_) {
         if (chunk && !chunk->ActiveSelf()) chunk->SetActive(true);
     }
     _currentCount = _count;
     _currentChunk = ChunkCount();
-    gameObject().SetLayer(_layerMask);
+    gameObject().SetLayer(layerMask_);
     empty_ = false;
     // Said again so that the navigation is rebuilt with the chunks back in place.
     SendMessage();

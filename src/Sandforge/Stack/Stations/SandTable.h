@@ -3,7 +3,7 @@
 // backpack (standing at the rock gives nothing), and grows back a while after it is empty.
 /// The rock is built of its child chunks; each yields `_count` units and then disappears.
 /// With the last one gone it says so on the bus, drops to the default layer so that
-/// carriers' look-ahead no longer finds it, and grows back once `_timeForGrow` has passed,
+/// carriers' look-ahead no longer finds it, and grows back once `kTimeForGrow` has passed,
 /// saying so again.
 /// Its pile is the endless QuarryStackPlace on the same object; the chunks are its
 /// children and live with it. Regrowth routines belong to the rock's object.
@@ -24,7 +24,7 @@ namespace Sandforge {
 class SandTable final : public Table {
 public:
     /// Seconds from running empty to the regrowth check.
-    static constexpr float _timeForGrow = 10.0f;
+    static constexpr float kTimeForGrow = 10.0f;
 
     using Table::GetFromStack;
     /// A hit (`isFromHit`) moves one unit of `type` into `toStack`; anything else, and any hit
@@ -33,7 +33,7 @@ public:
 
     int CurrentChunk() const { return _currentChunk; }
     int CurrentCount() const { return _currentCount; }
-    int ChunkCount() const { return static_cast<int>(_chunks.size()); }
+    int ChunkCount() const { return static_cast<int>(chunks_.size()); }
     /// Units handed out since the level started, and how often the rock ran empty.
     int UnitsMined() const { return unitsMined_; }
     int TimesEmptied() const { return timesEmptied_; }
@@ -51,11 +51,11 @@ private:
     void Restore();
     void SendMessage();
 
-    std::vector<Platform::Ref<Platform::GameObject>> _chunks;
+    std::vector<Platform::Ref<Platform::GameObject>> chunks_;
     int _currentChunk = 0;
     int _count = 1;
     int _currentCount = 0;
-    int _layerMask = 0;
+    int layerMask_ = 0;
     int unitsMined_ = 0;
     int timesEmptied_ = 0;
     bool empty_ = false;

@@ -34,7 +34,7 @@ Platform::Routine BackpackView::Filling(float target) {
     // No final write: the model keeps the last eased height, within a frame of the target.
     for (double elapsed = 0.0; !Platform::Time::Reached(elapsed, _scaleSpeed); elapsed += time.DeltaTime()) {
         const float eased = static_cast<float>(elapsed / _scaleSpeed);
-        const float y = std::clamp(start + (target - start) * eased, _minValue, _maxValue);
+        const float y = std::clamp(start + (target - start) * eased, kMinValue, kMaxValue);
         model.SetLocalScale(glm::vec3(1.0f, y, 1.0f));
         co_await Platform::NextFrame{};
     }

@@ -26,8 +26,8 @@ public:
 private:
     Platform::Routine Filling(float target);
 
-    static constexpr float _maxValue = 1.0f;
-    static constexpr float _minValue = 0.0f;
+    static constexpr float kMaxValue = 1.0f;
+    static constexpr float kMinValue = 0.0f;
 
     Platform::Ref<Stackable> _stackable;
     /// Seconds.

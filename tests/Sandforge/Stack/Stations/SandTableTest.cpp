@@ -99,7 +99,7 @@ TEST_F(SandTableTest, AnEmptyRockGrowsBackAfterItsIntervalSayingSoAgainAndTheNav
     EXPECT_EQ(rock.gameObject().Layer(), 0);
     Frames(1);
     ASSERT_EQ(EmptyMessages().size(), 2u);
-    EXPECT_GT(EmptyMessages()[1] - emptiedAt, Sandforge::SandTable::_timeForGrow);
+    EXPECT_GT(EmptyMessages()[1] - emptiedAt, Sandforge::SandTable::kTimeForGrow);
     EXPECT_EQ(ChunksShown(rock), std::vector<bool>(3, true));
     EXPECT_EQ(rock.gameObject().Layer(), kRockLayer);
     EXPECT_EQ(std::make_pair(rock.CurrentChunk(), rock.CurrentCount()), std::make_pair(3, 2));
@@ -116,7 +116,7 @@ TEST_F(SandTableTest, AnEmptyRockGivesNothingUntilItGrowsBackAndSaysEachChangeOn
     EXPECT_EQ(rock.UnitsMined(), 6);
     EXPECT_EQ(EmptyMessages().size(), 1u);
     EXPECT_EQ(rock.TimesEmptied(), 1);
-    RunFor(2 * Sandforge::SandTable::_timeForGrow + 0.1);
+    RunFor(2 * Sandforge::SandTable::kTimeForGrow + 0.1);
     EXPECT_EQ(EmptyMessages().size(), 2u);  // one regrowth for the one emptying
     EXPECT_EQ(rock.gameObject().Layer(), kRockLayer);
     Hit(rock);
