@@ -1,7 +1,7 @@
 // libFuzzer target for input scripts: any bytes, read as an input script, are either
 // refused with one line naming the line, or parsed and played into a running engine
 // whose scene has a button to click, for as many frames as the script's times ask (at
-// most a few seconds); nothing may crash. Run with scripts/fuzz input SECONDS.
+// most a few seconds); nothing may crash. Run with scripts/fuzz input [SECONDS].
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // refused with a message or loaded (and their fields written back, as a dump does), then
 // started and run for a few frames and quit, so that the values a file may hold are
 // tried live too; nothing may crash. References may load templates and data assets from
-// resources/ below the working folder, as the game does. Run with scripts/fuzz scene SECONDS.
+// resources/ below the working folder, as the game does. Run with scripts/fuzz scene [SECONDS].
 
 #include <cstddef>
 #include <cstdint>
