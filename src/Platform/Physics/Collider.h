@@ -67,7 +67,6 @@ private:
     PhysicsWorld* world_ = nullptr;
     std::uint32_t serial_ = 0;
     int proxy_ = -1;
-    int pairCount_ = 0;
 };
 
 }  // namespace Platform

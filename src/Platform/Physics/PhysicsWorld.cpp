@@ -225,6 +225,7 @@ void PhysicsWorld::Register(Collider& collider) {
     ranges_.emplace_back();
     states_.emplace_back();
     watches_.emplace_back();
+    pairCounts_.push_back(0);
     rayMarks_.push_back(0);
     Sync(proxies_.size() - 1);
     // Ray casts test it one by one until the next step puts it in a grid.
@@ -252,16 +253,16 @@ void PhysicsWorld::Forget(Collider& collider) { EndPairsOf(RemoveProxy(collider)
 void PhysicsWorld::EndPairsOf(int place, Collider& collider, bool report) {
     // Exit callbacks may end further pairs; marking never moves the list, so one pass holds.
     // The pairs that still stand have both colliders in place, but this one's place is empty.
-    for (std::size_t k = 0; k < pairs_.size() && collider.pairCount_ > 0; ++k) {
+    for (std::size_t k = 0; k < pairs_.size() && pairCounts_[static_cast<std::size_t>(place)] > 0; ++k) {
         Pair& pair = pairs_[k];
         if (pair.ended || (pair.proxyA != place && pair.proxyB != place)) continue;
         pair.ended = true;
         ++endedPairs_;
+        --pairCounts_[static_cast<std::size_t>(pair.proxyA)];
+        --pairCounts_[static_cast<std::size_t>(pair.proxyB)];
+        if (!report) continue;
         Collider& a = pair.proxyA == place ? collider : *colliders_[static_cast<std::size_t>(pair.proxyA)];
         Collider& b = pair.proxyB == place ? collider : *colliders_[static_cast<std::size_t>(pair.proxyB)];
-        --a.pairCount_;
-        --b.pairCount_;
-        if (!report) continue;
         const Pair ended = pair;
         if (ended.enteredA) Notify(ended.hubA, kExit, b);
         if (ended.enteredB) Notify(ended.hubB, kExit, a);
@@ -339,6 +340,7 @@ bool PhysicsWorld::CloseHoles() {
         ranges_[kept] = ranges_[index];
         states_[kept] = states_[index];
         watches_[kept] = watches_[index];
+        pairCounts_[kept] = pairCounts_[index];
         colliders_[kept]->proxy_ = static_cast<int>(kept);
         ++kept;
     }
@@ -348,6 +350,7 @@ bool PhysicsWorld::CloseHoles() {
     ranges_.resize(kept);
     states_.resize(kept);
     watches_.resize(kept);
+    pairCounts_.resize(kept);
     rayMarks_.assign(kept, 0);
     rayMark_ = 0;
     removedProxies_ = 0;
@@ -560,8 +563,8 @@ void PhysicsWorld::CompareWithLastStep() {
     // colliders that stand still lasts untested; pairs already ended by a collider switching
     // off have reported their exits.
     const auto begin = [this](const Pair& pair) {
-        ++colliders_[static_cast<std::size_t>(pair.proxyA)]->pairCount_;
-        ++colliders_[static_cast<std::size_t>(pair.proxyB)]->pairCount_;
+        ++pairCounts_[static_cast<std::size_t>(pair.proxyA)];
+        ++pairCounts_[static_cast<std::size_t>(pair.proxyB)];
         enters_.push_back(newPairs_.size());
         newPairs_.push_back(pair);
     };
@@ -578,11 +581,11 @@ void PhysicsWorld::CompareWithLastStep() {
             pair.persists = true;
             continue;
         }
-        Collider* a = colliders_[static_cast<std::size_t>(old.proxyA)];
-        Collider* b = colliders_[static_cast<std::size_t>(old.proxyB)];
-        --a->pairCount_;
-        --b->pairCount_;
-        exits_.push_back({a, b, old.hubA, old.hubB, old.enteredA, old.enteredB});
+        --pairCounts_[static_cast<std::size_t>(old.proxyA)];
+        --pairCounts_[static_cast<std::size_t>(old.proxyB)];
+        exits_.push_back({colliders_[static_cast<std::size_t>(old.proxyA)],
+                          colliders_[static_cast<std::size_t>(old.proxyB)], old.hubA, old.hubB, old.enteredA,
+                          old.enteredB});
     }
     while (f < sorted_.size()) begin(sorted_[f++]);
     pairs_.swap(newPairs_);

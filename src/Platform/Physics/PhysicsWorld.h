@@ -179,6 +179,7 @@ private:
     std::vector<PhysicsCellRange> ranges_;
     std::vector<State> states_;
     std::vector<Watch> watches_;
+    std::vector<int> pairCounts_;  // the pairs that stand, so that a removal looks for none
     int removedProxies_ = 0;       // holes left by colliders removed since the last step
     std::vector<int> placeAfter_;  // scratch of CloseHoles: each old place's new one
 
