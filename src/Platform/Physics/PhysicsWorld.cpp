@@ -46,12 +46,14 @@ struct PhysicsWorld::State {
     bool moving = true;    // in the moving set: new, or moved within the last kSettleSteps steps
 };
 
-/// What a collider was last synced from: the pose of its transform chain, and the steps it has
-/// stood still since. The transform is kept here so that the check reads nothing else.
+/// What a collider was last synced from: the pose of its transform chain, its volume, and the
+/// steps it has stood still since. The transform and volume are kept here so that following a
+/// moving collider reads nothing else.
 struct PhysicsWorld::Watch {
     const Transform* transform = nullptr;
     PoseWatch pose;
     int stillSteps = 0;
+    Collider::Volume volume;
 };
 
 /// An overlap of the colliders at two places, `a` being the one registered first. The key
@@ -227,7 +229,7 @@ void PhysicsWorld::Register(Collider& collider) {
     watches_.emplace_back();
     pairCounts_.push_back(0);
     rayMarks_.push_back(0);
-    Sync(proxies_.size() - 1);
+    Sync(proxies_.size() - 1, true);
     // Ray casts test it one by one until the next step puts it in a grid.
     loose_.push_back(static_cast<int>(proxies_.size() - 1));
 }
@@ -299,14 +301,20 @@ void PhysicsWorld::MarkChanged(const Collider& collider) {
     if (collider.world_ == this) states_[static_cast<std::size_t>(collider.proxy_)].changed = true;
 }
 
-void PhysicsWorld::Sync(std::size_t index) {
+void PhysicsWorld::Sync(std::size_t index, bool whole) {
     Proxy& proxy = proxies_[index];
-    const Collider& collider = *colliders_[index];
     PhysicsShape::Aabb& bounds = bounds_[index];
     PhysicsCellRange& range = ranges_[index];
     State& state = states_[index];
     Watch& watch = watches_[index];
-    proxy.shape = collider.WorldShape();
+    if (whole) {
+        const Collider& collider = *colliders_[index];
+        watch.transform = &collider.transform();
+        watch.volume = collider.LocalVolume();
+        state.trigger = collider.IsTrigger();
+        state.started = collider.HasStarted();
+    }
+    proxy.shape = watch.volume.Place(*watch.transform);
     bounds = proxy.shape.Bounds();
     const float inverse = 1.0f / cellSize_;
     for (int i = 0; i < 3; ++i) {
@@ -314,10 +322,7 @@ void PhysicsWorld::Sync(std::size_t index) {
         range.max[i] = CellCoordinate(bounds.max[i], inverse);
     }
     state.changed = false;
-    state.trigger = collider.IsTrigger();
-    state.started = collider.HasStarted();
     state.wide = PhysicsGrid::CellCount(range) > kMaxGridCells;
-    watch.transform = &collider.transform();
     watch.stillSteps = 0;
     watch.pose.Take(*watch.transform);
 }
@@ -371,7 +376,7 @@ void PhysicsWorld::Refresh(bool everything) {
         if (colliders_[index] == nullptr) continue;
         State& state = states_[index];
         if (everything || HasChanged(index)) {
-            Sync(index);
+            Sync(index, everything || state.changed || !state.started);
             if (!state.moving) staticDirty_ = true;
             state.moving = true;
         } else if (state.moving && state.started && ++watches_[index].stillSteps >= kSettleSteps) {

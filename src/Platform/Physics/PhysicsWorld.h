@@ -144,7 +144,9 @@ private:
 
     /// True when the collider's transforms, volume or state changed since its last sync.
     bool HasChanged(std::size_t index) const;
-    void Sync(std::size_t index);
+    /// Places the collider where its transform is. `whole` also takes its volume and kind from
+    /// it again (after a setter, before it has started, when everything is synced).
+    void Sync(std::size_t index, bool whole);
     /// Takes every moved collider to its transform, moves colliders between the static and the
     /// moving sets and lists the moving ones, in one pass.
     void Refresh(bool everything);
