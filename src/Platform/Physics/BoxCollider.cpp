@@ -4,10 +4,7 @@
 
 namespace Platform {
 
-PhysicsShape BoxCollider::WorldShape() const {
-    const WorldPose pose = Pose();
-    return PhysicsShape::Box(pose.center, pose.rotation, 0.5f * size_ * pose.scale);
-}
+Collider::Volume BoxCollider::LocalVolume() const { return {Volume::Form::Box, 1, Center(), size_}; }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& b) { b.Field("size", &BoxCollider::size_).Range(0, 1000); }
 

@@ -15,7 +15,7 @@ public:
         ShapeChanged();
     }
 
-    PhysicsShape WorldShape() const override;
+    Volume LocalVolume() const override;
 
     static void Describe(TypeBuilder<BoxCollider>& b);
 

@@ -27,7 +27,7 @@ public:
         ShapeChanged();
     }
 
-    PhysicsShape WorldShape() const override;
+    Volume LocalVolume() const override;
 
     static void Describe(TypeBuilder<CapsuleCollider>& b);
 

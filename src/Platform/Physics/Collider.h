@@ -37,7 +37,7 @@ public:
     }
 
     /// The volume in world space, from the transform as it is now.
-    virtual PhysicsShape WorldShape() const = 0;
+    PhysicsShape WorldShape() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,12 +50,18 @@ protected:
     /// even while the object stands still.
     void ShapeChanged();
 
-    struct WorldPose {
-        glm::vec3 center;    // world position of Center()
-        glm::quat rotation;  // the object's world rotation
-        glm::vec3 scale;     // the object's world scale, made positive
+    /// The volume in its object's space, as the setters left it. The physics keeps a copy
+    /// until ShapeChanged, so that following a moving collider reads only its transform.
+    struct Volume {
+        enum class Form : unsigned char { Sphere, Capsule, Box };
+        Form form = Form::Sphere;
+        int axis = 1;            // Capsule: the local axis its height runs along
+        glm::vec3 center{0.0f};  // Center()
+        glm::vec3 size{0.0f};    // Sphere: the radius in x; Capsule: radius, height in x, y; Box: the edges
+        /// The volume where `transform` puts it now: moved, turned and scaled with it.
+        PhysicsShape Place(const Transform& transform) const;
     };
-    WorldPose Pose() const;
+    virtual Volume LocalVolume() const = 0;
 
 private:
     friend class PhysicsWorld;
@@ -67,7 +73,6 @@ private:
     PhysicsWorld* world_ = nullptr;
     std::uint32_t serial_ = 0;
     int proxy_ = -1;
-    int pairCount_ = 0;
 };
 
 }  // namespace Platform

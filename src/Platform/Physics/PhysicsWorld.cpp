@@ -29,12 +29,10 @@ struct PhysicsWorld::TriggerHub {
     ListenerList<Collider&> exit;
 };
 
-/// A registered collider as the step sees it. The list stays in registration order: a
-/// removed collider leaves a hole (null collider) until the next step closes it. What the
-/// narrow phase reads comes first.
+/// What the narrow phase reads of a registered collider. The lists stay in registration
+/// order: a removed collider leaves a hole (null in colliders_) until the next step closes it.
 struct PhysicsWorld::Proxy {
     PhysicsShape shape;
-    Collider* collider;
     std::uint32_t hub;  // one per object, so equal hubs mean the same object
     std::uint32_t serial;
 };
@@ -48,28 +46,39 @@ struct PhysicsWorld::State {
     bool moving = true;    // in the moving set: new, or moved within the last kSettleSteps steps
 };
 
-/// What a collider was last synced from: the pose of its transform chain, and the steps it has
-/// stood still since. The transform is kept here so that the check reads nothing else.
+/// What a collider was last synced from: the pose of its transform chain, its volume, and the
+/// steps it has stood still since. The transform and volume are kept here so that following a
+/// moving collider reads nothing else.
 struct PhysicsWorld::Watch {
     const Transform* transform = nullptr;
     PoseWatch pose;
     int stillSteps = 0;
+    Collider::Volume volume;
 };
 
-/// An overlap, `a` being the collider registered first. The key orders pairs by the
-/// registration serials of both.
+/// An overlap of the colliders at two places, `a` being the one registered first. The key
+/// orders pairs by the registration serials of both. Kept small: a step reads every pair.
 struct PhysicsWorld::Pair {
     std::uint64_t key;
-    Collider* a;
-    Collider* b;
     std::uint32_t hubA;
     std::uint32_t hubB;
-    int proxyA;  // the places of a and b in the proxy list (kept up to date while the pair lasts)
+    int proxyA;  // the places of a and b (kept up to date while the pair lasts)
     int proxyB;
     bool enteredA = false;  // a's object has heard the enter
     bool enteredB = false;
     bool persists = false;  // overlapped at the step before, too
     bool ended = false;     // a collider was switched off since the step found it
+};
+
+/// A pair ended by a step, with its colliders: exit callbacks may switch colliders off, and
+/// the others still hear their exits.
+struct PhysicsWorld::Exit {
+    Collider* a;
+    Collider* b;
+    std::uint32_t hubA;
+    std::uint32_t hubB;
+    bool enteredA;
+    bool enteredB;
 };
 
 namespace {
@@ -143,8 +152,8 @@ PhysicsWorld::PhysicsWorld() : gridBounds_(kNothing) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // Colliders that outlive the world (never the case inside an Engine) must not call back.
-    for (Proxy& proxy : proxies_) {
-        if (proxy.collider != nullptr) proxy.collider->world_ = nullptr;
+    for (Collider* collider : colliders_) {
+        if (collider != nullptr) collider->world_ = nullptr;
     }
 }
 
@@ -210,54 +219,55 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.world_ = this;
     collider.serial_ = ++nextSerial_;
     collider.proxy_ = static_cast<int>(proxies_.size());
+    colliders_.push_back(&collider);
     Proxy& proxy = proxies_.emplace_back();
-    proxy.collider = &collider;
     proxy.hub = hub;
     proxy.serial = collider.serial_;
     bounds_.emplace_back();
     ranges_.emplace_back();
     states_.emplace_back();
     watches_.emplace_back();
+    pairCounts_.push_back(0);
     rayMarks_.push_back(0);
-    Sync(proxies_.size() - 1);
+    Sync(proxies_.size() - 1, true);
     // Ray casts test it one by one until the next step puts it in a grid.
     loose_.push_back(static_cast<int>(proxies_.size() - 1));
 }
 
-void PhysicsWorld::RemoveProxy(Collider& collider) {
-    Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
-    --hubs_[proxy.hub]->colliders;
-    proxy.collider = nullptr;
+int PhysicsWorld::RemoveProxy(Collider& collider) {
+    const int place = collider.proxy_;
+    --hubs_[proxies_[static_cast<std::size_t>(place)].hub]->colliders;
+    colliders_[static_cast<std::size_t>(place)] = nullptr;
     ++removedProxies_;
     collider.world_ = nullptr;
     collider.proxy_ = -1;
     collider.serial_ = 0;
+    return place;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.world_ != this) return;
-    RemoveProxy(collider);
-    EndPairsOf(collider, true);
+    EndPairsOf(RemoveProxy(collider), collider, true);
 }
 
-void PhysicsWorld::Forget(Collider& collider) {
-    RemoveProxy(collider);
-    EndPairsOf(collider, false);
-}
+void PhysicsWorld::Forget(Collider& collider) { EndPairsOf(RemoveProxy(collider), collider, false); }
 
-void PhysicsWorld::EndPairsOf(Collider& collider, bool report) {
+void PhysicsWorld::EndPairsOf(int place, Collider& collider, bool report) {
     // Exit callbacks may end further pairs; marking never moves the list, so one pass holds.
-    for (std::size_t k = 0; k < pairs_.size() && collider.pairCount_ > 0; ++k) {
+    // The pairs that still stand have both colliders in place, but this one's place is empty.
+    for (std::size_t k = 0; k < pairs_.size() && pairCounts_[static_cast<std::size_t>(place)] > 0; ++k) {
         Pair& pair = pairs_[k];
-        if (pair.ended || (pair.a != &collider && pair.b != &collider)) continue;
+        if (pair.ended || (pair.proxyA != place && pair.proxyB != place)) continue;
         pair.ended = true;
         ++endedPairs_;
-        --pair.a->pairCount_;
-        --pair.b->pairCount_;
+        --pairCounts_[static_cast<std::size_t>(pair.proxyA)];
+        --pairCounts_[static_cast<std::size_t>(pair.proxyB)];
         if (!report) continue;
+        Collider& a = pair.proxyA == place ? collider : *colliders_[static_cast<std::size_t>(pair.proxyA)];
+        Collider& b = pair.proxyB == place ? collider : *colliders_[static_cast<std::size_t>(pair.proxyB)];
         const Pair ended = pair;
-        if (ended.enteredA) Notify(ended.hubA, kExit, *ended.b);
-        if (ended.enteredB) Notify(ended.hubB, kExit, *ended.a);
+        if (ended.enteredA) Notify(ended.hubA, kExit, b);
+        if (ended.enteredB) Notify(ended.hubB, kExit, a);
     }
 }
 
@@ -284,22 +294,27 @@ void PhysicsWorld::SetCellSize(float meters) {
 bool PhysicsWorld::HasChanged(std::size_t index) const {
     const State& state = states_[index];
     const Watch& watch = watches_[index];
-    return state.changed || (!state.started && proxies_[index].collider->HasStarted()) ||
-           watch.pose.Changed(*watch.transform);
+    return state.changed || (!state.started && colliders_[index]->HasStarted()) || watch.pose.Changed(*watch.transform);
 }
 
 void PhysicsWorld::MarkChanged(const Collider& collider) {
     if (collider.world_ == this) states_[static_cast<std::size_t>(collider.proxy_)].changed = true;
 }
 
-void PhysicsWorld::Sync(std::size_t index) {
+void PhysicsWorld::Sync(std::size_t index, bool whole) {
     Proxy& proxy = proxies_[index];
-    const Collider& collider = *proxy.collider;
     PhysicsShape::Aabb& bounds = bounds_[index];
     PhysicsCellRange& range = ranges_[index];
     State& state = states_[index];
     Watch& watch = watches_[index];
-    proxy.shape = collider.WorldShape();
+    if (whole) {
+        const Collider& collider = *colliders_[index];
+        watch.transform = &collider.transform();
+        watch.volume = collider.LocalVolume();
+        state.trigger = collider.IsTrigger();
+        state.started = collider.HasStarted();
+    }
+    proxy.shape = watch.volume.Place(*watch.transform);
     bounds = proxy.shape.Bounds();
     const float inverse = 1.0f / cellSize_;
     for (int i = 0; i < 3; ++i) {
@@ -307,10 +322,7 @@ void PhysicsWorld::Sync(std::size_t index) {
         range.max[i] = CellCoordinate(bounds.max[i], inverse);
     }
     state.changed = false;
-    state.trigger = collider.IsTrigger();
-    state.started = collider.HasStarted();
     state.wide = PhysicsGrid::CellCount(range) > kMaxGridCells;
-    watch.transform = &collider.transform();
     watch.stillSteps = 0;
     watch.pose.Take(*watch.transform);
 }
@@ -326,20 +338,24 @@ bool PhysicsWorld::CloseHoles() {
     placeAfter_.resize(proxies_.size());
     for (std::size_t index = 0; index < proxies_.size(); ++index) {
         placeAfter_[index] = static_cast<int>(kept);
-        if (proxies_[index].collider == nullptr) continue;
+        if (colliders_[index] == nullptr) continue;
+        colliders_[kept] = colliders_[index];
         proxies_[kept] = proxies_[index];
         bounds_[kept] = bounds_[index];
         ranges_[kept] = ranges_[index];
         states_[kept] = states_[index];
         watches_[kept] = watches_[index];
-        proxies_[kept].collider->proxy_ = static_cast<int>(kept);
+        pairCounts_[kept] = pairCounts_[index];
+        colliders_[kept]->proxy_ = static_cast<int>(kept);
         ++kept;
     }
+    colliders_.resize(kept);
     proxies_.resize(kept);
     bounds_.resize(kept);
     ranges_.resize(kept);
     states_.resize(kept);
     watches_.resize(kept);
+    pairCounts_.resize(kept);
     rayMarks_.assign(kept, 0);
     rayMark_ = 0;
     removedProxies_ = 0;
@@ -353,17 +369,22 @@ bool PhysicsWorld::CloseHoles() {
 }
 
 void PhysicsWorld::Refresh(bool everything) {
-    for (std::size_t index = 0; index < proxies_.size(); ++index) {
-        if (proxies_[index].collider == nullptr) continue;
+    movingMembers_.clear();
+    movingWide_.clear();
+    gridBounds_ = kNothing;
+    for (std::size_t index = 0; index < colliders_.size(); ++index) {
+        if (colliders_[index] == nullptr) continue;
         State& state = states_[index];
         if (everything || HasChanged(index)) {
-            Sync(index);
+            Sync(index, everything || state.changed || !state.started);
             if (!state.moving) staticDirty_ = true;
             state.moving = true;
         } else if (state.moving && state.started && ++watches_[index].stillSteps >= kSettleSteps) {
             state.moving = false;
             staticDirty_ = true;
         }
+        if (!state.wide) Include(gridBounds_, bounds_[index]);
+        if (state.moving) (state.wide ? movingWide_ : movingMembers_).push_back(static_cast<int>(index));
     }
 }
 
@@ -371,22 +392,13 @@ void PhysicsWorld::BuildGrids() {
     if (staticDirty_) {
         staticMembers_.clear();
         staticWide_.clear();
-        for (std::size_t index = 0; index < proxies_.size(); ++index) {
+        for (std::size_t index = 0; index < colliders_.size(); ++index) {
             const State& state = states_[index];
-            if (proxies_[index].collider == nullptr || state.moving) continue;
+            if (colliders_[index] == nullptr || state.moving) continue;
             (state.wide ? staticWide_ : staticMembers_).push_back(static_cast<int>(index));
         }
         staticGrid_.Build(staticMembers_, ranges_, [this](PhysicsGrid::Entry& entry) { Fill(entry); });
         staticDirty_ = false;
-    }
-    movingMembers_.clear();
-    movingWide_.clear();
-    gridBounds_ = kNothing;
-    for (std::size_t index = 0; index < proxies_.size(); ++index) {
-        const State& state = states_[index];
-        if (proxies_[index].collider == nullptr) continue;
-        if (!state.wide) Include(gridBounds_, bounds_[index]);
-        if (state.moving) (state.wide ? movingWide_ : movingMembers_).push_back(static_cast<int>(index));
     }
     movingGrid_.Build(movingMembers_, ranges_, [this](PhysicsGrid::Entry& entry) { Fill(entry); });
     loose_.clear();
@@ -417,14 +429,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::FindPairs() {
     found_.clear();
     pairsFull_ = false;
-    // Pairs of two colliders that stand still are carried over untested.
-    keptPairs_ = 0;
-    for (const Pair& pair : pairs_) {
-        if (!pair.ended && !states_[static_cast<std::size_t>(pair.proxyA)].moving &&
-            !states_[static_cast<std::size_t>(pair.proxyB)].moving) {
-            ++keptPairs_;
-        }
-    }
+    keptPairs_ = -1;
     // In the order of the moving grid's cells (each collider in its first cell), so that
     // colliders searched one after the other read neighbouring buckets.
     for (const PhysicsGrid::Entry& entry : movingGrid_.Entries()) {
@@ -444,7 +449,7 @@ void PhysicsWorld::FindPairs() {
         for (int other = 0; other < static_cast<int>(states_.size()); ++other) {
             const State& them = states_[static_cast<std::size_t>(other)];
             // Two moving wide colliders meet once, in the loop of the later one.
-            if (other == wide || proxies_[static_cast<std::size_t>(other)].collider == nullptr || !them.started ||
+            if (other == wide || colliders_[static_cast<std::size_t>(other)] == nullptr || !them.started ||
                 (them.wide && them.moving && other > wide) || !(state.trigger || them.trigger)) {
                 continue;
             }
@@ -498,7 +503,10 @@ void PhysicsWorld::TestShapes(int first, int second) {
     const Proxy& q = proxies_[static_cast<std::size_t>(second)];
     // Colliders of one object never meet.
     if (p.hub == q.hub || !p.shape.Overlaps(q.shape)) return;
-    if (static_cast<int>(found_.size()) + keptPairs_ >= kMaxPairs) {
+    // The pairs that stand bound those carried over: count these only near the cap.
+    const int found = static_cast<int>(found_.size());
+    if (found + (keptPairs_ < 0 ? OverlapCount() : keptPairs_) >= kMaxPairs &&
+        found + (keptPairs_ < 0 ? (keptPairs_ = CountKeptPairs()) : keptPairs_) >= kMaxPairs) {
         pairsFull_ = true;
         if (!warnedFull_) {
             Log::Warning("Physics: more than " + std::to_string(kMaxPairs) +
@@ -510,8 +518,18 @@ void PhysicsWorld::TestShapes(int first, int second) {
     const bool firstIsA = first < second;
     const Proxy& a = firstIsA ? p : q;
     const Proxy& b = firstIsA ? q : p;
-    found_.push_back({PairKey(a.serial, b.serial), a.collider, b.collider, a.hub, b.hub, firstIsA ? first : second,
-                      firstIsA ? second : first});
+    found_.push_back({PairKey(a.serial, b.serial), a.hub, b.hub, firstIsA ? first : second, firstIsA ? second : first});
+}
+
+int PhysicsWorld::CountKeptPairs() const {
+    int kept = 0;
+    for (const Pair& pair : pairs_) {
+        if (!pair.ended && !states_[static_cast<std::size_t>(pair.proxyA)].moving &&
+            !states_[static_cast<std::size_t>(pair.proxyB)].moving) {
+            ++kept;
+        }
+    }
+    return kept;
 }
 
 void PhysicsWorld::SortFoundPairs() {
@@ -521,7 +539,7 @@ void PhysicsWorld::SortFoundPairs() {
     pairStart_.assign(proxies_.size() + 1, 0);
     for (const Pair& pair : found_) ++pairStart_[static_cast<std::size_t>(pair.proxyA)];
     for (std::size_t i = 1; i <= proxies_.size(); ++i) pairStart_[i] += pairStart_[i - 1];
-    const std::size_t room = found_.size() + static_cast<std::size_t>(keptPairs_);
+    const std::size_t room = found_.size() + pairs_.size();
     if (room > newPairs_.capacity()) {
         // The two lists trade places every step: let both grow at once, with room to spare.
         newPairs_.reserve(2 * room);
@@ -540,47 +558,41 @@ void PhysicsWorld::SortFoundPairs() {
     sorted_.erase(
         std::unique(sorted_.begin(), sorted_.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
         sorted_.end());
-    // Merged with the pairs carried over, both in key order.
-    newPairs_.clear();
-    std::size_t f = 0;
-    for (const Pair& old : pairs_) {
-        if (old.ended || states_[static_cast<std::size_t>(old.proxyA)].moving ||
-            states_[static_cast<std::size_t>(old.proxyB)].moving) {
-            continue;
-        }
-        while (f < sorted_.size() && sorted_[f].key < old.key) newPairs_.push_back(sorted_[f++]);
-        newPairs_.push_back(old);
-    }
-    while (f < sorted_.size()) newPairs_.push_back(sorted_[f++]);
 }
 
 void PhysicsWorld::CompareWithLastStep() {
     exits_.clear();
     enters_.clear();
-    // Both lists are sorted by key: one merge finds what ended, began and lasted. Pairs
-    // already ended by a collider switching off have reported their exits.
-    std::size_t i = 0;
-    const auto end = [this](const Pair& old) {
-        if (old.ended) return;
-        --old.a->pairCount_;
-        --old.b->pairCount_;
-        exits_.push_back(old);
+    newPairs_.clear();
+    // Both lists are sorted by key: one merge finds what began, lasted and ended. A pair of two
+    // colliders that stand still lasts untested; pairs already ended by a collider switching
+    // off have reported their exits.
+    const auto begin = [this](const Pair& pair) {
+        ++pairCounts_[static_cast<std::size_t>(pair.proxyA)];
+        ++pairCounts_[static_cast<std::size_t>(pair.proxyB)];
+        enters_.push_back(newPairs_.size());
+        newPairs_.push_back(pair);
     };
-    for (std::size_t k = 0; k < newPairs_.size(); ++k) {
-        Pair& pair = newPairs_[k];
-        while (i < pairs_.size() && pairs_[i].key < pair.key) end(pairs_[i++]);
-        if (i < pairs_.size() && pairs_[i].key == pair.key && !pairs_[i].ended) {
-            pair.enteredA = pairs_[i].enteredA;
-            pair.enteredB = pairs_[i].enteredB;
+    std::size_t f = 0;
+    for (const Pair& old : pairs_) {
+        while (f < sorted_.size() && sorted_[f].key < old.key) begin(sorted_[f++]);
+        if (old.ended) continue;
+        const bool found = f < sorted_.size() && sorted_[f].key == old.key;
+        if (found || (!states_[static_cast<std::size_t>(old.proxyA)].moving &&
+                      !states_[static_cast<std::size_t>(old.proxyB)].moving)) {
+            Pair& pair = newPairs_.emplace_back(found ? sorted_[f++] : old);
+            pair.enteredA = old.enteredA;
+            pair.enteredB = old.enteredB;
             pair.persists = true;
-            ++i;
-        } else {
-            ++pair.a->pairCount_;
-            ++pair.b->pairCount_;
-            enters_.push_back(k);
+            continue;
         }
+        --pairCounts_[static_cast<std::size_t>(old.proxyA)];
+        --pairCounts_[static_cast<std::size_t>(old.proxyB)];
+        exits_.push_back({colliders_[static_cast<std::size_t>(old.proxyA)],
+                          colliders_[static_cast<std::size_t>(old.proxyB)], old.hubA, old.hubB, old.enteredA,
+                          old.enteredB});
     }
-    for (; i < pairs_.size(); ++i) end(pairs_[i]);
+    while (f < sorted_.size()) begin(sorted_[f++]);
     pairs_.swap(newPairs_);
     endedPairs_ = 0;
 }
@@ -589,25 +601,27 @@ void PhysicsWorld::Deliver() {
     // Exits first, so that a carrier stepping from one volume into the next leaves before
     // it enters; then enters, then stays. Callbacks may end pairs, so each object hears an
     // enter or a stay only while its pair still stands.
-    for (const Pair& pair : exits_) {
-        if (pair.enteredA) Notify(pair.hubA, kExit, *pair.b);
-        if (pair.enteredB) Notify(pair.hubB, kExit, *pair.a);
+    // A pair that still stands has both colliders in place.
+    for (const Exit& exit : exits_) {
+        if (exit.enteredA) Notify(exit.hubA, kExit, *exit.b);
+        if (exit.enteredB) Notify(exit.hubB, kExit, *exit.a);
     }
+    const auto at = [this](int place) -> Collider& { return *colliders_[static_cast<std::size_t>(place)]; };
     for (const std::size_t k : enters_) {
         Pair& pair = pairs_[k];
         if (!pair.ended) {
             pair.enteredA = true;
-            Notify(pair.hubA, kEnter, *pair.b);
+            Notify(pair.hubA, kEnter, at(pair.proxyB));
         }
         if (!pair.ended) {
             pair.enteredB = true;
-            Notify(pair.hubB, kEnter, *pair.a);
+            Notify(pair.hubB, kEnter, at(pair.proxyA));
         }
     }
     for (const Pair& pair : pairs_) {
         if (!pair.persists) continue;
-        if (!pair.ended && pair.enteredA) Notify(pair.hubA, kStay, *pair.b);
-        if (!pair.ended && pair.enteredB) Notify(pair.hubB, kStay, *pair.a);
+        if (!pair.ended && pair.enteredA) Notify(pair.hubA, kStay, at(pair.proxyB));
+        if (!pair.ended && pair.enteredB) Notify(pair.hubB, kStay, at(pair.proxyA));
     }
 }
 
@@ -618,13 +632,12 @@ float PhysicsWorld::TestRay(std::size_t index, glm::vec3 origin, glm::vec3 unit,
                             bool hitTriggers, Found& found) const {
     if (rayMarks_[index] == rayMark_) return reach;
     rayMarks_[index] = rayMark_;
-    const Proxy& proxy = proxies_[index];
-    if (proxy.collider == nullptr || !RayTouchesBox(origin, unit, bounds_[index], reach)) return reach;
-    if (!OnLayers(proxy.collider->gameObject(), layerMask) || (!hitTriggers && proxy.collider->IsTrigger()))
-        return reach;
+    Collider* collider = colliders_[index];
+    if (collider == nullptr || !RayTouchesBox(origin, unit, bounds_[index], reach)) return reach;
+    if (!OnLayers(collider->gameObject(), layerMask) || (!hitTriggers && collider->IsTrigger())) return reach;
     RaycastHit hit;
-    if (!proxy.shape.Raycast(origin, unit, reach, &hit.distance, &hit.normal)) return reach;
-    hit.collider = proxy.collider;
+    if (!proxies_[index].shape.Raycast(origin, unit, reach, &hit.distance, &hit.normal)) return reach;
+    hit.collider = collider;
     hit.point = origin + unit * hit.distance;
     return found(hit);
 }

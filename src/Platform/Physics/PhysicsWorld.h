@@ -107,6 +107,7 @@ private:
     struct State;
     struct Watch;
     struct Pair;
+    struct Exit;
 
     // The three event kinds, as bits.
     static constexpr unsigned char kEnter = 1;
@@ -120,9 +121,11 @@ private:
     void Unregister(Collider& collider);
     /// Removes the collider silently (the engine is going away).
     void Forget(Collider& collider);
-    void RemoveProxy(Collider& collider);
-    /// Marks the collider's pairs ended (they leave the list at the next step).
-    void EndPairsOf(Collider& collider, bool report);
+    /// Empties the collider's place and returns it.
+    int RemoveProxy(Collider& collider);
+    /// Marks the pairs of the collider that was at `place` ended (they leave the list at the
+    /// next step).
+    void EndPairsOf(int place, Collider& collider, bool report);
 
     std::uint32_t HubFor(GameObject& object);
     Subscription Listen(GameObject& object, unsigned char kind, TriggerCallback callback);
@@ -141,10 +144,13 @@ private:
 
     /// True when the collider's transforms, volume or state changed since its last sync.
     bool HasChanged(std::size_t index) const;
-    void Sync(std::size_t index);
+    /// Places the collider where its transform is. `whole` also takes its volume and kind from
+    /// it again (after a setter, before it has started, when everything is synced).
+    void Sync(std::size_t index, bool whole);
     /// Takes every moved collider to its transform, moves colliders between the static and the
-    /// moving sets, and builds the grids again where their members changed.
+    /// moving sets and lists the moving ones, in one pass.
     void Refresh(bool everything);
+    /// Builds the moving grid, and the static one where its members changed.
     void BuildGrids();
     /// Copies the bounds and flags of the collider an entry lists into the entry.
     void Fill(PhysicsGrid::Entry& entry) const;
@@ -154,22 +160,28 @@ private:
     /// listed in `grid` around it; `moving` tells whether the grid is the moving one.
     void SearchGrid(const PhysicsGrid::Entry& searching, const PhysicsGrid& grid, bool moving);
     bool PairsFull() const { return pairsFull_; }
+    /// Pairs of two colliders that stand still, carried over untested.
+    int CountKeptPairs() const;
     void FindPairs();
     void TestPair(int first, int second);
     /// TestPair for two colliders whose bounds are known to overlap.
     void TestShapes(int first, int second);
     void SortFoundPairs();
+    /// Merges this step's pairs with the last step's into the new list, noting what began and
+    /// what ended.
     void CompareWithLastStep();
     void Deliver();
 
-    // The registered colliders, in registration order; per collider also its bounds, grid
-    // cells, state and what it was last synced from, kept apart for the passes that read
-    // nothing else.
+    // The registered colliders, in registration order (null: a hole); per collider also its
+    // volume, bounds, grid cells, state and what it was last synced from, kept apart for the
+    // passes that read nothing else.
+    std::vector<Collider*> colliders_;
     std::vector<Proxy> proxies_;
     std::vector<PhysicsShape::Aabb> bounds_;
     std::vector<PhysicsCellRange> ranges_;
     std::vector<State> states_;
     std::vector<Watch> watches_;
+    std::vector<int> pairCounts_;  // the pairs that stand, so that a removal looks for none
     int removedProxies_ = 0;       // holes left by colliders removed since the last step
     std::vector<int> placeAfter_;  // scratch of CloseHoles: each old place's new one
 
@@ -177,13 +189,13 @@ private:
     // callbacks that end overlaps only mark them.
     std::vector<Pair> pairs_;
     std::vector<Pair> found_;     // this step's, as the grids find them
-    std::vector<Pair> newPairs_;  // the same, sorted, with the static ones kept
-    std::vector<Pair> sorted_;    // scratch of the sort
+    std::vector<Pair> sorted_;    // the same, sorted
+    std::vector<Pair> newPairs_;  // the same with the static ones kept: the next pairs_
     std::vector<int> pairStart_;
-    std::vector<Pair> exits_;          // ended by this step
+    std::vector<Exit> exits_;          // ended by this step
     std::vector<std::size_t> enters_;  // begun by this step, as places in pairs_
     int endedPairs_ = 0;               // marked ended in pairs_
-    int keptPairs_ = 0;                // pairs of two static colliders carried over by this step
+    int keptPairs_ = -1;               // CountKeptPairs of this step, once counted (-1: not yet)
     bool pairsFull_ = false;
     bool warnedFull_ = false;
 

@@ -1,15 +1,11 @@
 #include "Platform/Physics/SphereCollider.h"
 
-#include <algorithm>
-
 #include "Platform/Scene/TypeBuilder.h"
 
 namespace Platform {
 
-PhysicsShape SphereCollider::WorldShape() const {
-    const WorldPose pose = Pose();
-    const float scale = std::max({pose.scale.x, pose.scale.y, pose.scale.z});
-    return PhysicsShape::Sphere(pose.center, radius_ * scale);
+Collider::Volume SphereCollider::LocalVolume() const {
+    return {Volume::Form::Sphere, 1, Center(), glm::vec3(radius_, 0.0f, 0.0f)};
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& b) {

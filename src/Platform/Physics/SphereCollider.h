@@ -14,7 +14,7 @@ public:
         ShapeChanged();
     }
 
-    PhysicsShape WorldShape() const override;
+    Volume LocalVolume() const override;
 
     static void Describe(TypeBuilder<SphereCollider>& b);
 

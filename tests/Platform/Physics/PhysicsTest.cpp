@@ -286,6 +286,48 @@ TEST_F(PhysicsTest, MovingColliderEntersStaysAndExitsOnBothObjects) {
     EXPECT_EQ(steps, expected);
 }
 
+// The step keeps a collider's volume between its setters: a setter counts at the next step
+// even while the collider moves (and so is placed from its transform alone).
+TEST_F(PhysicsTest, AMovingColliderTakesItsSettersAtTheNextStep) {
+    struct Case {
+        const char* name;
+        bool zoneIsTrigger;
+        glm::vec3 moverAt;
+        std::function<void(SphereCollider&)> change;
+    };
+    const Case cases[] = {
+        {"radius", true, {4, 0, 0}, [](SphereCollider& s) { s.SetRadius(3.5f); }},
+        {"center",
+         true,
+         {4, 0, 0},
+         [](SphereCollider& s) {
+             s.SetCenter({-4, 0, 0});
+         }},
+        {"trigger", false, {0.5f, 0, 0}, [](SphereCollider& s) { s.SetTrigger(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Make("Zone", {0, 0, 0});
+        AddBox(zone, {2, 2, 2}, c.zoneIsTrigger);
+        GameObject& mover = Make("Mover", c.moverAt);
+        SphereCollider& sphere = AddSphere(mover, 0.5f, false);
+        Record(zone);
+        const auto drift = [&] {
+            mover.GetTransform().SetPosition(mover.GetTransform().Position() + glm::vec3(0, 0, 0.01f));
+            StepOnce();
+        };
+        for (int step = 0; step < 3; ++step) drift();
+        EXPECT_EQ(Take(), Log{});
+        c.change(sphere);
+        drift();
+        EXPECT_EQ(Take(), Log{"Zone+Mover"});
+        engine.Destroy(zone);
+        engine.Destroy(mover);
+        StepOnce();
+        Take();
+    }
+}
+
 TEST_F(PhysicsTest, CollidersOfAnyWorldSizeStillMeetThoseInside) {
     StepOnce();  // no collider at all
     GameObject& huge = Make("Huge", {0, 0, 0});
