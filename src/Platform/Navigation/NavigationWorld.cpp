@@ -436,6 +436,7 @@ void NavigationWorld::AddAgent(NavMeshAgent& agent) {
     agent.state_ = NavMeshAgent::PathState::None;
     agents_.push_back(&agent);
     sweep_.push_back(Sweep{&agent});
+    unsteady_.reserve(sweep_.size());
     if (static_cast<int>(agents_.size()) > crowdCapacity_) {
         CreateCrowd(crowdCapacity_ * 2);  // places every agent again, this one included
     } else {
@@ -611,21 +612,39 @@ void NavigationWorld::SettleStanding(float deltaTime) {
     }
     // Without a target, avoidance or velocity, the crowd moves an agent only by pushing it out
     // of a neighbour it touches after the others have moved.
+    float window = 0.0f;
     for (Sweep& entry : sweep_) {
         const dtCrowdAgent* member = entry.member;
         entry.still = member != nullptr && member->state == DT_CROWDAGENT_STATE_WALKING &&
                       member->targetState == DT_CROWDAGENT_TARGET_NONE &&
                       (member->params.updateFlags & (DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION)) == 0 &&
                       ToVec(member->vel) == glm::vec3(0.0f) && ToVec(member->dvel) == glm::vec3(0.0f);
+        if (member != nullptr) {
+            window = std::max({window, member->params.collisionQueryRange, 2.0f * member->params.radius});
+        }
     }
-    // One that may be pushed may push the next: repeat until no still agent has an unsteady one
-    // within its reach.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t i = 0; i < sweep_.size(); ++i) {
-            if (sweep_[i].still && Disturbed(i)) {
+    window += kRestMargin;
+    // Those that touch another are pushed apart; every agent that may move then unsettles each
+    // still one that has it within reach, and so on from those.
+    unsteady_.clear();
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        if (sweep_[i].still && Touches(i, window)) sweep_[i].still = false;
+        if (sweep_[i].member != nullptr && !sweep_[i].still) unsteady_.push_back(i);
+    }
+    while (!unsteady_.empty()) {
+        const std::size_t moving = unsteady_.back();
+        unsteady_.pop_back();
+        const float x = sweep_[moving].x;
+        for (std::size_t i = moving; i-- > 0 && x - sweep_[i].x <= window;) {
+            if (sweep_[i].still && Reaches(sweep_[i], sweep_[moving])) {
                 sweep_[i].still = false;
-                changed = true;
+                unsteady_.push_back(i);
+            }
+        }
+        for (std::size_t i = moving + 1; i < sweep_.size() && sweep_[i].x - x <= window; ++i) {
+            if (sweep_[i].still && Reaches(sweep_[i], sweep_[moving])) {
+                sweep_[i].still = false;
+                unsteady_.push_back(i);
             }
         }
     }
@@ -648,29 +667,35 @@ void NavigationWorld::SettleStanding(float deltaTime) {
     }
 }
 
-bool NavigationWorld::Disturbed(std::size_t index) const {
+bool NavigationWorld::Reaches(const Sweep& still, const Sweep& other) {
+    const dtCrowdAgent& member = *still.member;
+    const dtCrowdAgent& neighbour = *other.member;
+    const float reach = member.params.collisionQueryRange + kRestMargin;
+    const float dx = neighbour.npos[0] - member.npos[0];
+    const float dz = neighbour.npos[2] - member.npos[2];
+    return dx * dx + dz * dz <= reach * reach &&
+           std::abs(neighbour.npos[1] - member.npos[1]) <
+               (member.params.height + neighbour.params.height) / 2.0f + kRestMargin;
+}
+
+bool NavigationWorld::Touches(std::size_t index, float window) const {
     const Sweep& entry = sweep_[index];
     const dtCrowdAgent& member = *entry.member;
-    const float reach = member.params.collisionQueryRange + kRestMargin;
-    const auto unsteady = [&](const Sweep& near) {
-        if (near.member == nullptr) return false;
-        const dtCrowdAgent& neighbour = *near.member;
+    const auto touching = [&](const Sweep& other) {
+        if (other.member == nullptr) return false;
+        const dtCrowdAgent& neighbour = *other.member;
+        const float touch = member.params.radius + neighbour.params.radius + kRestMargin;
         const float dx = neighbour.npos[0] - member.npos[0];
         const float dz = neighbour.npos[2] - member.npos[2];
-        const float distanceSquared = dx * dx + dz * dz;
-        if (distanceSquared > reach * reach) return false;
-        if (std::abs(neighbour.npos[1] - member.npos[1]) >=
-            (member.params.height + neighbour.params.height) / 2.0f + kRestMargin) {
-            return false;
-        }
-        const float touch = member.params.radius + neighbour.params.radius + kRestMargin;
-        return !near.still || distanceSquared <= touch * touch;
+        return dx * dx + dz * dz <= touch * touch &&
+               std::abs(neighbour.npos[1] - member.npos[1]) <
+                   (member.params.height + neighbour.params.height) / 2.0f + kRestMargin;
     };
-    for (std::size_t other = index; other-- > 0 && entry.x - sweep_[other].x <= reach;) {
-        if (unsteady(sweep_[other])) return true;
+    for (std::size_t other = index; other-- > 0 && entry.x - sweep_[other].x <= window;) {
+        if (touching(sweep_[other])) return true;
     }
-    for (std::size_t other = index + 1; other < sweep_.size() && sweep_[other].x - entry.x <= reach; ++other) {
-        if (unsteady(sweep_[other])) return true;
+    for (std::size_t other = index + 1; other < sweep_.size() && sweep_[other].x - entry.x <= window; ++other) {
+        if (touching(sweep_[other])) return true;
     }
     return false;
 }
