@@ -160,12 +160,6 @@ private:
     /// After the crowd step: the agents that sat it out are part of the crowd again, and a
     /// still agent the step left unmoved is settled.
     void AfterStep();
-    struct Sweep;
-    /// True when `other` is within the neighbour reach of still agent `still`.
-    static bool Reaches(const Sweep& still, const Sweep& other);
-    /// True when agent `sweep_[index]` touches another, looking `window` along x either side.
-    bool Touches(std::size_t index, float window) const;
-
     /// An agent as the rest sees it in this frame's order along x.
     struct Sweep {
         NavMeshAgent* agent = nullptr;
@@ -174,6 +168,10 @@ private:
         bool still = false;   // stands, and nothing unsteady is within its reach
         bool asleep = false;  // sits this crowd step out
     };
+    /// True when `other` is within the neighbour reach of still agent `still`.
+    static bool Reaches(const Sweep& still, const Sweep& other);
+    /// True when agent `sweep_[index]` touches another, looking `window` along x either side.
+    bool Touches(std::size_t index, float window) const;
     static bool InFinalApproach(const NavMeshAgent& agent);
     void Follow(NavMeshAgent& agent, float deltaTime);
 
