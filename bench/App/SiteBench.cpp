@@ -40,6 +40,10 @@ namespace {
 using Clock = LogicTimes::Clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr long kSiteFrames = 3600 * 60;
+// The busy site starts from the first site played this long: every zone is open and the staff
+// hired, and the built-in player is still some minutes from its last station (about 23 minutes),
+// after which the next site replaces the first and its carriers.
+constexpr long kBusySiteFrames = 20 * 60 * 60;
 // The busy site's frames are measured in windows of 2 s, the best window counting (noise only
 // adds time, and a shared machine adds it in bursts).
 constexpr int kWindows = 5;
@@ -145,7 +149,7 @@ struct BusySite {
         const Carriers kept = KeepCarriers(*engine);
         if (kept.worker == nullptr || kept.seller == nullptr || kept.buyer == nullptr) return;
         LogicTimes unused;
-        Play(*engine, kSiteFrames, unused);
+        Play(*engine, kBusySiteFrames, unused);
         LayItemsOnPiles(*engine);
         // Workers, sellers and buyers as the site has them: one worker and one seller to four
         // buyers.

@@ -105,6 +105,12 @@ private:
     glm::vec3 velocity_{0.0f};
     glm::vec3 lastPosition_{0.0f};  // where the world last put the transform
     glm::vec3 placedAt_{0.0f};      // the surface point it put the transform at
+    // Rest (NavigationWorld::SettleStanding): a crowd step from restAt_ on polygon restPoly_,
+    // with the mesh as after restTileChanges_ tile changes, left the agent where it was.
+    bool settled_ = false;
+    std::uint32_t restTileChanges_ = 0;
+    std::uint64_t restPoly_ = 0;
+    glm::vec3 restAt_{0.0f};
 };
 
 }  // namespace Platform

@@ -41,6 +41,9 @@ constexpr float kArrivalTolerance = 0.05f;
 constexpr float kResumeSlack = 0.08f;
 // Below this speed an agent keeps its facing (no spinning on the spot while it settles).
 constexpr float kTurnMinSpeed = 0.1f;
+// Added to the crowd's own neighbour reach, height overlap and touching distance when the rest
+// looks for what is near a standing agent, so that rounding never hides one the crowd finds.
+constexpr float kRestMargin = 0.01f;
 
 // Velocity sampling: 5 directions x 2 rings, not refined (11 samples, the Recast demo's "low"
 // quality), against neighbours and walls within 4 radii (2 m for a standard agent). With 200
@@ -432,6 +435,8 @@ void NavigationWorld::AddAgent(NavMeshAgent& agent) {
     agent.worldIndex_ = static_cast<int>(agents_.size());
     agent.state_ = NavMeshAgent::PathState::None;
     agents_.push_back(&agent);
+    sweep_.push_back(Sweep{&agent});
+    unsteady_.reserve(sweep_.size());
     if (static_cast<int>(agents_.size()) > crowdCapacity_) {
         CreateCrowd(crowdCapacity_ * 2);  // places every agent again, this one included
     } else {
@@ -443,6 +448,7 @@ void NavigationWorld::RemoveAgent(NavMeshAgent& agent) {
     if (agent.world_ != this) return;
     if (agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
     Unlist(agents_, agent);
+    sweep_.erase(std::find_if(sweep_.begin(), sweep_.end(), [&](const Sweep& s) { return s.agent == &agent; }));
     agent.crowdIndex_ = -1;
     agent.state_ = NavMeshAgent::PathState::None;
     agent.remaining_ = 0.0f;
@@ -467,6 +473,7 @@ bool NavigationWorld::IsNearSurface(glm::vec3 point) const {
 bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, glm::vec3 position) {
     if (agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
+    agent.settled_ = false;
     agent.velocity_ = glm::vec3(0.0f);
     Transform& transform = agent.transform();
     dtPolyRef ref = 0;
@@ -582,9 +589,133 @@ void NavigationWorld::Update(float deltaTime) {
         params.updateFlags = Stands(*agent) || InFinalApproach(*agent) ? kSteering
                                                                        : kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
     }
+    SettleStanding(deltaTime);
     crowd_->update(deltaTime, nullptr);
+    AfterStep();
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) Follow(*agent, deltaTime);
+    }
+}
+
+void NavigationWorld::SettleStanding(float deltaTime) {
+    // The order along x changes little from frame to frame, so an insertion sort keeps it.
+    for (Sweep& entry : sweep_) {
+        const int index = entry.agent->crowdIndex_;
+        entry.member = index >= 0 ? crowd_->getEditableAgent(index) : nullptr;
+        entry.x = entry.member != nullptr ? entry.member->npos[0] : 0.0f;
+    }
+    for (std::size_t i = 1; i < sweep_.size(); ++i) {
+        const Sweep entry = sweep_[i];
+        std::size_t j = i;
+        for (; j > 0 && sweep_[j - 1].x > entry.x; --j) sweep_[j] = sweep_[j - 1];
+        sweep_[j] = entry;
+    }
+    // Without a target, avoidance or velocity, the crowd moves an agent only by pushing it out
+    // of a neighbour it touches after the others have moved.
+    float window = 0.0f;
+    for (Sweep& entry : sweep_) {
+        const dtCrowdAgent* member = entry.member;
+        entry.still = member != nullptr && member->state == DT_CROWDAGENT_STATE_WALKING &&
+                      member->targetState == DT_CROWDAGENT_TARGET_NONE &&
+                      (member->params.updateFlags & (DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION)) == 0 &&
+                      ToVec(member->vel) == glm::vec3(0.0f) && ToVec(member->dvel) == glm::vec3(0.0f);
+        if (member != nullptr) {
+            window = std::max({window, member->params.collisionQueryRange, 2.0f * member->params.radius});
+        }
+    }
+    window += kRestMargin;
+    // Those that touch another are pushed apart; every agent that may move then unsettles each
+    // still one that has it within reach, and so on from those.
+    unsteady_.clear();
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        if (sweep_[i].still && Touches(i, window)) sweep_[i].still = false;
+        if (sweep_[i].member != nullptr && !sweep_[i].still) unsteady_.push_back(i);
+    }
+    while (!unsteady_.empty()) {
+        const std::size_t moving = unsteady_.back();
+        unsteady_.pop_back();
+        const float x = sweep_[moving].x;
+        for (std::size_t i = moving; i-- > 0 && x - sweep_[i].x <= window;) {
+            if (sweep_[i].still && Reaches(sweep_[i], sweep_[moving])) {
+                sweep_[i].still = false;
+                unsteady_.push_back(i);
+            }
+        }
+        for (std::size_t i = moving + 1; i < sweep_.size() && sweep_[i].x - x <= window; ++i) {
+            if (sweep_[i].still && Reaches(sweep_[i], sweep_[moving])) {
+                sweep_[i].still = false;
+                unsteady_.push_back(i);
+            }
+        }
+    }
+    for (Sweep& entry : sweep_) {
+        if (!entry.still) continue;
+        NavMeshAgent& agent = *entry.agent;
+        dtCrowdAgent& member = *entry.member;
+        const std::uint64_t poly = member.corridor.getFirstPoly();
+        if (agent.settled_ && ToVec(member.npos) == agent.restAt_ && poly == agent.restPoly_ &&
+            agent.restTileChanges_ == tileChanges_) {
+            // The crowd would count the time since its last plan, as for every member that walks.
+            member.targetReplanTime += deltaTime;
+            member.state = DT_CROWDAGENT_STATE_INVALID;  // the crowd's steps pass it by
+            entry.asleep = true;
+        } else {
+            agent.restAt_ = ToVec(member.npos);
+            agent.restPoly_ = poly;
+            agent.restTileChanges_ = tileChanges_;
+        }
+    }
+}
+
+bool NavigationWorld::Reaches(const Sweep& still, const Sweep& other) {
+    const dtCrowdAgent& member = *still.member;
+    const dtCrowdAgent& neighbour = *other.member;
+    const float reach = member.params.collisionQueryRange + kRestMargin;
+    const float dx = neighbour.npos[0] - member.npos[0];
+    const float dz = neighbour.npos[2] - member.npos[2];
+    return dx * dx + dz * dz <= reach * reach &&
+           std::abs(neighbour.npos[1] - member.npos[1]) <
+               (member.params.height + neighbour.params.height) / 2.0f + kRestMargin;
+}
+
+bool NavigationWorld::Touches(std::size_t index, float window) const {
+    const Sweep& entry = sweep_[index];
+    const dtCrowdAgent& member = *entry.member;
+    const auto touching = [&](const Sweep& other) {
+        if (other.member == nullptr) return false;
+        const dtCrowdAgent& neighbour = *other.member;
+        const float touch = member.params.radius + neighbour.params.radius + kRestMargin;
+        const float dx = neighbour.npos[0] - member.npos[0];
+        const float dz = neighbour.npos[2] - member.npos[2];
+        return dx * dx + dz * dz <= touch * touch &&
+               std::abs(neighbour.npos[1] - member.npos[1]) <
+                   (member.params.height + neighbour.params.height) / 2.0f + kRestMargin;
+    };
+    for (std::size_t other = index; other-- > 0 && entry.x - sweep_[other].x <= window;) {
+        if (touching(sweep_[other])) return true;
+    }
+    for (std::size_t other = index + 1; other < sweep_.size() && sweep_[other].x - entry.x <= window; ++other) {
+        if (touching(sweep_[other])) return true;
+    }
+    return false;
+}
+
+void NavigationWorld::AfterStep() {
+    for (Sweep& entry : sweep_) {
+        NavMeshAgent& agent = *entry.agent;
+        if (entry.asleep) {
+            entry.member->state = DT_CROWDAGENT_STATE_WALKING;
+            entry.asleep = false;
+        } else if (entry.still) {
+            // Settled when the step left it exactly where it was: the next step from there, with
+            // nothing unsteady near, does the same.
+            const dtCrowdAgent& member = *entry.member;
+            agent.settled_ = ToVec(member.npos) == agent.restAt_ &&
+                             static_cast<std::uint64_t>(member.corridor.getFirstPoly()) == agent.restPoly_ &&
+                             ToVec(member.vel) == glm::vec3(0.0f);
+        } else {
+            agent.settled_ = false;
+        }
     }
 }
 

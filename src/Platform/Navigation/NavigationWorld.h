@@ -25,6 +25,7 @@
 #include "Platform/Navigation/NavMeshBuilder.h"
 
 class dtCrowd;
+struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -147,9 +148,30 @@ private:
     void RequestPaths();
     void RequestPath(NavMeshAgent& agent);
     float MaxSpeedNow(const NavMeshAgent& agent) const;
-    /// Stopped, arrived or without a destination. A standing agent samples no velocities and
-    /// looks for no neighbours (the walking ones still steer round it and keep clear of it).
+    /// Stopped, arrived or without a destination. A standing agent samples no velocities (the
+    /// walking ones still steer round it and keep clear of it).
     static bool Stands(const NavMeshAgent& agent);
+    /// Before a crowd step: each agent that stands still, with nothing that may move within its
+    /// neighbour reach and touching none, is still; one that a step from the same place,
+    /// polygon and mesh left unmoved sits this step out, as the crowd would leave it where it
+    /// is. The crowd still sees it as a neighbour. Every other still agent is watched through
+    /// the step to see whether it stays put.
+    void SettleStanding(float deltaTime);
+    /// After the crowd step: the agents that sat it out are part of the crowd again, and a
+    /// still agent the step left unmoved is settled.
+    void AfterStep();
+    /// An agent as the rest sees it in this frame's order along x.
+    struct Sweep {
+        NavMeshAgent* agent = nullptr;
+        dtCrowdAgent* member = nullptr;  // null while it is off the mesh
+        float x = 0.0f;
+        bool still = false;   // stands, and nothing unsteady is within its reach
+        bool asleep = false;  // sits this crowd step out
+    };
+    /// True when `other` is within the neighbour reach of still agent `still`.
+    static bool Reaches(const Sweep& still, const Sweep& other);
+    /// True when agent `sweep_[index]` touches another, looking `window` along x either side.
+    bool Touches(std::size_t index, float window) const;
     static bool InFinalApproach(const NavMeshAgent& agent);
     void Follow(NavMeshAgent& agent, float deltaTime);
 
@@ -164,6 +186,8 @@ private:
     std::size_t requestCursor_ = 0;
     std::array<SurfaceTiles, kMaxSurfaces> slots_{};
     std::vector<NavMeshAgent*> agents_;
+    std::vector<Sweep> sweep_;           // every agent, in order along x as of the last frame
+    std::vector<std::size_t> unsteady_;  // places in sweep_ whose reach is still to be followed
     std::vector<NavMeshObstacle*> obstacles_;
     // Bake scratch: the obstacles' footprints, a key of each and its bounds on the xz plane
     // (min x, min z, max x, max z), and the keys of a surface's tiles now.

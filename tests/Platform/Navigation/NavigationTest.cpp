@@ -1,8 +1,12 @@
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -481,6 +485,94 @@ TEST_F(NavigationTest, AWalkerStartingAmongStandingAgentsGetsOut) {
     walker.SetDestination({-12, 0, 7.5f});
     EXPECT_GE(StepUntil([&] { return Arrived(walker); }), 0.0)
         << "held at " << PositionOf(walker).x << ", " << PositionOf(walker).z;
+}
+
+// A standing agent that nothing unsteady can reach sits the crowd's steps out. Walkers that
+// steer round such agents, push through a close-set group of them or are steered into one by the
+// joystick must move them, and be moved, exactly as in a crowd where every member steps.
+TEST_F(NavigationTest, AgentsThatRestMoveExactlyAsInACrowdWhereEveryMemberSteps) {
+    Ground({30, 30});
+    // A close-set group the walker pushes through, one it passes within reach of, one far off,
+    // and one the joystick walks into.
+    const glm::vec3 homes[] = {{-0.6f, 0, -0.3f}, {0.2f, 0, 0.6f}, {-1.1f, 0, 1.7f}, {0.3f, 0, -0.9f},
+                               {3.0f, 0, 1.6f},   {-9, 0, -9},     {6, 0, -6}};
+    std::vector<NavMeshAgent*> agents;
+    for (const glm::vec3 home : homes) agents.push_back(&Agent(home));
+    NavMeshAgent& steered = Agent({2, 0, -6});
+    agents.push_back(&steered);
+    for (int i = 0; i < 10; ++i) Step();
+    NavMeshAgent& walker = Agent({-8, 0, 0.2f});
+    agents.push_back(&walker);
+    const glm::vec3 destination(8, 0, 0);
+    walker.SetDestination(destination);
+
+    // The same members, places and settings on a bare crowd over the same mesh.
+    dtNavMesh& mesh = engine_.Navigation().Mesh();
+    const std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
+    ASSERT_TRUE(Platform::NavigationWorld::InitCrowd(*crowd, 64, mesh));
+    dtNavMeshQuery query;
+    query.init(&mesh, 256);
+    for (NavMeshAgent* agent : agents) {
+        dtCrowdAgentParams params = Platform::NavigationWorld::CrowdParameters(*agent);
+        if (agent != &walker) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;  // standing: no sampling
+        const glm::vec3 at = PositionOf(*agent);
+        ASSERT_GE(crowd->addAgent(&at.x, &params), 0);
+    }
+    const int walkerIndex = static_cast<int>(agents.size()) - 1;
+    const float narrow[3] = {0.25f, 4.0f, 0.25f};
+    dtPolyRef end = 0;
+    glm::vec3 onMesh;
+    query.findNearestPoly(&destination.x, narrow, crowd->getFilter(0), &end, &onMesh.x);
+    crowd->requestMoveTarget(walkerIndex, end, &onMesh.x);
+
+    bool pushed = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame < 90) {  // the joystick walks one into the home at (6, 0, -6)
+            const glm::vec3 offset(0.06f, 0, 0);
+            steered.Move(offset);
+            dtCrowdAgent& twin = *crowd->getEditableAgent(7);
+            const glm::vec3 target = glm::vec3(twin.npos[0], twin.npos[1], twin.npos[2]) + offset;
+            twin.corridor.movePosition(&target.x, &query, crowd->getFilter(0));
+            dtVcopy(twin.npos, twin.corridor.getPos());
+        }
+        Step();
+        crowd->update(static_cast<float>(kFrame), nullptr);
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            const float* twin = crowd->getAgent(static_cast<int>(i))->npos;
+            ASSERT_EQ(PositionOf(*agents[i]), glm::vec3(twin[0], twin[1], twin[2]))
+                << "agent " << i << ", frame " << frame;
+        }
+        for (std::size_t i = 0; i < std::size(homes); ++i) {
+            pushed = pushed || glm::distance(PositionOf(*agents[i]), homes[i]) > 0.05f;
+        }
+    }
+    EXPECT_TRUE(pushed) << "the walkers pushed some of those standing";
+    EXPECT_GT(PositionOf(walker).x, 2.0f) << "the walker got through the group";
+    EXPECT_GT(walker.RemainingDistance(), 1.0f) << "still short of the slow final approach";
+}
+
+// A member that rests must come back to the crowd when it is sent off, and stay on the surface
+// and keep clear of the others when the joystick or game code moves it.
+TEST_F(NavigationTest, AnAgentAtRestWalksWhenSentAndFollowsTheJoystickAndItsTransform) {
+    Ground({20, 20});
+    NavMeshAgent& agent = Agent({0, 0, 0});
+    NavMeshAgent& other = Agent({3, 0, 0});
+    for (int i = 0; i < 30; ++i) Step();
+
+    // Steered onto the other one: they do not stay inside each other.
+    agent.Warp({2.5f, 0, 0});
+    agent.Move({0.2f, 0, 0});
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_GT(glm::distance(PositionOf(agent), PositionOf(other)), 0.9f);
+
+    // Put elsewhere by game code, it stands there.
+    agent.transform().SetPosition({-4, 0, -4});
+    for (int i = 0; i < 30; ++i) Step();
+    const glm::vec3 placed = PositionOf(agent);
+    EXPECT_LT(glm::distance(glm::vec2(placed.x, placed.z), glm::vec2(-4, -4)), 0.01f);
+
+    ASSERT_TRUE(agent.SetDestination({4, 0, 4}));
+    EXPECT_GE(StepUntil([&] { return Arrived(agent); }), 0.0) << "sent off after resting";
 }
 
 TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndWalksOnWhenReleased) {
