@@ -53,6 +53,14 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return point;
 }
 
+void Transform::TransformPoints(std::span<glm::vec3> points) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        for (glm::vec3& point : points) {
+            point = (t->plain_ ? point : t->localRotation_ * (t->localScale_ * point)) + t->localPosition_;
+        }
+    }
+}
+
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     const glm::vec3 local = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
     if (plain_) return local - localPosition_;
