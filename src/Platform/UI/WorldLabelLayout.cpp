@@ -124,13 +124,14 @@ void WorldLabelLayout::Begin(const World& world) {
         if (!canvas->IsScreenSpace() || !canvas->BlocksWorldLabels()) continue;
         for (const CanvasWidget& widget : canvas->Widgets()) {
             if (!widget.object->ActiveInHierarchy() || !IsLive(widget.rect)) continue;
-            Rect area = widget.rect->ScreenRect();
-            if (IsEmpty(area)) continue;
             const bool image = IsLive(widget.image) && widget.image->Color().a > 0.0f &&
                                widget.image->FillAmount() > 0.0f;
-            if (!image && !IsLive(widget.button)) {
-                // A bare text blocks only where its lines are.
-                if (!IsLive(widget.text) || widget.text->GetText().empty()) continue;
+            const bool solid = image || IsLive(widget.button);
+            // A bare text blocks only where its lines are; a widget that shows nothing, nowhere.
+            if (!solid && (!IsLive(widget.text) || widget.text->GetText().empty())) continue;
+            Rect area = widget.rect->ScreenRect();
+            if (IsEmpty(area)) continue;
+            if (!solid) {
                 area = InkRect(*widget.text, area, widget.text->FontSize() * std::abs(widget.node->LossyScale().y));
             }
             keepOuts_.push_back({area.min - glm::vec2(gap_), area.max + glm::vec2(gap_)});
