@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include <glm/geometric.hpp>
 
@@ -183,25 +182,26 @@ TEST_F(WorldLabelLayoutTest, EachFrameSeesTheCameraAndTheScreenAsTheyAreThen) {
     const Platform::UIRect& rect = *buy.GetComponent<Platform::UIRect>();
     engine.Step(kFrame);
 
+    // A frame a row, each row changing one thing from the row before.
     struct Case {
         const char* what;
-        std::function<void()> change;
+        glm::vec3 eye;
+        glm::vec3 look;
+        int width, height;
+        float fieldOfView;
     };
     const Case cases[] = {
-        {"the camera moves",
-         [&] {
-             eye.GetTransform().SetPosition({0.5f, 0.3f, -9.0f});
-         }},
-        {"the camera turns",
-         [&] {
-             eye.GetTransform().SetRotation(Platform::LookRotation({0.05f, 0.02f, 1.0f}));
-         }},
-        {"the screen is resized", [&] { engine.GetScreen().SetSize(720, 1280); }},
-        {"the field of view", [&] { camera.SetFieldOfView(45.0f); }},
+        {"the camera moves", {0.5f, 0.3f, -9.0f}, {0.0f, 0.0f, 1.0f}, 540, 960, 60.0f},
+        {"the camera turns", {0.5f, 0.3f, -9.0f}, {0.05f, 0.02f, 1.0f}, 540, 960, 60.0f},
+        {"the screen is resized", {0.5f, 0.3f, -9.0f}, {0.05f, 0.02f, 1.0f}, 720, 1280, 60.0f},
+        {"the field of view", {0.5f, 0.3f, -9.0f}, {0.05f, 0.02f, 1.0f}, 720, 1280, 45.0f},
     };
     for (const Case& c : cases) {
         const glm::vec2 before = label.ScreenCentre();
-        c.change();
+        eye.GetTransform().SetPosition(c.eye);
+        eye.GetTransform().SetRotation(Platform::LookRotation(c.look));
+        engine.GetScreen().SetSize(c.width, c.height);
+        camera.SetFieldOfView(c.fieldOfView);
         engine.Step(kFrame);
         const glm::vec3 at = camera.WorldToScreenPoint(sign.GetTransform().Position());
         const float focal = engine.GetScreen().Size().y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
