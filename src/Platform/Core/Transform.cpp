@@ -55,9 +55,15 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
 
 void Transform::TransformPoints(std::span<glm::vec3> points) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        for (glm::vec3& point : points) {
-            point = (t->plain_ ? point : t->localRotation_ * (t->localScale_ * point)) + t->localPosition_;
+        // Read once: the points could alias the transform as far as the compiler knows.
+        const glm::vec3 position = t->localPosition_;
+        if (t->plain_) {
+            for (glm::vec3& point : points) point = point + position;
+            continue;
         }
+        const glm::quat rotation = t->localRotation_;
+        const glm::vec3 scale = t->localScale_;
+        for (glm::vec3& point : points) point = rotation * (scale * point) + position;
     }
 }
 
