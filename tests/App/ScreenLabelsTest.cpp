@@ -16,6 +16,7 @@
 #include "GameApp.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Graphics/Camera.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Text3D.h"
 #include "Platform/UI/UIRect.h"
@@ -89,7 +90,7 @@ TEST_P(ScreenLabelsTest, LabelsOnShowLieInsideTheSafeAreaAndClearOfTheHud) {
                 continue;
             }
             if (!canvas->IsPlacedOnScreen()) continue;
-            const Rect bounds = Platform::WorldLabelLayout::CanvasBounds(*canvas);
+            const Rect bounds = Platform::WorldLabelLayout::CanvasBounds(*canvas, canvas->ViewCamera()->Projection());
             if (bounds.Size().x <= 0.0f) continue;
             const Rect placed{bounds.min + canvas->PlacedShift(), bounds.max + canvas->PlacedShift()};
             ++shown;

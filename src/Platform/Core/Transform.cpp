@@ -53,6 +53,20 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return point;
 }
 
+void Transform::TransformPoints(std::span<glm::vec3> points) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        // Read once: the points could alias the transform as far as the compiler knows.
+        const glm::vec3 position = t->localPosition_;
+        if (t->plain_) {
+            for (glm::vec3& point : points) point = point + position;
+            continue;
+        }
+        const glm::quat rotation = t->localRotation_;
+        const glm::vec3 scale = t->localScale_;
+        for (glm::vec3& point : points) point = rotation * (scale * point) + position;
+    }
+}
+
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     const glm::vec3 local = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
     if (plain_) return local - localPosition_;

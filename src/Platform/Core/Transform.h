@@ -53,6 +53,8 @@ public:
 
     glm::mat4 LocalToWorld() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
+    /// Each point from local to world space as TransformPoint takes it, in one walk up the chain.
+    void TransformPoints(std::span<glm::vec3> points) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
     Transform* Parent() { return parent_; }

@@ -48,23 +48,19 @@ glm::quat Camera::FacingRotation() const {
     return facing_;
 }
 
-glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+const ScreenProjection& Camera::Projection() const {
     const glm::vec2 size = GetWorld().GetScreen().Size();
-    Projection& p = projection_;
-    if (p.pose.Changed(transform()) || p.screen != size || p.fieldOfView != fieldOfView_ ||
+    Projected& p = projected_;
+    if (p.pose.Changed(transform()) || p.projection.screen != size || p.fieldOfView != fieldOfView_ ||
         p.nearClipPlane != nearClipPlane_ || p.farClipPlane != farClipPlane_) {
-        p.viewProjection = ProjectionMatrix() * ViewMatrix();
+        p.projection.viewProjection = ProjectionMatrix() * ViewMatrix();
+        p.projection.screen = size;
         p.pose.Take(transform());
-        p.screen = size;
         p.fieldOfView = fieldOfView_;
         p.nearClipPlane = nearClipPlane_;
         p.farClipPlane = farClipPlane_;
     }
-    const glm::vec4 clip = p.viewProjection * glm::vec4(world, 1.0f);
-    // clip.w is the distance along the forward axis; keep a point on the camera plane finite.
-    constexpr float kTiny = 1e-6f;
-    const float w = std::abs(clip.w) < kTiny ? std::copysign(kTiny, clip.w) : clip.w;
-    return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, clip.w};
+    return p.projection;
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {

@@ -16,6 +16,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/PoseWatch.h"
+#include "Platform/Graphics/ScreenProjection.h"
 #include "Platform/Physics/Ray.h"
 #include "Platform/Scene/TypeBuilderFwd.h"
 
@@ -54,7 +55,10 @@ public:
     /// camera along its forward axis (negative behind it, where x and y are mirrored).
     /// The projection is worked out again only when the camera, its settings or the screen
     /// changed since the last call, so a frame's many points share one.
-    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const { return Projection().Project(world); }
+    /// The projection WorldToScreenPoint uses, brought up to date with the camera, its
+    /// settings and the screen first; the reference holds until the next call.
+    const ScreenProjection& Projection() const;
     /// The inverse: the world point at screen (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     /// The ray from the near plane through a screen point.
@@ -77,15 +81,14 @@ private:
     bool isMain_ = false;
 
     // The last projection of WorldToScreenPoint and what it was made from.
-    struct Projection {
+    struct Projected {
         PoseWatch pose;
-        glm::vec2 screen{0.0f};
         float fieldOfView = 0.0f;
         float nearClipPlane = 0.0f;
         float farClipPlane = 0.0f;
-        glm::mat4 viewProjection{1.0f};
+        ScreenProjection projection;
     };
-    mutable Projection projection_;
+    mutable Projected projected_;
     // The last FacingRotation and the camera rotation it was made for (none at first).
     mutable glm::quat facedFor_{0.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::quat facing_{1.0f, 0.0f, 0.0f, 0.0f};

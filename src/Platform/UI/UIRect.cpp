@@ -25,6 +25,11 @@ Rect UIRect::Bounds(const std::array<glm::vec2, 4>& corners) {
 }
 
 Rect UIRect::ScreenRect() const {
+    const Canvas* canvas = canvas_.Get();
+    if (canvas != nullptr && canvas->IsScreenSpace()) {
+        PlaceCorners();
+        return placed_.bounds;
+    }
     std::array<glm::vec2, 4> corners;
     return ScreenCorners(corners) ? Bounds(corners) : Rect{};
 }
@@ -32,6 +37,15 @@ Rect UIRect::ScreenRect() const {
 Rect UIRect::ProjectedRect() const {
     std::array<glm::vec2, 4> corners;
     return ProjectCorners(corners) ? Bounds(corners) : Rect{};
+}
+
+Rect UIRect::ProjectedRect(const ScreenProjection& projection) const {
+    const Canvas* canvas = canvas_.Get();
+    if (canvas == nullptr) return Rect{};
+    PlaceCorners();
+    if (canvas->IsScreenSpace()) return placed_.bounds;
+    std::array<glm::vec2, 4> corners;
+    return ProjectCorners(placed_.corners, projection, corners) ? Bounds(corners) : Rect{};
 }
 
 bool UIRect::ScreenCorners(std::array<glm::vec2, 4>& corners) const {
@@ -43,31 +57,37 @@ bool UIRect::ScreenCorners(std::array<glm::vec2, 4>& corners) const {
     return true;
 }
 
+void UIRect::PlaceCorners() const {
+    const Rect local = LocalRect();
+    if (!placed_.pose.Changed(transform()) && local.min == placed_.local.min && local.max == placed_.local.max) return;
+    placed_.corners = {glm::vec3(local.min, 0.0f), glm::vec3(local.max.x, local.min.y, 0.0f),
+                       glm::vec3(local.max, 0.0f), glm::vec3(local.min.x, local.max.y, 0.0f)};
+    transform().TransformPoints(placed_.corners);
+    std::array<glm::vec2, 4> flat;
+    for (std::size_t i = 0; i < flat.size(); ++i) flat[i] = glm::vec2(placed_.corners[i]);
+    placed_.bounds = Bounds(flat);
+    placed_.pose.Take(transform());
+    placed_.local = local;
+}
+
+bool UIRect::ProjectCorners(const std::array<glm::vec3, 4>& world, const ScreenProjection& projection,
+                            std::array<glm::vec2, 4>& corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec3 projected = projection.Project(world[i]);
+        if (projected.z <= 0.0f) return false;
+        corners[i] = glm::vec2(projected);
+    }
+    return true;
+}
+
 bool UIRect::ProjectCorners(std::array<glm::vec2, 4>& corners) const {
     const Canvas* canvas = canvas_.Get();
     if (canvas == nullptr) return false;
     const Camera* camera = canvas->IsScreenSpace() ? nullptr : canvas->ViewCamera();
     if (!canvas->IsScreenSpace() && camera == nullptr) return false;
-
-    const Rect local = LocalRect();
-    if (placed_.pose.Changed(transform()) || local.min != placed_.local.min || local.max != placed_.local.max) {
-        const std::array<glm::vec2, 4> locals{local.min, glm::vec2(local.max.x, local.min.y), local.max,
-                                              glm::vec2(local.min.x, local.max.y)};
-        for (std::size_t i = 0; i < locals.size(); ++i) {
-            placed_.corners[i] = transform().TransformPoint(glm::vec3(locals[i], 0.0f));
-        }
-        placed_.pose.Take(transform());
-        placed_.local = local;
-    }
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const glm::vec3 world = placed_.corners[i];
-        corners[i] = glm::vec2(world);
-        if (camera != nullptr) {
-            const glm::vec3 projected = camera->WorldToScreenPoint(world);
-            if (projected.z <= 0.0f) return false;
-            corners[i] = glm::vec2(projected);
-        }
-    }
+    PlaceCorners();
+    if (camera != nullptr) return ProjectCorners(placed_.corners, camera->Projection(), corners);
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = glm::vec2(placed_.corners[i]);
     return true;
 }
 

@@ -24,6 +24,7 @@
 namespace Platform {
 
 class Canvas;
+struct ScreenProjection;
 
 class UIRect final : public Component {
 public:
@@ -52,6 +53,10 @@ public:
     bool ScreenCorners(std::array<glm::vec2, 4>& corners) const;
     /// The bounding box as the camera projects it, before the label layout moves it.
     Rect ProjectedRect() const;
+    /// The same through `projection`, this frame's projection of the canvas's camera (the
+    /// label layout projects all of a frame's widgets with one); empty outside a canvas or
+    /// behind the camera.
+    Rect ProjectedRect(const ScreenProjection& projection) const;
 
     /// Places the transform by the anchor; does nothing outside a screen-space canvas.
     void LayOut();
@@ -62,6 +67,10 @@ public:
 
 private:
     bool ProjectCorners(std::array<glm::vec2, 4>& corners) const;
+    /// Works the corners in the world out again when the widget moved or changed its size.
+    void PlaceCorners() const;
+    static bool ProjectCorners(const std::array<glm::vec3, 4>& world, const ScreenProjection& projection,
+                               std::array<glm::vec2, 4>& corners);
     static Rect Bounds(const std::array<glm::vec2, 4>& corners);
 
     glm::vec2 anchor_{0.0f};
@@ -70,13 +79,14 @@ private:
     glm::vec2 pivot_{0.5f, 0.5f};
     Ref<Canvas> canvas_;
 
-    // The rectangle's corners in the world as last worked out, and what they were made from:
-    // a widget that has not moved is not transformed again (the HUD and its labels ask every
-    // frame).
+    // The rectangle's corners in the world as last worked out, their bounding box in x and y
+    // (a screen-space widget's screen rectangle), and what they were made from: a widget that
+    // has not moved is not transformed again (the HUD and its labels ask every frame).
     struct Placed {
         PoseWatch pose;
         Rect local;
         std::array<glm::vec3, 4> corners{};
+        Rect bounds;
     };
     mutable Placed placed_;
 };

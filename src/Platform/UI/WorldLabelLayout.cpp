@@ -83,14 +83,14 @@ Rect WorldLabelLayout::InkRect(const Text& text, const Rect& rect, float pixels)
     return {min, min + block};
 }
 
-Rect WorldLabelLayout::CanvasBounds(const Canvas& canvas) {
+Rect WorldLabelLayout::CanvasBounds(const Canvas& canvas, const ScreenProjection& projection) {
     Rect bounds;
     for (const CanvasWidget& widget : canvas.Widgets()) {
         if (!widget.object->ActiveInHierarchy() || !IsLive(widget.rect)) continue;
         const bool image = IsLive(widget.image) && widget.image->Color().a > 0.0f && widget.image->FillAmount() > 0.0f;
         const bool text = IsLive(widget.text) && !widget.text->GetText().empty();
         if (!image && !text && !IsLive(widget.button)) continue;
-        const Rect area = widget.rect->ProjectedRect();
+        const Rect area = widget.rect->ProjectedRect(projection);
         if (IsEmpty(area)) continue;
         if (image || IsLive(widget.button)) bounds = Union(bounds, area);
         if (text) {
@@ -107,7 +107,7 @@ void WorldLabelLayout::Run(World& world) {
     for (Canvas* canvas : world.Enabled().Of<Canvas>().Items()) {
         if (!canvas->IsScreenSpace()) PlaceCanvas(*canvas);
     }
-    for (Text3D* label : world.Enabled().Of<Text3D>().Items()) PlaceText(*label, world);
+    for (Text3D* label : world.Enabled().Of<Text3D>().Items()) PlaceText(*label);
 }
 
 void WorldLabelLayout::Begin(const World& world) {
@@ -117,23 +117,31 @@ void WorldLabelLayout::Begin(const World& world) {
     gap_ = side * kGapShare;
     screen_ = {glm::vec2(0.0f), size};
     safeArea_ = {glm::vec2(margin), size - glm::vec2(margin)};
+    mainCamera_ = Camera::Main(world);
+    view_.camera = nullptr;
     keepOuts_.clear();
     for (const Canvas* canvas : Canvas::AllEnabled(world)) {
         if (!canvas->IsScreenSpace() || !canvas->BlocksWorldLabels()) continue;
         for (const CanvasWidget& widget : canvas->Widgets()) {
             if (!widget.object->ActiveInHierarchy() || !IsLive(widget.rect)) continue;
-            Rect area = widget.rect->ScreenRect();
-            if (IsEmpty(area)) continue;
             const bool image = IsLive(widget.image) && widget.image->Color().a > 0.0f &&
                                widget.image->FillAmount() > 0.0f;
-            if (!image && !IsLive(widget.button)) {
-                // A bare text blocks only where its lines are.
-                if (!IsLive(widget.text) || widget.text->GetText().empty()) continue;
+            const bool solid = image || IsLive(widget.button);
+            // A bare text blocks only where its lines are; a widget that shows nothing, nowhere.
+            if (!solid && (!IsLive(widget.text) || widget.text->GetText().empty())) continue;
+            Rect area = widget.rect->ScreenRect();
+            if (IsEmpty(area)) continue;
+            if (!solid) {
                 area = InkRect(*widget.text, area, widget.text->FontSize() * std::abs(widget.node->LossyScale().y));
             }
             keepOuts_.push_back({area.min - glm::vec2(gap_), area.max + glm::vec2(gap_)});
         }
     }
+}
+
+const WorldLabelLayout::View& WorldLabelLayout::ViewThrough(const Camera& camera) {
+    if (view_.camera != &camera) view_ = {&camera, camera.Projection(), FocalPixels(camera, screen_.Size().y)};
+    return view_;
 }
 
 bool WorldLabelLayout::FindOverlap(const Rect& rect, Rect* keepOut) const {
@@ -168,7 +176,7 @@ bool WorldLabelLayout::Place(const Rect& bounds, glm::vec2 anchor, glm::vec2* sh
     return std::abs(shift->y) <= screen_.Size().y * kMaxShiftShare;
 }
 
-void WorldLabelLayout::PlaceCanvas(Canvas& canvas) const {
+void WorldLabelLayout::PlaceCanvas(Canvas& canvas) {
     const Camera* camera = canvas.ViewCamera();
     if (camera == nullptr) {
         canvas.SetPlacement(glm::vec2(0.0f), false);
@@ -176,28 +184,28 @@ void WorldLabelLayout::PlaceCanvas(Canvas& canvas) const {
     }
     // A canvas anchored off the screen or behind the camera is not shown, and its widgets
     // are not projected at all; one that shows nothing stands where it is.
-    const glm::vec3 anchor = camera->WorldToScreenPoint(canvas.transform().Position());
+    const ScreenProjection& projection = ViewThrough(*camera).projection;
+    const glm::vec3 anchor = projection.Project(canvas.transform().Position());
     if (!(anchor.z > 0.0f) || !screen_.Contains(glm::vec2(anchor))) {
         canvas.SetPlacement(glm::vec2(0.0f), false);
         return;
     }
-    const Rect bounds = CanvasBounds(canvas);
+    const Rect bounds = CanvasBounds(canvas, projection);
     glm::vec2 shift(0.0f);
     const bool shown = IsEmpty(bounds) || Place(bounds, glm::vec2(anchor), &shift);
     canvas.SetPlacement(shift, shown);
 }
 
-bool WorldLabelLayout::Project(const Text3D& label, const Camera& camera, glm::vec2* centre, float* pixels) const {
-    const glm::vec3 at = camera.WorldToScreenPoint(label.transform().Position());
+bool WorldLabelLayout::Project(const Text3D& label, const View& view, glm::vec2* centre, float* pixels) {
+    const glm::vec3 at = view.projection.Project(label.transform().Position());
     *centre = glm::vec2(at);
     *pixels = 0.0f;
-    if (at.z <= camera.NearClipPlane() || label.GetText().empty()) return false;
-    *pixels = label.FontSize() * std::abs(label.transform().LossyScale().y) * FocalPixels(camera, screen_.Size().y) /
-              at.z;
+    if (at.z <= view.camera->NearClipPlane() || label.GetText().empty()) return false;
+    *pixels = label.FontSize() * std::abs(label.transform().LossyScale().y) * view.focalPixels / at.z;
     return true;
 }
 
-void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
+void WorldLabelLayout::PlaceText(Text3D& label) {
     // Which labels hang under which is looked up again only when the hierarchy around changes.
     Text3D::Nesting& nesting = label.LayoutNesting();
     const Transform* parent = label.transform().Parent();
@@ -217,10 +225,10 @@ void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
     }
     // A label below another one (a caption over its value) moves with it, as one sign.
     if (nesting.caption) return;
-    const Camera* camera = Camera::Main(world);
+    const View* view = mainCamera_ != nullptr ? &ViewThrough(*mainCamera_) : nullptr;
     glm::vec2 centre(0.0f);
     float pixels = 0.0f;
-    const bool seen = camera != nullptr && Project(label, *camera, &centre, &pixels);
+    const bool seen = view != nullptr && Project(label, *view, &centre, &pixels);
     Rect bounds = seen ? InkRect(label, Rect{centre, centre}, pixels) : Rect{};
     const std::span<Transform* const> children = nesting.captioned
                                                      ? std::span<Transform* const>(label.transform().Children())
@@ -229,7 +237,7 @@ void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
         const Text3D* caption = child->gameObject().GetComponent<Text3D>();
         glm::vec2 at(0.0f);
         float size = 0.0f;
-        if (seen && caption != nullptr && caption->IsActiveAndEnabled() && Project(*caption, *camera, &at, &size)) {
+        if (seen && caption != nullptr && caption->IsActiveAndEnabled() && Project(*caption, *view, &at, &size)) {
             bounds = Union(bounds, InkRect(*caption, Rect{at, at}, size));
         }
     }
@@ -241,7 +249,7 @@ void WorldLabelLayout::PlaceText(Text3D& label, const World& world) const {
         if (caption == nullptr) continue;
         glm::vec2 at(0.0f);
         float size = 0.0f;
-        const bool captionSeen = shown && Project(*caption, *camera, &at, &size);
+        const bool captionSeen = shown && Project(*caption, *view, &at, &size);
         caption->SetPlacement(at + shift, size, captionSeen);
     }
 }

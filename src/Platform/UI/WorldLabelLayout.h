@@ -15,6 +15,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "Platform/Graphics/ScreenProjection.h"
 #include "Platform/UI/Rect.h"
 
 namespace Platform {
@@ -52,23 +53,34 @@ public:
     /// Where the lines of `text` sit inside `rect` by its alignment (estimated), with its
     /// plate when it has a backing colour.
     static Rect InkRect(const Text& text, const Rect& rect, float pixels);
-    /// The screen bounds of a world-space canvas's shown widgets before placement; empty
-    /// when none shows.
-    static Rect CanvasBounds(const Canvas& canvas);
+    /// The screen bounds of a world-space canvas's shown widgets before placement, seen
+    /// through `projection`; empty when none shows.
+    static Rect CanvasBounds(const Canvas& canvas, const ScreenProjection& projection);
 
 private:
+    // A camera as this frame sees it: labels and widgets are projected with one projection.
+    struct View {
+        const Camera* camera = nullptr;
+        ScreenProjection projection;
+        float focalPixels = 0.0f;  // pixels per world unit at distance 1
+    };
+
     void Begin(const World& world);
-    void PlaceCanvas(Canvas& canvas) const;
+    /// The view through `camera`, worked out at its first use in a frame.
+    const View& ViewThrough(const Camera& camera);
+    void PlaceCanvas(Canvas& canvas);
     /// A 3D label and the 3D labels right below it, moved as one.
-    void PlaceText(Text3D& label, const World& world) const;
+    void PlaceText(Text3D& label);
     /// The label's screen point and line height; false behind the camera or without text.
-    bool Project(const Text3D& label, const Camera& camera, glm::vec2* centre, float* pixels) const;
+    static bool Project(const Text3D& label, const View& view, glm::vec2* centre, float* pixels);
     bool FindOverlap(const Rect& rect, Rect* keepOut) const;
 
     Rect screen_;
     Rect safeArea_;
     float gap_ = 0.0f;
     std::vector<Rect> keepOuts_;
+    const Camera* mainCamera_ = nullptr;  // this frame's
+    View view_;                           // of the camera last asked for this frame
 };
 
 }  // namespace Platform

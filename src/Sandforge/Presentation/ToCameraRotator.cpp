@@ -18,10 +18,12 @@ void ToCameraRotator::RefreshRotation() {
     if (!IsActiveAndEnabled()) return;
     const Platform::Camera* camera = _camera.Get();
     if (camera == nullptr) return;
-    const glm::quat cameraRotation = camera->transform().Rotation();
-    if (cameraRotation == turnedFor_ && !placed_.Changed(*_transform)) return;
-    _transform->SetRotation(camera->FacingRotation());
-    turnedFor_ = cameraRotation;
+    // The facing follows from the camera's rotation alone: while it stays, a turn would set
+    // the rotation the label already has.
+    const glm::quat facing = camera->FacingRotation();
+    if (facing == turnedTo_ && !placed_.Changed(*_transform)) return;
+    _transform->SetRotation(facing);
+    turnedTo_ = facing;
     placed_.Take(*_transform);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns its object to face the same way as the main camera, after every frame's updates,
 // so an in-world label or canvas always shows its face to the player. It turns only when the
-// camera has turned or the label (or what carries it) has moved since it last turned. A label
+// camera's facing has changed or the label (or what carries it) has moved since it last turned. A label
 // switched off (a pooled popup) is left alone and turned again as it comes back.
 
 #include <glm/gtc/quaternion.hpp>
@@ -27,8 +27,8 @@ public:
 private:
     Platform::Ref<Platform::Camera> _camera;
     Platform::Transform* _transform = nullptr;
-    glm::quat turnedFor_{0.0f, 0.0f, 0.0f, 0.0f};  // the camera's rotation at the last turn
-    Platform::PoseWatch placed_;                   // the label's transforms since the last turn
+    glm::quat turnedTo_{0.0f, 0.0f, 0.0f, 0.0f};  // the camera's facing at the last turn
+    Platform::PoseWatch placed_;                  // the label's transforms since the last turn
 };
 
 }  // namespace Sandforge

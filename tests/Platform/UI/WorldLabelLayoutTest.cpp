@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graphics/Camera.h"
 #include "Platform/UI/Button.h"
@@ -159,6 +162,61 @@ TEST_F(WorldLabelLayoutTest, ACaptionHungUnderALabelLaterMovesWithItAndStandsAlo
     engine.Step(kFrame);
     ASSERT_TRUE(caption.IsPlacedOnScreen());
     EXPECT_NEAR(glm::length(shiftOf(caption)), 0.0f, 1e-3f);
+}
+
+// The layout projects a frame's labels with one view of the camera: each frame takes the
+// camera, its settings and the screen as they are then.
+TEST_F(WorldLabelLayoutTest, EachFrameSeesTheCameraAndTheScreenAsTheyAreThen) {
+    GameObject& sign = scene.CreateObject("Sign");
+    sign.GetTransform().SetPosition({1.0f, -1.0f, 0.0f});  // clear of the edges and the HUD
+    auto& label = *sign.AddComponent<Platform::Text3D>();
+    label.SetText("2/4");
+    label.SetFontSize(0.4f);
+    GameObject& popup = scene.CreateObject("Popup");
+    popup.GetTransform().SetPosition({0.0f, -2.5f, 0.0f});
+    auto& canvas = *popup.AddComponent<Platform::Canvas>();
+    canvas.SetRenderMode(Platform::CanvasRenderMode::WorldSpace);
+    GameObject& buy = scene.CreateObject("Buy", &popup);
+    buy.AddComponent<Platform::UIRect>()->SetSize({1.0f, 0.5f});
+    buy.AddComponent<Platform::Button>();
+    const Platform::UIRect& rect = *buy.GetComponent<Platform::UIRect>();
+    engine.Step(kFrame);
+
+    // A frame a row, each row changing one thing from the row before.
+    struct Case {
+        const char* what;
+        glm::vec3 eye;
+        glm::vec3 look;
+        int width, height;
+        float fieldOfView;
+    };
+    const Case cases[] = {
+        {"the camera moves", {0.5f, 0.3f, -9.0f}, {0.0f, 0.0f, 1.0f}, 540, 960, 60.0f},
+        {"the camera turns", {0.5f, 0.3f, -9.0f}, {0.05f, 0.02f, 1.0f}, 540, 960, 60.0f},
+        {"the screen is resized", {0.5f, 0.3f, -9.0f}, {0.05f, 0.02f, 1.0f}, 720, 1280, 60.0f},
+        {"the field of view", {0.5f, 0.3f, -9.0f}, {0.05f, 0.02f, 1.0f}, 720, 1280, 45.0f},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 before = label.ScreenCentre();
+        eye.GetTransform().SetPosition(c.eye);
+        eye.GetTransform().SetRotation(Platform::LookRotation(c.look));
+        engine.GetScreen().SetSize(c.width, c.height);
+        camera.SetFieldOfView(c.fieldOfView);
+        engine.Step(kFrame);
+        const glm::vec3 at = camera.WorldToScreenPoint(sign.GetTransform().Position());
+        const float focal = engine.GetScreen().Size().y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
+        ASSERT_TRUE(label.IsPlacedOnScreen()) << c.what;
+        EXPECT_GT(glm::distance(label.ScreenCentre(), before), 1.0f) << c.what;
+        EXPECT_NEAR(glm::distance(label.ScreenCentre(), glm::vec2(at)), 0.0f, 1e-3f) << c.what;
+        EXPECT_NEAR(label.ScreenPixels(), 0.4f * focal / at.z, 1e-3f) << c.what;
+        ASSERT_TRUE(canvas.IsPlacedOnScreen()) << c.what;
+        EXPECT_NEAR(glm::distance(rect.ScreenRect().min, rect.ProjectedRect().min), 0.0f, 1e-3f) << c.what;
+    }
+
+    eye.GetTransform().SetRotation(Platform::LookRotation({0.0f, 0.0f, -1.0f}));  // turned away
+    engine.Step(kFrame);
+    EXPECT_FALSE(label.IsPlacedOnScreen());
+    EXPECT_FALSE(canvas.IsPlacedOnScreen());
 }
 
 }  // namespace
